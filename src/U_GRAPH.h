@@ -1,0 +1,75 @@
+// The labyrinth as a graph: the passage matrix, the labyrinth file and its
+// listing, the rooms reachable from a room, and the per-room table's types.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "U_HASARD.h"
+#include "console.h"
+
+// The most rooms a labyrinth may have: its matrix then holds 10^8 cells
+// (about 1.2 GB), the most a machine that plays it should be asked for.
+inline constexpr std::int32_t NB_SALLES_MAX = 10000;
+
+// The size of every cat flap the file declares.
+inline constexpr std::int32_t TAILLE_CHATIERE = 5;
+
+// The way from the row's room to the column's room.
+struct T_PASSAGE {
+    bool lien = false;            // linked: on the diagonal and wherever a passage is declared
+    std::int32_t chatiere = 0;    // size of the cat flap, 0 when there is none
+    bool secret = false;          // a secret passage leads this way
+};
+
+// The square matrix of passages, held in one block of cote x cote cells.
+struct T_MAT_LAB {
+    std::int32_t cote = 0;
+    std::vector<T_PASSAGE> cellules;
+};
+
+inline T_PASSAGE& cellule(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
+    return mat.cellules[static_cast<std::size_t>(i) * static_cast<std::size_t>(mat.cote) +
+                        static_cast<std::size_t>(j)];
+}
+inline const T_PASSAGE& cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
+    return mat.cellules[static_cast<std::size_t>(i) * static_cast<std::size_t>(mat.cote) +
+                        static_cast<std::size_t>(j)];
+}
+
+void init_matrice(T_MAT_LAB& mat, std::int32_t n);
+// Asks for a file name until such a file exists, then reads it.
+void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n);
+// Reads a whole labyrinth from the stream; a room count or a room number out
+// of range is fatal, like a token that is not a number.
+void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n);
+void afficher_matrice(const T_MAT_LAB& mat, std::int32_t n);
+
+// One mark per room, true once the room is reached.
+using TTab_Marque = std::vector<bool>;
+
+void init_marques(std::int32_t n, TTab_Marque& marques);
+bool est_relie(const T_PASSAGE& passage);
+// Marks depart and every room reachable from it along the passages leaving each room.
+void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t n, TTab_Marque& marques,
+                         std::int32_t depart);
+
+// When the slab of the secret passage towards salle was last pressed.
+struct T_OUVERTURE {
+    std::int32_t salle = 0;
+    TDateTime moment = 0;
+};
+
+// One room of the room table. Only the secret passages leaving the room ever
+// use an opening time, so only they keep one, in increasing room order.
+struct TAB_LAB {
+    double nourriture = 0;
+    std::vector<T_OUVERTURE> ouverture;
+};
+
+using T_TAB_LAB = std::vector<TAB_LAB>;
+
+// The opening time of the secret passage from the room towards salle, which
+// must exist.
+TDateTime& ouverture(TAB_LAB& piece, std::int32_t salle);

@@ -1,0 +1,223 @@
+#include "U_JEU.h"
+
+#include <limits>
+#include <string_view>
+
+#include "U_HASARD.h"
+#include "U_SOURIS.h"
+#include "console.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the move cost is reckoned with a 64-bit significand");
+
+namespace {
+
+constexpr std::string_view IMPOSSIBLE = "ce d\xE9placement est impossible pour le chat";
+constexpr std::string_view QUESTION_SALLE = "dans quelle salle voulez vous aller? : ";
+
+// The two kinds of way out of a room an action asks for.
+enum class T_VOIE { chatiere, secret };
+
+bool voie_possible(const T_PASSAGE& passage, T_VOIE voie, const T_CHAT& chat) {
+    if (voie == T_VOIE::secret) return passage.secret;
+    return static_cast<double>(passage.chatiere) >= chat.taille && passage.lien;
+}
+
+bool a_une_issue(const T_MAT_LAB& mat, T_VOIE voie, const T_CHAT& chat) {
+    for (std::int32_t j = 0; j < mat.cote; ++j)
+        if (voie_possible(cellule(mat, chat.salle, j), voie, chat)) return true;
+    return false;
+}
+
+// Asks for a room until the way there from the cat's room is of this kind;
+// such a room must exist.
+std::int32_t demander_salle(std::string_view question, const T_MAT_LAB& mat, T_VOIE voie,
+                            const T_CHAT& chat) {
+    for (;;) {
+        ecrire_texte(question);
+        vider_sortie();
+        const std::int32_t d = lire_entier(entree_standard());
+        if (d >= 0 && d < mat.cote && voie_possible(cellule(mat, chat.salle, d), voie, chat))
+            return d;
+    }
+}
+
+void dire_impossible() {
+    ecrire_texte(IMPOSSIBLE);
+    fin_ligne();
+}
+
+// The end of a move into room d, once the way there is granted.
+void deplacer(T_CHAT& chat, std::int32_t d, double coefficient) {
+    if (chat.fatigue >= FATIGUE_MAX) return dire_impossible();
+    const long double fatigue = fatigue_apres_effort(chat, coefficient);
+    if (fatigue > FATIGUE_MAX) return dire_impossible();
+    chat.salle = d;
+    chat.fatigue = static_cast<double>(fatigue);
+    borner_chat(chat);
+    ecrire_texte("le chat est dans la salle: ");
+    ecrire_entier(chat.salle);
+    ecrire_texte(" son deg de fatigue est: ");
+    ecrire_reel(chat.fatigue);
+    fin_ligne();
+}
+
+// Asks for an amount until it is at most the limit.
+std::int32_t demander_quantite(std::string_view question, double limite) {
+    std::int32_t quantite = 0;
+    do {
+        ecrire_texte(question);
+        vider_sortie();
+        quantite = lire_entier(entree_standard());
+    } while (quantite > limite);
+    return quantite;
+}
+
+void ecrire_ligne(std::string_view texte) {
+    ecrire_texte(texte);
+    fin_ligne();
+}
+
+void ecrire_separateur() {
+    for (int i = 0; i < 40; ++i) ecrire_texte("-*");
+    fin_ligne();
+}
+
+void ecrire_passage(std::int32_t depuis, std::int32_t vers, std::string_view par) {
+    ecrire_texte("vous pouvez passer de la salle ");
+    ecrire_entier(depuis);
+    ecrire_texte(" a la salle ");
+    ecrire_entier(vers);
+    ecrire_ligne(par);
+}
+
+void jouer_tour(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
+                double coefficient, std::int32_t souris, T_CHAT& chat) {
+    afficher_chat(chat);
+    afficher_deplacements(tab_lab, mat_lab, nb_salles, chat);
+    ecrire_separateur();
+    ecrire_texte("la souris est dans la salle : ");
+    ecrire_entier(souris);
+    fin_ligne();
+    ecrire_ligne("quelle action voulez vous acomplir?");
+    ecrire_ligne("1: passer sous une chatiere");
+    ecrire_ligne("2: passer dans un passage secret");
+    ecrire_ligne("3: se nourrir");
+    ecrire_ligne("4: accumuler de la nouriture dans vos reserves");
+    ecrire_ligne("5: marcher sur une dalle pour ouvrir un passage");
+    ecrire_texte("6:ne rien faire            choix : ");
+    vider_sortie();
+    switch (lire_entier(entree_standard())) {
+        case 1: passer_chatiere(mat_lab, chat, coefficient); break;
+        case 2: passer_passage_secret(tab_lab, mat_lab, coefficient, chat); break;
+        case 3: se_nourrir(chat); break;
+        case 4: stocker_nourriture(chat, tab_lab); break;
+        case 5: actionner_dalle(tab_lab, mat_lab, chat, coefficient); break;
+        default: break;
+    }
+    ecrire_separateur();
+}
+
+}  // namespace
+
+long double fatigue_apres_effort(const T_CHAT& chat, double coefficient) {
+    return (static_cast<long double>(chat.fatigue) + 1) +
+           static_cast<long double>(coefficient) * static_cast<long double>(chat.reserve);
+}
+
+void borner_chat(T_CHAT& chat) {
+    if (chat.taille > TAILLE_MAX)
+        chat.taille = TAILLE_MAX;
+    else if (chat.taille < TAILLE_MIN)
+        chat.taille = TAILLE_MIN;
+    if (chat.reserve > RESERVE_MAX)
+        chat.reserve = RESERVE_MAX;
+    else if (chat.reserve < RESERVE_MIN)
+        chat.reserve = RESERVE_MIN;
+}
+
+void passer_chatiere(const T_MAT_LAB& mat_lab, T_CHAT& chat, double coefficient) {
+    // With no flap to take, the question would have no answer and no way back.
+    if (!a_une_issue(mat_lab, T_VOIE::chatiere, chat)) return dire_impossible();
+    const std::int32_t d = demander_salle(QUESTION_SALLE, mat_lab, T_VOIE::chatiere, chat);
+    deplacer(chat, d, coefficient);
+}
+
+void passer_passage_secret(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, double coefficient,
+                           T_CHAT& chat) {
+    if (!a_une_issue(mat_lab, T_VOIE::secret, chat)) return dire_impossible();
+    const std::int32_t d = demander_salle(QUESTION_SALLE, mat_lab, T_VOIE::secret, chat);
+    const TDateTime ouvert = ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d);
+    if (maintenant() > ouvert + DUREE_OUVERTURE) {
+        ecrire_texte(IMPOSSIBLE);
+        ecrire_ligne(",il faut d'abord ouvrir le passage");
+        return;
+    }
+    deplacer(chat, d, coefficient);
+}
+
+void se_nourrir(T_CHAT& chat) {
+    afficher_chat(chat);
+    const std::int32_t a =
+        demander_quantite("combien de reserve souhaitez vous consomer? : ", chat.reserve);
+    chat.reserve -= a;
+    chat.fatigue -= 4.0 * a;
+    chat.taille -= a / 4.0;
+    borner_chat(chat);
+    afficher_chat(chat);
+}
+
+void stocker_nourriture(T_CHAT& chat, const T_TAB_LAB& tab_lab) {
+    afficher_chat(chat);
+    const double nourriture = tab_lab[static_cast<std::size_t>(chat.salle)].nourriture;
+    ecrire_texte("il y a ");
+    ecrire_reel(nourriture);
+    ecrire_ligne("reserve(s) dans cette salle");
+    const std::int32_t a =
+        demander_quantite("combien de nouritures souhaitez vous stocker? : ", nourriture);
+    chat.reserve += a;
+    chat.taille += a / 4.0;
+    borner_chat(chat);
+    afficher_chat(chat);
+}
+
+void actionner_dalle(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, T_CHAT& chat,
+                     double coefficient) {
+    if (!a_une_issue(mat_lab, T_VOIE::secret, chat)) return dire_impossible();
+    const std::int32_t d = demander_salle(
+        "dans quelle salle voulez vous aller?(quel dalle voulez vous actionee)? : ", mat_lab,
+        T_VOIE::secret, chat);
+    ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d) = maintenant();
+    chat.fatigue = static_cast<double>(fatigue_apres_effort(chat, coefficient));
+    ecrire_ligne("le passage est ouvert pendant 30 seconde!!");
+}
+
+void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
+           double coefficient, std::int32_t souris, T_CHAT& chat) {
+    do {
+        jouer_tour(tab_lab, mat_lab, nb_salles, coefficient, souris, chat);
+    } while (!souris_attrapee(souris, chat) && chat.fatigue < FATIGUE_MAX);
+}
+
+void afficher_deplacements(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
+                           std::int32_t nb_salles, T_CHAT chat) {
+    const std::int32_t r = chat.salle;
+    for (std::int32_t j = 0; j < nb_salles; ++j)
+        if (static_cast<double>(cellule(mat_lab, r, j).chatiere) >= chat.taille)
+            ecrire_passage(r, j, " par une chatiere");
+    for (std::int32_t j = 0; j < nb_salles; ++j) {
+        if (!cellule(mat_lab, r, j).secret) continue;
+        ecrire_passage(r, j, " par un passage secret");
+        ecrire_texte("vous pouver marcher sur une dalle qui ouvre la salle n : ");
+        ecrire_entier(j);
+        fin_ligne();
+    }
+    if (tab_lab[static_cast<std::size_t>(r)].nourriture > 0)
+        ecrire_ligne("le chat peu accumule de la nouriture dans ses reserves");
+}
+
+void fin_partie(std::int32_t souris, const T_CHAT& chat, const T_TAB_LAB& /*tab_lab*/,
+                const T_MAT_LAB& /*mat_lab*/) {
+    ecrire_ligne(souris_attrapee(souris, chat) ? "FELICITATION,................YOU WIN!!!!!!!!!"
+                                               : "PERDU!................YOU LOSE!!!!!!!!!");
+}

@@ -1,0 +1,38 @@
+// Playing a game: the cat's five actions, the turn loop and the end of a game.
+#pragma once
+
+#include <cstdint>
+
+#include "U_CHAT.h"
+#include "U_GRAPH.h"
+
+// How long a secret passage stays open after its slab is pressed.
+inline constexpr TDateTime DUREE_OUVERTURE = 30 * NANOSECONDES_PAR_SECONDE;
+// The fatigue at which the cat can go no further and the game is lost.
+inline constexpr double FATIGUE_MAX = 100;
+// Bounds of the cat's size and of its reserves.
+inline constexpr double TAILLE_MIN = 1;
+inline constexpr double TAILLE_MAX = 5;
+inline constexpr double RESERVE_MIN = 0;
+inline constexpr double RESERVE_MAX = 20;
+
+// The fatigue after one move or one pressed slab: each costs 1, plus the
+// coefficient for each unit of food carried. Kept at extended precision.
+long double fatigue_apres_effort(const T_CHAT& chat, double coefficient);
+
+void borner_chat(T_CHAT& chat);
+void passer_chatiere(const T_MAT_LAB& mat_lab, T_CHAT& chat, double coefficient);
+void passer_passage_secret(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, double coefficient,
+                           T_CHAT& chat);
+void se_nourrir(T_CHAT& chat);
+void stocker_nourriture(T_CHAT& chat, const T_TAB_LAB& tab_lab);
+void actionner_dalle(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, T_CHAT& chat,
+                     double coefficient);
+
+// Plays turns until the cat catches the mouse or is worn out.
+void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
+           double coefficient, std::int32_t souris, T_CHAT& chat);
+void afficher_deplacements(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
+                           std::int32_t nb_salles, T_CHAT chat);
+void fin_partie(std::int32_t souris, const T_CHAT& chat, const T_TAB_LAB& tab_lab,
+                const T_MAT_LAB& mat_lab);

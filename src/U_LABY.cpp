@@ -1,0 +1,57 @@
+#include "U_LABY.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "U_HASARD.h"
+#include "U_SOURIS.h"
+#include "console.h"
+
+namespace {
+
+// Asks the level until the answer is one of the eight level letters.
+char demander_niveau() {
+    char niveau = 0;
+    do {
+        ecrire_texte("veuillez entrer un niveau de difficulte: facile(F),moyen(M),dur(D),expert(E)");
+        vider_sortie();
+        niveau = lire_caractere();
+    } while (niveau == '\0' || std::strchr("FfMmDdEe", niveau) == nullptr);
+    return niveau;
+}
+
+}  // namespace
+
+void init_tab_lab(T_TAB_LAB& tab, const T_MAT_LAB& mat, std::int32_t n) {
+    semer_hasard();
+    tab.assign(static_cast<std::size_t>(n), TAB_LAB{});
+    for (TAB_LAB& piece : tab) piece.nourriture = tirer_hasard(NOURRITURE_MAX + 1);
+    for (std::int32_t i = 0; i < n; ++i) {
+        std::vector<T_OUVERTURE>& ouvertures = tab[static_cast<std::size_t>(i)].ouverture;
+        for (std::int32_t j = 0; j < n; ++j)
+            if (cellule(mat, i, j).secret) ouvertures.push_back({j, maintenant()});
+    }
+}
+
+void coefficient_niveau(double& coefficient, char niveau) {
+    switch (std::toupper(static_cast<unsigned char>(niveau))) {
+        case 'F': coefficient = 0.05; break;
+        case 'M': coefficient = 0.1; break;
+        case 'D': coefficient = 0.25; break;
+        case 'E': coefficient = 0.5; break;
+        default: break;
+    }
+}
+
+void initialiser_partie(T_TAB_LAB& tab_lab, T_MAT_LAB& mat_lab, std::int32_t& nb_salles,
+                        double& coefficient, std::int32_t& souris, T_CHAT& chat) {
+    charger_labyrinthe(mat_lab, nb_salles);
+    afficher_matrice(mat_lab, nb_salles);
+    TTab_Marque marques;
+    std::int32_t depart = 0;
+    placer_souris(souris, mat_lab, nb_salles, marques, depart);
+    const char niveau = demander_niveau();
+    init_chat(chat, niveau);
+    init_tab_lab(tab_lab, mat_lab, nb_salles);
+    coefficient_niveau(coefficient, niveau);
+}

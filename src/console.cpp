@@ -1,0 +1,370 @@
+#include "console.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Output is gathered here and written in large blocks.
+constexpr std::size_t TAILLE_TAMPON_SORTIE = 1 << 16;
+// Blocks read from standard input and from the labyrinth file.
+constexpr std::size_t TAILLE_BLOC_ENTREE = 1 << 16;
+constexpr std::size_t TAILLE_BLOC_FICHIER = 1 << 18;
+
+// Digits of a real's text form after the leading digit.
+constexpr int DECIMALES_REEL = 14;
+// Enough digits to hold the exact decimal value of any double.
+constexpr int CHIFFRES_EXACTS = 800;
+
+char sortie[TAILLE_TAMPON_SORTIE];
+std::size_t remplissage = 0;
+bool sortie_console = false;
+bool en_erreur = false;   // the report is being written: a failed write no longer reports
+std::string nom_module = "chat_souris";
+
+// Writes every byte or returns the system's error number.
+int ecrire_tout(const char* octets, std::size_t taille) {
+    while (taille > 0) {
+        const ssize_t ecrits = ::write(STDOUT_FILENO, octets, taille);
+        if (ecrits < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        octets += ecrits;
+        taille -= static_cast<std::size_t>(ecrits);
+    }
+    return 0;
+}
+
+void ecrire_octets(const char* octets, std::size_t taille) {
+    if (taille > TAILLE_TAMPON_SORTIE - remplissage) {
+        envoyer_sortie();
+        if (taille > TAILLE_TAMPON_SORTIE) {
+            if (const int numero = ecrire_tout(octets, taille); numero != 0 && !en_erreur)
+                erreur_es(code_erreur_systeme(numero), LIEU_SORTIE);
+            return;
+        }
+    }
+    std::memcpy(sortie + remplissage, octets, taille);
+    remplissage += taille;
+}
+
+// At the end of standard input there is no answer left to wait for: the game
+// closes its line and stops, instead of asking the same question forever.
+[[noreturn]] void fin_entree_standard() {
+    fin_ligne();
+    quitter(0);
+}
+
+// The first 16 significant digits of a positive finite value, cut (not
+// rounded) from its exact decimal expansion, and its decimal exponent.
+void chiffres_tronques(double valeur, char chiffres[16], int& exposant) {
+    // 24 rounded digits are the cut of the exact value unless the rounding
+    // carried into the 16th digit, which leaves only zeros behind it.
+    char texte[CHIFFRES_EXACTS + 16];
+    char* fin = std::to_chars(texte, texte + sizeof texte, valeur,
+                              std::chars_format::scientific, 23).ptr;
+    const bool retenue_possible = std::strspn(texte + 17, "0") >= 8;
+    if (retenue_possible)
+        fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::scientific,
+                            CHIFFRES_EXACTS).ptr;
+    chiffres[0] = texte[0];
+    std::memcpy(chiffres + 1, texte + 2, 15);
+    const char* e = std::find(texte, fin, 'e') + 1;
+    if (*e == '+') ++e;
+    std::from_chars(e, fin, exposant);
+}
+
+}  // namespace
+
+void init_console(const char* nom_programme) {
+    if (nom_programme != nullptr && *nom_programme != '\0') {
+        const char* barre = std::strrchr(nom_programme, '/');
+        nom_module = barre ? barre + 1 : nom_programme;
+    }
+    sortie_console = ::isatty(STDOUT_FILENO) == 1;
+    // A reader that closes the pipe early must meet the fatal report, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void envoyer_sortie() {
+    const std::size_t taille = remplissage;
+    remplissage = 0;
+    if (const int numero = ecrire_tout(sortie, taille); numero != 0 && !en_erreur)
+        erreur_es(code_erreur_systeme(numero), LIEU_SORTIE);
+}
+
+void vider_sortie() {
+    if (sortie_console) envoyer_sortie();
+}
+
+void ecrire_texte(std::string_view texte) { ecrire_octets(texte.data(), texte.size()); }
+
+void ecrire_entier(std::int32_t valeur) {
+    char texte[12];
+    const auto fin = std::to_chars(texte, texte + sizeof texte, valeur).ptr;
+    ecrire_octets(texte, static_cast<std::size_t>(fin - texte));
+}
+
+void ecrire_booleen(bool valeur) { ecrire_texte(valeur ? "TRUE" : "FALSE"); }
+
+void fin_ligne() {
+    ecrire_octets("\r\n", 2);
+    vider_sortie();
+}
+
+std::string texte_reel(double valeur) {
+    std::string texte(1, std::signbit(valeur) ? '-' : ' ');
+    const double grandeur = std::fabs(valeur);
+    if (std::isnan(valeur) || std::isinf(valeur)) {
+        texte += std::isnan(valeur) ? "Nan" : "Inf";
+        return std::string(23 - texte.size(), ' ') + texte;
+    }
+    char chiffres[16] = {'0', '0', '0', '0', '0', '0', '0', '0',
+                         '0', '0', '0', '0', '0', '0', '0', '0'};
+    int exposant = 0;
+    if (grandeur != 0) chiffres_tronques(grandeur, chiffres, exposant);
+    if (chiffres[DECIMALES_REEL + 1] >= '5') {   // a dropped half or more rounds up
+        int i = DECIMALES_REEL;
+        while (i >= 0 && chiffres[i] == '9') chiffres[i--] = '0';
+        if (i >= 0) {
+            ++chiffres[i];
+        } else {
+            chiffres[0] = '1';
+            ++exposant;
+        }
+    }
+    texte += chiffres[0];
+    texte += '.';
+    texte.append(chiffres + 1, DECIMALES_REEL);
+    texte += exposant < 0 ? "E-" : "E+";
+    const int absolu = std::abs(exposant);
+    for (int diviseur = 1000; diviseur > 0; diviseur /= 10)
+        texte += static_cast<char>('0' + absolu / diviseur % 10);
+    return texte;
+}
+
+void ecrire_reel(double valeur) { ecrire_texte(texte_reel(valeur)); }
+
+T_FLUX& entree_standard() {
+    static T_FLUX flux = [] {
+        T_FLUX f;
+        f.descripteur = STDIN_FILENO;
+        f.entree_standard = true;
+        f.tampon.resize(TAILLE_BLOC_ENTREE);
+        return f;
+    }();
+    return flux;
+}
+
+T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard) {
+    T_FLUX flux;
+    flux.entree_standard = comme_entree_standard;
+    flux.tampon.assign(octets.begin(), octets.end());
+    flux.fin = flux.tampon.size();
+    return flux;
+}
+
+bool fichier_existe(const std::string& nom) {
+    struct stat etat {};
+    // A name with a NUL byte would silently name a shorter path.
+    if (nom.empty() || nom.find('\0') != std::string::npos) return false;
+    return ::stat(nom.c_str(), &etat) == 0 && !S_ISDIR(etat.st_mode);
+}
+
+T_FLUX ouvrir_fichier(const std::string& nom) {
+    T_FLUX flux;
+    flux.descripteur = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC);
+    if (flux.descripteur < 0) erreur_es(code_erreur_systeme(errno), LIEU_OUVERTURE);
+    flux.tampon.resize(TAILLE_BLOC_FICHIER);
+    return flux;
+}
+
+void fermer_fichier(T_FLUX& flux) {
+    if (flux.descripteur < 0) return;
+    const int descripteur = flux.descripteur;
+    flux.descripteur = -1;
+    flux.tampon = {};
+    flux.debut = flux.fin = 0;
+    if (::close(descripteur) != 0) erreur_es(code_erreur_systeme(errno), LIEU_FERMETURE);
+}
+
+bool remplir(T_FLUX& flux) {
+    if (flux.termine) return false;
+    if (flux.descripteur < 0) {
+        flux.termine = true;
+        return false;
+    }
+    if (flux.entree_standard) envoyer_sortie();
+    for (;;) {
+        const ssize_t lus = ::read(flux.descripteur, flux.tampon.data(), flux.tampon.size());
+        if (lus > 0) {
+            flux.debut = 0;
+            flux.fin = static_cast<std::size_t>(lus);
+            return true;
+        }
+        if (lus == 0 || (flux.entree_standard && (errno == EPIPE || errno == ECONNRESET))) {
+            flux.termine = true;
+            return false;
+        }
+        if (errno != EINTR)
+            echec_flux(flux, code_erreur_systeme(errno),
+                       flux.entree_standard ? LIEU_ENTREE : LIEU_LECTURE);
+    }
+}
+
+bool est_fin_de_ligne(T_FLUX& flux) {
+    const int c = regarder(flux);
+    return c == '\r' || c == FIN_ENTREE;
+}
+
+void sauter_ligne(T_FLUX& flux) {
+    for (int c = regarder(flux); c != FIN_ENTREE; c = regarder(flux)) {
+        avancer(flux);
+        if (c == '\n') return;
+    }
+}
+
+bool convertir_entier(std::string_view jeton, std::int32_t& valeur) {
+    std::size_t prefixe = 0;
+    if (!jeton.empty() && (jeton[0] == '$' || jeton[0] == 'x' || jeton[0] == 'X'))
+        prefixe = 1;
+    else if (jeton.size() >= 2 && jeton[0] == '0' && (jeton[1] == 'x' || jeton[1] == 'X'))
+        prefixe = 2;
+    if (prefixe > 0) {
+        std::string_view chiffres = jeton.substr(prefixe);
+        if (chiffres.empty()) return false;
+        const auto significatifs = chiffres.substr(std::min(chiffres.find_first_not_of('0'),
+                                                            chiffres.size() - 1));
+        std::uint32_t motif = 0;
+        const auto [fin, erreur] = std::from_chars(significatifs.data(),
+                                                   significatifs.data() + significatifs.size(),
+                                                   motif, 16);
+        if (erreur != std::errc{} || fin != significatifs.data() + significatifs.size())
+            return false;
+        valeur = static_cast<std::int32_t>(motif);   // a 32-bit two's-complement pattern
+        return true;
+    }
+    std::string_view chiffres = jeton;
+    const bool negatif = !chiffres.empty() && chiffres[0] == '-';
+    if (!chiffres.empty() && (chiffres[0] == '-' || chiffres[0] == '+')) chiffres.remove_prefix(1);
+    if (chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    std::int64_t grandeur = 0;
+    for (const char c : chiffres) {
+        grandeur = grandeur * 10 + (c - '0');
+        if (grandeur > std::int64_t{1} << 31) return false;
+    }
+    const std::int64_t signe = negatif ? -grandeur : grandeur;
+    if (signe > INT32_MAX) return false;
+    valeur = static_cast<std::int32_t>(signe);
+    return true;
+}
+
+std::int32_t lire_entier(T_FLUX& flux) {
+    int c = regarder(flux);
+    while (c != FIN_ENTREE && c <= ' ') {
+        avancer(flux);
+        c = regarder(flux);
+    }
+    if (c == FIN_ENTREE) {
+        if (flux.entree_standard) fin_entree_standard();
+        return 0;
+    }
+    char jeton[LONGUEUR_JETON_MAX];
+    std::size_t longueur = 0;
+    while (longueur < sizeof jeton && c != FIN_ENTREE && c > ' ') {
+        jeton[longueur++] = static_cast<char>(c);
+        avancer(flux);
+        c = regarder(flux);
+    }
+    std::int32_t valeur = 0;
+    if (!convertir_entier(std::string_view(jeton, longueur), valeur))
+        echec_flux(flux, 106, LIEU_CONVERSION);
+    if (flux.entree_standard) sauter_ligne(flux);
+    return valeur;
+}
+
+char lire_caractere(T_FLUX& flux) {
+    const int c = regarder(flux);
+    if (c == FIN_ENTREE) {
+        if (flux.entree_standard) fin_entree_standard();
+        return static_cast<char>(CODE_FIN_DE_TEXTE);
+    }
+    avancer(flux);
+    // A line fed by a bare line feed is already over: the next line is an answer.
+    if (c != '\n') sauter_ligne(flux);
+    return static_cast<char>(c);
+}
+
+std::string lire_ligne(T_FLUX& flux) {
+    if (regarder(flux) == FIN_ENTREE && flux.entree_standard) fin_entree_standard();
+    std::string ligne;
+    for (int c = regarder(flux); c != FIN_ENTREE; c = regarder(flux)) {
+        avancer(flux);
+        if (c == '\n') break;
+        if (c != '\r') ligne += static_cast<char>(c);
+    }
+    return ligne;
+}
+
+std::string texte_erreur(int code) {
+    switch (code) {
+        case 2: return "Fichier introuvable";
+        case 3: return "Nom de fichier incorrect";
+        case 4: return "Trop de fichiers ouverts";
+        case 5: return "Acc\xE8s au fichier refus\xE9";
+        case 100: return "Lecture au-del\xE0 de la fin de fichier";
+        case 101: return "Disque plein";
+        case 106: return "Saisie num\xE9rique incorrecte";
+        default: return "Erreur E/S " + std::to_string(code);
+    }
+}
+
+int code_erreur_systeme(int numero) {
+    switch (numero) {
+        case ENOENT: return 2;
+        case ENOTDIR: case ENAMETOOLONG: case ELOOP: return 3;
+        case EMFILE: case ENFILE: return 4;
+        case EACCES: case EPERM: return 5;
+        case ENOSPC: return 101;
+        default: return numero;
+    }
+}
+
+void erreur_es(int code, T_LIEU lieu) {
+    en_erreur = true;
+    envoyer_sortie();
+    char adresse[9];
+    std::snprintf(adresse, sizeof adresse, "%08X", static_cast<unsigned>(lieu));
+    const std::string texte = texte_erreur(code);
+    std::string rapport = "Exception EInOutError dans le module " + nom_module + " \xE0 " +
+                          adresse + ".\n" + texte;
+    if (!texte.empty() && texte.back() != '.') rapport += '.';
+    rapport += "\r\n";
+    ecrire_tout(rapport.data(), rapport.size());   // it may not be written at all
+    std::exit(1);
+}
+
+void echec_flux(T_FLUX& flux, int code, T_LIEU lieu) {
+    if (!flux.entree_standard && flux.descripteur >= 0) {
+        ::close(flux.descripteur);
+        flux.descripteur = -1;
+    }
+    erreur_es(code, lieu);
+}
+
+void quitter(int statut) {
+    envoyer_sortie();
+    std::exit(statut);
+}

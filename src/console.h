@@ -1,0 +1,116 @@
+// Console text of the game: how values are written, how the player's answers
+// and the labyrinth file are read, and the fatal input/output report.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A token of the integer reader is cut after this many characters, as the
+// game always has: longer answers keep their tail for the next read.
+inline constexpr int LONGUEUR_JETON_MAX = 32;
+
+// The byte that marks the end of input inside a stream (Ctrl-Z).
+inline constexpr int CODE_FIN_DE_TEXTE = 26;
+
+// Returned by regarder() at the end of input.
+inline constexpr int FIN_ENTREE = -1;
+
+// Where a fatal error happened: the address the report shows, one per place.
+enum T_LIEU : std::uint32_t {
+    LIEU_CONVERSION = 0x00401A10,   // a token that is not an integer
+    LIEU_SALLES = 0x00401A20,       // a labyrinth that cannot be played
+    LIEU_OUVERTURE = 0x00401B10,    // opening the labyrinth file
+    LIEU_LECTURE = 0x00401B20,      // reading the labyrinth file
+    LIEU_FERMETURE = 0x00401B30,    // closing the labyrinth file
+    LIEU_ENTREE = 0x00401C10,       // reading standard input
+    LIEU_SORTIE = 0x00401C20,       // writing standard output
+};
+
+// A stream of input bytes: standard input, the open labyrinth file, or a text
+// held in memory.
+struct T_FLUX {
+    int descripteur = -1;          // -1: nothing more than what the buffer holds
+    bool entree_standard = false;  // its end ends the program (see lire_entier)
+    bool termine = false;          // physical end or code 26 met: nothing more is read
+    std::vector<char> tampon;
+    std::size_t debut = 0;
+    std::size_t fin = 0;
+    std::int64_t ligne = 1;        // line of the next byte, counted in line feeds
+};
+
+// Remembers the program's name for the fatal report and whether standard
+// output is a console; call once from main.
+void init_console(const char* nom_programme);
+
+void ecrire_texte(std::string_view texte);
+void ecrire_entier(std::int32_t valeur);
+void ecrire_reel(double valeur);
+void ecrire_booleen(bool valeur);
+// Carriage return and line feed, then vider_sortie().
+void fin_ligne();
+// Flushes standard output when it is a console; elsewhere output is buffered.
+void vider_sortie();
+// Pushes every buffered byte out now, console or not.
+void envoyer_sortie();
+
+// The 23-character form of a real, as ecrire_reel writes it.
+std::string texte_reel(double valeur);
+
+T_FLUX& entree_standard();
+// A stream over bytes held in memory (tests and fuzzing).
+T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard);
+// True when something that is not a folder has that name.
+bool fichier_existe(const std::string& nom);
+// Opens the named file for the readers; a failure is fatal.
+T_FLUX ouvrir_fichier(const std::string& nom);
+void fermer_fichier(T_FLUX& flux);
+
+// Refills the buffer; returns false at the end of input.
+bool remplir(T_FLUX& flux);
+
+// The next byte without taking it, or FIN_ENTREE.
+inline int regarder(T_FLUX& flux) {
+    if (flux.debut == flux.fin && !remplir(flux)) return FIN_ENTREE;
+    const int c = static_cast<unsigned char>(flux.tampon[flux.debut]);
+    if (c == CODE_FIN_DE_TEXTE) {
+        flux.termine = true;   // nothing after a code 26 is ever read
+        flux.debut = flux.fin;
+        return FIN_ENTREE;
+    }
+    return c;
+}
+
+// Takes the byte regarder() showed.
+inline void avancer(T_FLUX& flux) {
+    if (flux.tampon[flux.debut++] == '\n') ++flux.ligne;
+}
+
+// True at a carriage return, at code 26 or at the end: a room's list stops here.
+bool est_fin_de_ligne(T_FLUX& flux);
+// Skips past the next line feed, or to the end of input.
+void sauter_ligne(T_FLUX& flux);
+
+// One integer answer. On standard input the rest of the line is discarded and
+// the end of input ends the program; in a file the end reads as 0.
+std::int32_t lire_entier(T_FLUX& flux);
+// The next character, whatever it is, then the rest of its line is discarded.
+char lire_caractere(T_FLUX& flux = entree_standard());
+// A whole line without its line end.
+std::string lire_ligne(T_FLUX& flux = entree_standard());
+
+// Converts one token of the integer reader; false when it is no integer.
+bool convertir_entier(std::string_view jeton, std::int32_t& valeur);
+
+// The report's text for an error code.
+std::string texte_erreur(int code);
+// The error code of the table for a system error number.
+int code_erreur_systeme(int numero);
+// Reports a fatal input/output error and ends the program with status 1.
+[[noreturn]] void erreur_es(int code, T_LIEU lieu);
+// Closes the stream when it is a file, then erreur_es.
+[[noreturn]] void echec_flux(T_FLUX& flux, int code, T_LIEU lieu);
+// Flushes everything and ends the program with this status.
+[[noreturn]] void quitter(int statut);

@@ -1,0 +1,45 @@
+// The game's entry: the main menu, which owns the game state for the whole run.
+#include <cstdint>
+
+#include "U_CHAT.h"
+#include "U_GRAPH.h"
+#include "U_JEU.h"
+#include "U_LABY.h"
+#include "console.h"
+
+namespace {
+
+// Everything a game needs; each set-up rewrites all of it.
+struct T_ETAT {
+    T_TAB_LAB tab_lab;
+    T_MAT_LAB mat_lab;
+    std::int32_t nb_salles = 0;
+    T_CHAT chat;
+    std::int32_t souris = 0;
+    double coefficient = 0;
+};
+
+void jouer_partie(T_ETAT& etat) {
+    initialiser_partie(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient,
+                       etat.souris, etat.chat);
+    lire_ligne();   // the player presses Enter once more before the first turn
+    jouer(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient, etat.souris, etat.chat);
+    fin_partie(etat.souris, etat.chat, etat.tab_lab, etat.mat_lab);
+}
+
+}  // namespace
+
+int main(int /*argc*/, char* argv[]) {
+    init_console(argv[0]);
+    T_ETAT etat;
+    for (;;) {
+        ecrire_texte("------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------");
+        fin_ligne();
+        fin_ligne();
+        ecrire_texte("Voulez vous commencer une partie(C) ou quitter(Q): ");
+        vider_sortie();
+        const char choix = lire_caractere();
+        if (choix == 'c' || choix == 'C') jouer_partie(etat);
+        if (choix == 'q' || choix == 'Q') quitter(0);
+    }
+}

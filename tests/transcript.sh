@@ -1,0 +1,56 @@
+#!/bin/sh
+# Plays one recorded case of the game and compares it byte for byte.
+#   transcript.sh GAME CASE_FOLDER [simple|sanitizer]
+# The game runs in the case's folder, so the labyrinth files kept there can be
+# named in the answers. The folder holds:
+#   reponses  the player's answers, fed as standard input (absent: /dev/null)
+#   attendu   every byte the game must write
+#   statut    the exit status it must end with
+#   horloge   optional: a faketime spec (FAKETIME) that drives the game's clock
+# ENREGISTRER=1 writes attendu and statut from the run instead of comparing:
+# read what it wrote before committing it.
+set -u
+jeu=$1
+cas=$2
+construction=${3:-simple}
+obtenu=$(mktemp)
+trap 'rm -f "$obtenu"' EXIT
+cd "$cas" || exit 1
+entree=reponses
+[ -f reponses ] || entree=/dev/null
+
+if [ -f horloge ]; then
+  if [ "$construction" = sanitizer ]; then
+    echo "skipped: faketime does not work under AddressSanitizer"
+    exit 77
+  fi
+  faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+  if [ -z "$faketime" ]; then
+    echo "skipped: faketime is not installed (Debian package faketime)"
+    exit 77
+  fi
+  LD_PRELOAD=$faketime FAKETIME=$(cat horloge) FAKETIME_NO_CACHE=1 \
+    "$jeu" <"$entree" >"$obtenu"
+else
+  "$jeu" <"$entree" >"$obtenu"
+fi
+statut=$?
+
+if [ "${ENREGISTRER:-0}" = 1 ]; then
+  cp "$obtenu" attendu
+  echo "$statut" >statut
+  echo "recorded $cas: status $statut"
+  exit 0
+fi
+echec=0
+if ! cmp attendu "$obtenu"; then
+  echo "--- expected (tail)"; tail -c 600 attendu | od -c | tail -n 20
+  echo "--- written (tail)"; tail -c 600 "$obtenu" | od -c | tail -n 20
+  echec=1
+fi
+attendu_statut=$(cat statut)
+if [ "$statut" != "$attendu_statut" ]; then
+  echo "exit status $statut, expected $attendu_statut"
+  echec=1
+fi
+exit $echec
