@@ -3,8 +3,10 @@
 # fresh machine may lack. Run as root it installs them; otherwise it names them.
 set -u
 requis="cmake g++ make libgtest-dev libbenchmark-dev"
-# Without these, the tests that need them are skipped with the reason.
-facultatifs="faketime"
+# Without these, the tests that need them are skipped with the reason: faketime
+# drives the clock, clang and its runtime fuzz, valgrind checks memory, graphviz
+# draws labyrinths, groff and man-db render the manual pages.
+facultatifs="faketime clang libclang-rt-14-dev valgrind graphviz groff-base man-db"
 
 manquants() {
   for paquet in "$@"; do
