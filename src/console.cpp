@@ -179,7 +179,9 @@ bool fichier_existe(const std::string& nom) {
     struct stat etat {};
     // A name with a NUL byte would silently name a shorter path.
     if (nom.empty() || nom.find('\0') != std::string::npos) return false;
-    return ::stat(nom.c_str(), &etat) == 0 && !S_ISDIR(etat.st_mode);
+    // Only a regular file: a device such as /dev/zero would be read forever,
+    // and a pipe with no writer would hang the game.
+    return ::stat(nom.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
 }
 
 T_FLUX ouvrir_fichier(const std::string& nom) {

@@ -62,7 +62,7 @@ std::string texte_reel(double valeur);
 T_FLUX& entree_standard();
 // A stream over bytes held in memory (tests and fuzzing).
 T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard);
-// True when something that is not a folder has that name.
+// True when a regular file has that name (a folder or a device does not count).
 bool fichier_existe(const std::string& nom);
 // Opens the named file for the readers; a failure is fatal.
 T_FLUX ouvrir_fichier(const std::string& nom);
