@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -53,16 +54,19 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
     return {};
 }
 
-// Rooms reached from room 0 along the flaps alone.
-TTab_Marque accessibles_par_chatieres(const T_MAT_LAB& mat) {
-    T_MAT_LAB chatieres;
-    init_matrice(chatieres, mat.cote);
-    for (std::int32_t i = 0; i < mat.cote; ++i)
-        for (std::int32_t j = 0; j < mat.cote; ++j)
-            cellule(chatieres, i, j).chatiere = cellule(mat, i, j).chatiere;
+// Rooms reached from room 0 along the flaps alone. The matrix is given up
+// to it: it keeps only its flaps, so that a large labyrinth is never held twice.
+TTab_Marque accessibles_par_chatieres(T_MAT_LAB mat) {
+    for (std::int32_t i = 0; i < mat.cote; ++i) {
+        for (std::int32_t j = 0; j < mat.cote; ++j) {
+            T_PASSAGE& p = cellule(mat, i, j);
+            p.lien = i == j;
+            p.secret = false;
+        }
+    }
     TTab_Marque marques;
     init_marques(mat.cote, marques);
-    marquer_accessibles(chatieres, mat.cote, marques, 0);
+    if (mat.cote > 0) marquer_accessibles(mat, mat.cote, marques, 0);
     return marques;
 }
 
@@ -74,8 +78,7 @@ bool sort_par(const T_MAT_LAB& mat, std::int32_t salle, T_GENRE genre) {
     return false;
 }
 
-std::string resume(const std::string& nom, const T_LABY_LU& lu, int nb_constats) {
-    const T_MAT_LAB& mat = lu.mat;
+std::string resume(const std::string& nom, T_MAT_LAB mat, int nb_constats) {
     std::int64_t chatieres = 0;
     std::int64_t secrets = 0;
     for (const T_PASSAGE& p : mat.cellules) {
@@ -87,18 +90,17 @@ std::string resume(const std::string& nom, const T_LABY_LU& lu, int nb_constats)
     TTab_Marque toutes;
     init_marques(mat.cote, toutes);
     if (mat.cote > 0) marquer_accessibles(mat, mat.cote, toutes, 0);
-    const TTab_Marque par_chatieres =
-        mat.cote > 0 ? accessibles_par_chatieres(mat) : TTab_Marque{};
-    for (std::int32_t k = 0; k < mat.cote; ++k) {
+    for (std::int32_t k = 0; k < mat.cote; ++k)
         quittees_en_secret +=
             !sort_par(mat, k, T_GENRE::chatiere) && sort_par(mat, k, T_GENRE::secret);
-        atteintes_en_secret += toutes[static_cast<std::size_t>(k)] &&
-                               !par_chatieres[static_cast<std::size_t>(k)];
-    }
+    const std::int32_t cote = mat.cote;
+    const TTab_Marque par_chatieres = accessibles_par_chatieres(std::move(mat));
+    for (std::size_t k = 0; k < static_cast<std::size_t>(cote); ++k)
+        atteintes_en_secret += toutes[k] && !par_chatieres[k];
     const std::string verdict =
         nb_constats == 0 ? "aucun constat" : nombre(nb_constats, "constat", "constats");
-    if (mat.cote == 0) return nom + ": labyrinthe illisible, " + verdict + "\n";
-    return nom + ": " + nombre(mat.cote, "salle", "salles") + ", " +
+    if (cote == 0) return nom + ": labyrinthe illisible, " + verdict + "\n";
+    return nom + ": " + nombre(cote, "salle", "salles") + ", " +
            nombre(chatieres, "chatière", "chatières") + ", " +
            nombre(secrets, "passage secret", "passages secrets") + ", " + verdict + "\n" + nom +
            ": " + nombre(quittees_en_secret, "salle quittée", "salles quittées") +
@@ -188,9 +190,9 @@ std::string constats(const std::string& nom, const T_LABY_LU& lu, int& nb_consta
     return texte;
 }
 
-std::string rapport(const std::string& nom, const T_LABY_LU& lu, int& nb_constats) {
+std::string rapport(const std::string& nom, T_LABY_LU lu, int& nb_constats) {
     std::string texte = constats(nom, lu, nb_constats);
-    return texte + resume(nom, lu, nb_constats);
+    return texte + resume(nom, std::move(lu.mat), nb_constats);
 }
 
 std::string graphe_dot(const T_MAT_LAB& mat) {

@@ -38,8 +38,8 @@ std::vector<std::int32_t> salles_inaccessibles(const T_MAT_LAB& mat);
 std::vector<std::int32_t> salles_sans_issue(const T_MAT_LAB& mat);
 
 // The report, one line per finding and then the summary; nb_constats is
-// set to the number of findings.
-std::string rapport(const std::string& nom, const T_LABY_LU& lu, int& nb_constats);
+// set to the number of findings. It takes the labyrinth over (move it in).
+std::string rapport(const std::string& nom, T_LABY_LU lu, int& nb_constats);
 // Only the finding lines of the report.
 std::string constats(const std::string& nom, const T_LABY_LU& lu, int& nb_constats);
 // The labyrinth as a Graphviz digraph: flaps solid, secret passages dashed.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "U_VERIF.h"
 
@@ -41,11 +42,11 @@ int main(int argc, char* argv[]) {
         ecrire(stderr, "verifier_labyrinthe: " + nom + ": " + raison_illisible(numero) + "\n");
         return STATUT_ILLISIBLE;
     }
-    const T_LABY_LU lu = lire_octets(octets);
+    T_LABY_LU lu = lire_octets(octets);
     int nb_constats = 0;
     const bool ecrit = dot ? ecrire(stderr, constats(nom, lu, nb_constats)) &&
                                  ecrire(stdout, graphe_dot(lu.mat))
-                           : ecrire(stdout, rapport(nom, lu, nb_constats));
+                           : ecrire(stdout, rapport(nom, std::move(lu), nb_constats));
     if (!ecrit) return STATUT_ILLISIBLE;
     return nb_constats == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
 }
