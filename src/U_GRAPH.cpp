@@ -5,8 +5,6 @@
 
 namespace {
 
-enum class T_GENRE { chatiere, secret };
-
 void declarer(T_MAT_LAB& mat, std::int32_t k, std::int32_t j, T_GENRE genre) {
     T_PASSAGE& passage = cellule(mat, k, j);
     passage.lien = true;
@@ -16,17 +14,81 @@ void declarer(T_MAT_LAB& mat, std::int32_t k, std::int32_t j, T_GENRE genre) {
         passage.secret = true;
 }
 
+void noter(T_RELEVE& releve, T_SORTE_CONSTAT sorte, std::int64_t ligne, std::int32_t salle,
+           T_GENRE genre, std::int32_t valeur = 0) {
+    if (releve.detaille) releve.constats.push_back({sorte, ligne, salle, genre, valeur});
+}
+
+// Notes a finding for which the game refuses the file; returns whether the
+// reading may go on. Without detaille it stops here, so only the first is kept.
+bool refuser(T_RELEVE& releve, T_SORTE_CONSTAT sorte, T_LIEU lieu, std::int64_t ligne,
+             std::int32_t salle, T_GENRE genre, std::int32_t valeur = 0) {
+    if (!releve.refuse) releve.lieu_refus = lieu;
+    releve.refuse = true;
+    releve.constats.push_back({sorte, ligne, salle, genre, valeur});
+    return releve.detaille;
+}
+
+// Passes the blanks before a number of room k's list, as the integer reader
+// would, noting the line ends it crosses and the end of the file.
+void passer_blancs(T_FLUX& fichier, std::int32_t k, T_GENRE genre, T_RELEVE& releve) {
+    const std::int64_t debut = fichier.ligne;
+    bool continuee = false;
+    int precedent = 0;
+    for (int c = regarder(fichier); c != FIN_ENTREE && c <= ' '; c = regarder(fichier)) {
+        if (c == '\r' && !continuee) {
+            continuee = true;
+            noter(releve, T_SORTE_CONSTAT::liste_continuee, fichier.ligne, k, genre);
+        }
+        if (c == '\n' && precedent != '\r')
+            noter(releve, T_SORTE_CONSTAT::saut_de_ligne_seul, fichier.ligne, k, genre);
+        precedent = c;
+        avancer(fichier);
+    }
+    if (regarder(fichier) == FIN_ENTREE)
+        noter(releve, T_SORTE_CONSTAT::zero_en_fin, debut, k, genre);
+}
+
+// Reads one number of room k's list and declares its passage; returns
+// whether the reading may go on.
+bool lire_passage(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t n, std::int32_t k,
+                  T_GENRE genre, T_RELEVE& releve) {
+    passer_blancs(fichier, k, genre, releve);
+    std::int32_t j = 0;
+    if (!essayer_lire_entier(fichier, j))
+        return refuser(releve, T_SORTE_CONSTAT::jeton_non_numerique, LIEU_CONVERSION,
+                       fichier.ligne, k, genre);
+    if (j < 0 || j >= n)
+        return refuser(releve, T_SORTE_CONSTAT::salle_hors_limites, LIEU_SALLES, fichier.ligne,
+                       k, genre, j);
+    declarer(mat, k, j, genre);
+    if (releve.detaille) releve.declarations.push_back({fichier.ligne, k, j, genre});
+    return true;
+}
+
+// Goes to the start of the next line, noting a carriage return that no line
+// feed follows: what stands after it is skipped unread.
+void finir_ligne(T_FLUX& fichier, std::int32_t k, T_GENRE genre, T_RELEVE& releve) {
+    if (regarder(fichier) == '\r') {
+        avancer(fichier);
+        const int c = regarder(fichier);
+        if (c != '\n' && c != FIN_ENTREE)
+            noter(releve, T_SORTE_CONSTAT::retour_chariot_seul, fichier.ligne, k, genre);
+    }
+    sauter_ligne(fichier);
+}
+
 // One block of n lines, the k-th listing the rooms room k leads to. A list
 // ends only where a carriage return (or the end) follows a number directly.
-void lire_bloc(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t n, T_GENRE genre) {
+// Returns whether the reading may go on.
+bool lire_bloc(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t n, T_GENRE genre,
+               T_RELEVE& releve) {
     for (std::int32_t k = 0; k < n; ++k) {
-        while (!est_fin_de_ligne(fichier)) {
-            const std::int32_t j = lire_entier(fichier);
-            if (j < 0 || j >= n) echec_flux(fichier, 106, LIEU_SALLES);
-            declarer(mat, k, j, genre);
-        }
-        sauter_ligne(fichier);
+        while (!est_fin_de_ligne(fichier))
+            if (!lire_passage(fichier, mat, n, k, genre, releve)) return false;
+        finir_ligne(fichier, k, genre, releve);
     }
+    return true;
 }
 
 }  // namespace
@@ -37,16 +99,31 @@ void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     for (std::int32_t i = 0; i < n; ++i) cellule(mat, i, i).lien = true;
 }
 
-void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n) {
-    n = lire_entier(fichier);
+void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE& releve) {
+    if (!essayer_lire_entier(fichier, n)) {
+        refuser(releve, T_SORTE_CONSTAT::jeton_non_numerique, LIEU_CONVERSION, fichier.ligne, -1,
+                T_GENRE::chatiere);
+        return;
+    }
     // Checked before any table is sized: no file makes the game allocate without limit.
-    if (n < 1 || n > NB_SALLES_MAX) echec_flux(fichier, 106, LIEU_SALLES);
+    if (n < 1 || n > NB_SALLES_MAX) {
+        refuser(releve, T_SORTE_CONSTAT::nombre_salles_hors_limites, LIEU_SALLES, fichier.ligne,
+                -1, T_GENRE::chatiere, n);
+        return;
+    }
     sauter_ligne(fichier);
     init_matrice(mat, n);
     while (regarder(fichier) != FIN_ENTREE) {
-        lire_bloc(fichier, mat, n, T_GENRE::chatiere);
-        lire_bloc(fichier, mat, n, T_GENRE::secret);
+        if (!lire_bloc(fichier, mat, n, T_GENRE::chatiere, releve) ||
+            !lire_bloc(fichier, mat, n, T_GENRE::secret, releve))
+            return;
     }
+}
+
+void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n) {
+    T_RELEVE releve;
+    lire_labyrinthe(fichier, mat, n, releve);
+    if (releve.refuse) echec_flux(fichier, 106, releve.lieu_refus);
 }
 
 void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n) {

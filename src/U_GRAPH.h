@@ -38,12 +38,56 @@ inline const T_PASSAGE& cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32
                         static_cast<std::size_t>(j)];
 }
 
+// The two kinds of passage a labyrinth file declares, one block of lines each.
+enum class T_GENRE { chatiere, secret };
+
+// One passage as the file declares it, on the line where its number stands.
+struct T_DECLARATION {
+    std::int64_t ligne = 0;
+    std::int32_t salle = 0;   // the room whose list names it
+    std::int32_t vers = 0;
+    T_GENRE genre = T_GENRE::chatiere;
+};
+
+// What the reader met in a labyrinth file that its author may not have meant.
+enum class T_SORTE_CONSTAT {
+    liste_continuee,      // a blank before a line end carried a list onto the next line
+    saut_de_ligne_seul,   // a line feed with no carriage return passed as a blank
+    zero_en_fin,          // only blanks up to the end of the file: a 0 was read
+    retour_chariot_seul,  // a carriage return with no line feed: the rest of the line is skipped
+    salle_hors_limites,   // a room number outside 0 to n-1 (the game refuses the file)
+    nombre_salles_hors_limites,  // a room count outside 1 to NB_SALLES_MAX (refused)
+    jeton_non_numerique,  // a word that is not an integer (refused)
+};
+
+struct T_CONSTAT {
+    T_SORTE_CONSTAT sorte = T_SORTE_CONSTAT::liste_continuee;
+    std::int64_t ligne = 0;
+    std::int32_t salle = -1;   // the room whose list was being read, -1 for the room count
+    T_GENRE genre = T_GENRE::chatiere;
+    std::int32_t valeur = 0;   // the room number or room count read, where there is one
+};
+
+// What one reading of a labyrinth file met. The game only needs to know
+// whether the file is refused; the checker asks for every detail.
+struct T_RELEVE {
+    bool detaille = false;   // note every declaration and finding, and read on past a refusal
+    bool refuse = false;     // the game ends on this file with its numeric input report
+    T_LIEU lieu_refus = LIEU_CONVERSION;
+    std::vector<T_DECLARATION> declarations;
+    std::vector<T_CONSTAT> constats;
+};
+
 void init_matrice(T_MAT_LAB& mat, std::int32_t n);
 // Asks for a file name until such a file exists, then reads it.
 void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n);
 // Reads a whole labyrinth from the stream; a room count or a room number out
 // of range is fatal, like a token that is not a number.
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n);
+// The same reading, which never ends the program: what it met goes into
+// releve. Without releve.detaille it stops at the first refusal, as the game
+// does; with it, it reads on wherever the file still makes sense.
+void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE& releve);
 void afficher_matrice(const T_MAT_LAB& mat, std::int32_t n);
 
 // One mark per room, true once the room is reached.

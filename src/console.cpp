@@ -273,7 +273,7 @@ bool convertir_entier(std::string_view jeton, std::int32_t& valeur) {
     return true;
 }
 
-std::int32_t lire_entier(T_FLUX& flux) {
+bool essayer_lire_entier(T_FLUX& flux, std::int32_t& valeur) {
     int c = regarder(flux);
     while (c != FIN_ENTREE && c <= ' ') {
         avancer(flux);
@@ -281,7 +281,8 @@ std::int32_t lire_entier(T_FLUX& flux) {
     }
     if (c == FIN_ENTREE) {
         if (flux.entree_standard) fin_entree_standard();
-        return 0;
+        valeur = 0;
+        return true;
     }
     char jeton[LONGUEUR_JETON_MAX];
     std::size_t longueur = 0;
@@ -290,9 +291,12 @@ std::int32_t lire_entier(T_FLUX& flux) {
         avancer(flux);
         c = regarder(flux);
     }
+    return convertir_entier(std::string_view(jeton, longueur), valeur);
+}
+
+std::int32_t lire_entier(T_FLUX& flux) {
     std::int32_t valeur = 0;
-    if (!convertir_entier(std::string_view(jeton, longueur), valeur))
-        echec_flux(flux, 106, LIEU_CONVERSION);
+    if (!essayer_lire_entier(flux, valeur)) echec_flux(flux, 106, LIEU_CONVERSION);
     if (flux.entree_standard) sauter_ligne(flux);
     return valeur;
 }

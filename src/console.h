@@ -93,6 +93,9 @@ bool est_fin_de_ligne(T_FLUX& flux);
 // Skips past the next line feed, or to the end of input.
 void sauter_ligne(T_FLUX& flux);
 
+// One integer token, the blanks before it skipped; false when the token is no
+// integer (the stream then stands after it). At the end of a file it reads 0.
+bool essayer_lire_entier(T_FLUX& flux, std::int32_t& valeur);
 // One integer answer. On standard input the rest of the line is discarded and
 // the end of input ends the program; in a file the end reads as 0.
 std::int32_t lire_entier(T_FLUX& flux);

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "U_VERIF.h"
+
+namespace {
+
+bool memes_cellules(const T_MAT_LAB& a, const T_MAT_LAB& b) {
+    if (a.cote != b.cote || a.cellules.size() != b.cellules.size()) return false;
+    for (std::size_t i = 0; i < a.cellules.size(); ++i) {
+        const T_PASSAGE& p = a.cellules[i];
+        const T_PASSAGE& q = b.cellules[i];
+        if (p.lien != q.lien || p.chatiere != q.chatiere || p.secret != q.secret) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The checker must see the labyrinth the game plays, traps included.
+TEST(Releve, LeVerificateurLitLeLabyrintheQueLeJeuJoue) {
+    const std::vector<std::string> fichiers = {
+        "8\r\n1 2\r\n3\r\n4\r\n5\r\n3 6\r\n0\r\n\r\n5\r\n7\r\n\r\n\r\n\r\n\r\n\r\n7\r\n0\r\n",
+        "3\r\n1 \r\n2\r\n0\r\n",        // a list carried onto the next line
+        "3\n1\n2\n0\n",                 // bare line feeds
+        "3\r\n1\r\n2\r\n0\r\n\r\n\r\n\r\n  ",   // a final line of blanks
+        "3\r\n1\r2\r\n2\r\n0\r\n",      // a carriage return alone
+        "3\r\n1\r\n2\x1a" "0 0\r\n",    // code 26 ends the file
+    };
+    for (const std::string& octets : fichiers) {
+        T_FLUX flux = flux_de_texte(octets, false);
+        T_MAT_LAB mat;
+        std::int32_t n = 0;
+        lire_labyrinthe(flux, mat, n);
+        const T_LABY_LU lu = lire_octets(octets);
+        EXPECT_EQ(lu.n, n) << octets;
+        EXPECT_TRUE(memes_cellules(lu.mat, mat)) << octets;
+        EXPECT_FALSE(lu.releve.refuse) << octets;
+    }
+}
+
+// The game stops at the first refusal and reports its place; the checker
+// reads on and keeps every refusal.
+TEST(Releve, LeJeuSArreteAuPremierRefusLeVerificateurContinue) {
+    struct T_CAS {
+        std::string octets;
+        T_LIEU lieu;
+        std::size_t constats_du_verificateur;
+    };
+    const std::vector<T_CAS> cas = {
+        {"3\r\n5 7\r\n", LIEU_SALLES, 2},
+        {"3\r\n1 x 9\r\n", LIEU_CONVERSION, 2},
+        {"-2\r\n1\r\n", LIEU_SALLES, 1},
+        {"zz\r\n", LIEU_CONVERSION, 1},
+    };
+    for (const T_CAS& c : cas) {
+        T_FLUX flux = flux_de_texte(c.octets, false);
+        T_MAT_LAB mat;
+        std::int32_t n = 0;
+        T_RELEVE releve;
+        lire_labyrinthe(flux, mat, n, releve);
+        EXPECT_TRUE(releve.refuse) << c.octets;
+        EXPECT_EQ(releve.lieu_refus, c.lieu) << c.octets;
+        EXPECT_EQ(releve.constats.size(), 1U) << c.octets;
+        EXPECT_TRUE(releve.declarations.empty()) << c.octets;
+        EXPECT_EQ(lire_octets(c.octets).releve.constats.size(), c.constats_du_verificateur)
+            << c.octets;
+    }
+}
+
+TEST(Releve, ChaqueDeclarationGardeSaLigne) {
+    const T_LABY_LU lu = lire_octets("3\r\n1 2\r\n\r\n\r\n\r\n\r\n0\r\n");
+    ASSERT_EQ(lu.releve.declarations.size(), 3U);
+    const T_DECLARATION& derniere = lu.releve.declarations[2];
+    EXPECT_EQ(lu.releve.declarations[1].ligne, 2);
+    EXPECT_EQ(lu.releve.declarations[1].vers, 2);
+    EXPECT_EQ(derniere.ligne, 7);
+    EXPECT_EQ(derniere.salle, 2);
+    EXPECT_EQ(derniere.vers, 0);
+    EXPECT_EQ(derniere.genre, T_GENRE::secret);
+}

@@ -1,0 +1,32 @@
+#!/bin/sh
+# The checker on a file it cannot read, or on a wrong command line: status 2
+# and a message on the error output, nothing on standard output.
+#   verificateur_illisible.sh CHECKER CASE
+# CASE: introuvable, dossier, lecture_refusee, sans_argument, option_inconnue.
+set -u
+verificateur=$1
+cas=$2
+dossier=$(mktemp -d)
+trap 'chmod -R u+rwx "$dossier"; rm -rf "$dossier"' EXIT
+cd "$dossier" || exit 1
+printf '1\r\n' >laby.txt
+case $cas in
+  introuvable) set -- absent.txt; attendu="absent.txt: fichier introuvable" ;;
+  dossier) mkdir salles; set -- salles; attendu="salles: c'est un dossier, pas un fichier" ;;
+  lecture_refusee)
+    if [ "$(id -u)" = 0 ]; then
+      echo "skipped: root reads every file, whatever its permissions"
+      exit 77
+    fi
+    chmod 000 laby.txt; set -- laby.txt; attendu="laby.txt: lecture refusée" ;;
+  sans_argument) set --; attendu="usage : verifier_labyrinthe FICHIER [--dot]" ;;
+  option_inconnue) set -- laby.txt --png; attendu="usage : verifier_labyrinthe FICHIER [--dot]" ;;
+  *) echo "unknown case $cas"; exit 1 ;;
+esac
+"$verificateur" "$@" >sortie 2>erreurs
+statut=$?
+echec=0
+[ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
+[ -s sortie ] && { echo "unexpected standard output:"; cat sortie; echec=1; }
+grep -qF -- "$attendu" erreurs || { echo "expected on the error output: $attendu"; cat erreurs; echec=1; }
+exit $echec
