@@ -9,21 +9,29 @@ cas=$2
 dossier=$(mktemp -d)
 trap 'chmod -R u+rwx "$dossier"; rm -rf "$dossier"' EXIT
 cd "$dossier" || exit 1
+verifier() { "$verificateur" "$@"; }
 printf '1\r\n' >laby.txt
 case $cas in
   introuvable) set -- absent.txt; attendu="absent.txt: fichier introuvable" ;;
   dossier) mkdir salles; set -- salles; attendu="salles: c'est un dossier, pas un fichier" ;;
   lecture_refusee)
+    # Root reads every file, whatever its permissions: run the checker as nobody.
     if [ "$(id -u)" = 0 ]; then
-      echo "skipped: root reads every file, whatever its permissions"
-      exit 77
+      if ! id nobody >/dev/null 2>&1 || ! command -v setpriv >/dev/null; then
+        echo "skipped: run as root, and no user nobody or no setpriv to drop to"
+        exit 77
+      fi
+      chmod 755 "$dossier"
+      verifier() {
+        setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups "$verificateur" "$@"
+      }
     fi
     chmod 000 laby.txt; set -- laby.txt; attendu="laby.txt: lecture refusée" ;;
   sans_argument) set --; attendu="usage : verifier_labyrinthe FICHIER [--dot]" ;;
   option_inconnue) set -- laby.txt --png; attendu="usage : verifier_labyrinthe FICHIER [--dot]" ;;
   *) echo "unknown case $cas"; exit 1 ;;
 esac
-"$verificateur" "$@" >sortie 2>erreurs
+verifier "$@" >sortie 2>erreurs
 statut=$?
 echec=0
 [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
