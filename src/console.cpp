@@ -167,6 +167,10 @@ T_FLUX& entree_standard() {
     return flux;
 }
 
+void remplacer_entree_standard(std::string_view octets) {
+    entree_standard() = flux_de_texte(octets, true);
+}
+
 T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard) {
     T_FLUX flux;
     flux.entree_standard = comme_entree_standard;

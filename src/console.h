@@ -60,6 +60,9 @@ void envoyer_sortie();
 std::string texte_reel(double valeur);
 
 T_FLUX& entree_standard();
+// From now on standard input is these bytes: the readers treat them as the
+// player's answers (their end ends the program). For tests and fuzzing.
+void remplacer_entree_standard(std::string_view octets);
 // A stream over bytes held in memory (tests and fuzzing).
 T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard);
 // True when something that is not a folder has that name.
