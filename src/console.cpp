@@ -331,7 +331,9 @@ std::string texte_erreur(int code) {
         case 100: return "Lecture au-del\xE0 de la fin de fichier";
         case 101: return "Disque plein";
         case 106: return "Saisie num\xE9rique incorrecte";
-        default: return "Erreur E/S " + std::to_string(code);
+        default:
+            return "Erreur E/S " +
+                   std::to_string(code >= BASE_ERREUR_SYSTEME ? code - BASE_ERREUR_SYSTEME : code);
     }
 }
 
@@ -342,7 +344,7 @@ int code_erreur_systeme(int numero) {
         case EMFILE: case ENFILE: return 4;
         case EACCES: case EPERM: return 5;
         case ENOSPC: return 101;
-        default: return numero;
+        default: return BASE_ERREUR_SYSTEME + numero;
     }
 }
 

@@ -107,6 +107,11 @@ std::string lire_ligne(T_FLUX& flux = entree_standard());
 // Converts one token of the integer reader; false when it is no integer.
 bool convertir_entier(std::string_view jeton, std::int32_t& valeur);
 
+// A system error the table does not name is reported as this plus its
+// number, so that one equal to a table code (an I/O error is 5, as a refused
+// access) still shows its own number and not that code's text.
+inline constexpr int BASE_ERREUR_SYSTEME = 1 << 16;
+
 // The report's text for an error code.
 std::string texte_erreur(int code);
 // The error code of the table for a system error number.
