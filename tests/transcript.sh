@@ -11,6 +11,8 @@
 # read what it wrote before committing it.
 set -u
 jeu=$1
+# The game is run from the case's folder: a relative path must still name it.
+case $jeu in /*) ;; *) jeu=$(pwd)/$jeu ;; esac
 cas=$2
 construction=${3:-simple}
 obtenu=$(mktemp)
