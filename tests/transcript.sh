@@ -6,7 +6,7 @@
 #   reponses  the player's answers, fed as standard input (absent: /dev/null)
 #   attendu   every byte the game must write
 #   statut    the exit status it must end with
-#   horloge   optional: a faketime spec (FAKETIME) that drives the game's clock
+#   horloge   optional: a faketime setting (FAKETIME) that drives the game's clock
 # ENREGISTRER=1 writes attendu and statut from the run instead of comparing:
 # read what it wrote before committing it.
 set -u
