@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -9,6 +11,9 @@
 #include "U_GRAPH.h"
 #include "console.h"
 #include "test_commun.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -165,6 +170,33 @@ TEST(MarquerAccessibles, LaPlusLongueChaineAcceptee) {
     init_marques(n, marques);
     marquer_accessibles(mat, n, marques, NB_SALLES_MAX / 2);
     EXPECT_EQ(std::count(marques.begin(), marques.end(), true), NB_SALLES_MAX / 2);
+}
+
+// The name is asked until a file of that name exists (a missing name, a
+// folder, an empty name do not), and the file is closed once read.
+TEST(ChargerLabyrinthe, DemandeLeNomPuisLitEtFermeLeFichier) {
+    char dossier[] = "/tmp/chat_souris_laby_XXXXXX";
+    ASSERT_NE(::mkdtemp(dossier), nullptr);
+    const std::string nom = std::string(dossier) + "/laby.txt";
+    std::ofstream(nom, std::ios::binary) << "2\r\n1\r\n\r\n\r\n0\r\n";
+    const int libre = ::dup(STDIN_FILENO);   // the lowest free descriptor, taken back at once
+    ::close(libre);
+    remplacer_entree_standard(std::string(dossier) + "/absent.txt\r\n" + dossier + "\r\n\r\n" +
+                              nom + "\r\nsuite\r\n");
+    T_MAT_LAB mat;
+    std::int32_t n = 0;
+    const std::string question = "Entrer le nom du fichier contenant le labyrinthe (laby(n).txt)?\r\n";
+    EXPECT_EQ(sortie_de([&] { charger_labyrinthe(mat, n); }),
+              question + question + question + question);
+    EXPECT_EQ(lire_ligne(), "suite");
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(cellule(mat, 0, 1).chatiere, 5);
+    EXPECT_TRUE(cellule(mat, 1, 0).secret);
+    const int apres = ::dup(STDIN_FILENO);
+    EXPECT_EQ(apres, libre) << "the labyrinth file is still open";
+    ::close(apres);
+    std::remove(nom.c_str());
+    ::rmdir(dossier);
 }
 
 }  // namespace

@@ -332,4 +332,45 @@ TEST(Jouer, JusquALaFinDeLaPartie) {
     }
 }
 
+// Answers that stop in the middle of an action end the program: the line is
+// closed and the status is 0.
+TEST(FinDeLEntree, DansChaqueQuestionDUneAction) {
+    using T_ACTION = void (*)(T_PARTIE&, T_CHAT&);
+    struct T_CAS {
+        const char* nom;
+        T_ACTION action;
+        std::string reponses;
+        std::string fin_de_sortie;
+    };
+    const T_ACTION chatiere = [](T_PARTIE& p, T_CHAT& c) { passer_chatiere(p.mat, c, 0.1); };
+    const T_CAS cas[] = {
+        {"chatiere", chatiere, "", QUESTION + "\r\n"},
+        {"chatiere apres une salle refusee", chatiere, "2\r\n", QUESTION + QUESTION + "\r\n"},
+        {"passage secret",
+         [](T_PARTIE& p, T_CHAT& c) { passer_passage_secret(p.tab, p.mat, 0.1, c); }, "",
+         QUESTION + "\r\n"},
+        {"dalle", [](T_PARTIE& p, T_CHAT& c) { actionner_dalle(p.tab, p.mat, c, 0.1); }, "",
+         QUESTION_DALLE + "\r\n"},
+        {"repas", [](T_PARTIE&, T_CHAT& c) { se_nourrir(c); }, "",
+         "combien de reserve souhaitez vous consomer? : \r\n"},
+        {"stock", [](T_PARTIE& p, T_CHAT& c) { stocker_nourriture(c, p.tab); }, "\r\n  \r\n",
+         "combien de nouritures souhaitez vous stocker? : \r\n"},
+        {"tour", [](T_PARTIE& p, T_CHAT& c) { jouer(p.tab, p.mat, p.n, 0.1, 2, c); }, "",
+         "6:ne rien faire            choix : \r\n"},
+    };
+    for (const T_CAS& un : cas) {
+        const std::string sortie = sortie_jusqu_a_la_fin(
+            [&] {
+                T_PARTIE partie = trois_salles();
+                T_CHAT chat{0, 4, 1, 0};
+                remplacer_entree_standard(un.reponses);
+                un.action(partie, chat);
+            },
+            0);
+        ASSERT_GE(sortie.size(), un.fin_de_sortie.size()) << un.nom;
+        EXPECT_EQ(sortie.substr(sortie.size() - un.fin_de_sortie.size()), un.fin_de_sortie)
+            << un.nom;
+    }
+}
+
 }  // namespace

@@ -268,3 +268,46 @@ TEST(ErreurEs, RapportOctetPourOctetEtStatut1) {
 }
 
 }  // namespace
+
+namespace {
+
+// A write that fails ends the program with status 1, never by a signal, even
+// when the report itself cannot be written.
+TEST(Sortie, UneEcritureQuiEchoueEstFatale) {
+    const auto ecrire_vers = [](auto&& preparer) {
+        EXPECT_EXIT(
+            {
+                preparer();
+                init_console("chat_souris");
+                ecrire_texte("une question : ");
+                envoyer_sortie();
+            },
+            testing::ExitedWithCode(1), "");
+    };
+    ecrire_vers([] {   // a closed pipe
+        int tube[2];
+        if (::pipe(tube) != 0) std::abort();
+        ::close(tube[0]);
+        ::dup2(tube[1], STDOUT_FILENO);
+    });
+    ecrire_vers([] {   // a full disk
+        const int plein = ::open("/dev/full", O_WRONLY);
+        if (plein < 0) std::abort();
+        ::dup2(plein, STDOUT_FILENO);
+    });
+}
+
+TEST(OuvrirFichier, EchecsDuSystemeRapportes) {
+    EXPECT_EQ(sortie_jusqu_a_la_fin([] { ouvrir_fichier("/nulle/part/laby.txt"); }, 1),
+              rapport("00401B10", "Fichier introuvable"));
+    // A folder opens but cannot be read: the system's own number is reported.
+    EXPECT_EQ(sortie_jusqu_a_la_fin(
+                  [] {
+                      T_FLUX dossier = ouvrir_fichier("/");
+                      lire_entier(dossier);
+                  },
+                  1),
+              rapport("00401B20", "Erreur E/S " + std::to_string(EISDIR)));
+}
+
+}  // namespace
