@@ -71,9 +71,11 @@ TEST(LireLabyrinthe, ChaqueFichierDonneSesCases) {
                 const bool chatiere = contient(cas.chatieres, i, j);
                 const bool secret = contient(cas.secrets, i, j);
                 const T_PASSAGE& passage = cellule(mat, i, j);
-                EXPECT_EQ(passage.lien, i == j || chatiere || secret) << cas.nom << " " << i << "," << j;
-                EXPECT_EQ(passage.chatiere, chatiere ? 5 : 0) << cas.nom << " " << i << "," << j;
-                EXPECT_EQ(passage.secret, secret) << cas.nom << " " << i << "," << j;
+                const std::string ou = std::string(cas.nom) + " " + std::to_string(i) + "," +
+                                       std::to_string(j);
+                EXPECT_EQ(passage.lien, i == j || chatiere || secret) << ou;
+                EXPECT_EQ(passage.chatiere, chatiere ? 5 : 0) << ou;
+                EXPECT_EQ(passage.secret, secret) << ou;
             }
         }
     }
@@ -86,7 +88,7 @@ TEST(LireLabyrinthe, UnFichierQuiNePeutEtreJoueEstFatal) {
         {"10001\r\n", "00401A20"},
         {"", "00401A20"},                        // no count at all reads 0
         {"2\r\n2\r\n", "00401A20"},              // a flap towards a room that does not exist
-        {"2\r\n\r\n\r\n\r\n-1\r\n", "00401A20"}, // a secret passage from a negative room
+        {"2\r\n\r\n\r\n\r\n-1\r\n", "00401A20"}, // a secret passage towards room -1
         {"2\r\nabc\r\n", "00401A10"},
         {"deux\r\n", "00401A10"},
     };
@@ -185,7 +187,8 @@ TEST(ChargerLabyrinthe, DemandeLeNomPuisLitEtFermeLeFichier) {
                               nom + "\r\nsuite\r\n");
     T_MAT_LAB mat;
     std::int32_t n = 0;
-    const std::string question = "Entrer le nom du fichier contenant le labyrinthe (laby(n).txt)?\r\n";
+    const std::string question =
+        "Entrer le nom du fichier contenant le labyrinthe (laby(n).txt)?\r\n";
     EXPECT_EQ(sortie_de([&] { charger_labyrinthe(mat, n); }),
               question + question + question + question);
     EXPECT_EQ(lire_ligne(), "suite");

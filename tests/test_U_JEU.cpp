@@ -279,12 +279,15 @@ TEST(BornerChat, TailleEtReservesSeulement) {
 
 TEST(AfficherDeplacements, FlapsPassagesEtNourriture) {
     T_PARTIE partie = trois_salles();
-    EXPECT_EQ(sortie_de([&] { afficher_deplacements(partie.tab, partie.mat, partie.n, {0, 20, 1, 0}); }),
+    const auto deplacements = [&](const T_CHAT& chat) {
+        return sortie_de([&] { afficher_deplacements(partie.tab, partie.mat, partie.n, chat); });
+    };
+    EXPECT_EQ(deplacements({0, 20, 1, 0}),
               "vous pouvez passer de la salle 0 a la salle 1 par une chatiere\r\n"
               "vous pouvez passer de la salle 0 a la salle 2 par un passage secret\r\n"
               "vous pouver marcher sur une dalle qui ouvre la salle n : 2\r\n");
     partie.tab[1].nourriture = 3;
-    EXPECT_EQ(sortie_de([&] { afficher_deplacements(partie.tab, partie.mat, partie.n, {0, 20, 1, 1}); }),
+    EXPECT_EQ(deplacements({0, 20, 1, 1}),
               "vous pouvez passer de la salle 1 a la salle 2 par une chatiere\r\n"
               "le chat peu accumule de la nouriture dans ses reserves\r\n");
 }
@@ -328,7 +331,8 @@ TEST(Jouer, JusquALaFinDeLaPartie) {
         EXPECT_EQ(tours, static_cast<std::size_t>(cas.tours)) << cas.nom;
         EXPECT_EQ(sortie.substr(sortie.size() - std::string(cas.resultat).size()), cas.resultat)
             << cas.nom;
-        EXPECT_NE(sortie.find(separateur + "la souris est dans la salle : 1\r\n"), std::string::npos);
+        EXPECT_NE(sortie.find(separateur + "la souris est dans la salle : 1\r\n"),
+                  std::string::npos);
     }
 }
 

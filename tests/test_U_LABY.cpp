@@ -26,7 +26,8 @@ TEST(InitTabLab, NourritureEntiereDeZeroACinq) {
     ASSERT_EQ(tab.size(), 40u);
     std::vector<bool> vues(NOURRITURE_MAX + 1, false);
     for (const TAB_LAB& piece : tab) {
-        ASSERT_TRUE(piece.nourriture >= 0 && piece.nourriture <= NOURRITURE_MAX) << piece.nourriture;
+        ASSERT_TRUE(piece.nourriture >= 0 && piece.nourriture <= NOURRITURE_MAX)
+            << piece.nourriture;
         EXPECT_EQ(piece.nourriture, static_cast<std::int32_t>(piece.nourriture));
         vues[static_cast<std::size_t>(piece.nourriture)] = true;
     }

@@ -191,7 +191,8 @@ const T_CAS_LIGNE cas_lignes[] = {
 TEST(LireLigne, LigneSansSaFin) {
     for (const T_CAS_LIGNE& cas : cas_lignes) {
         T_FLUX flux = flux_de_texte(cas.octets, false);
-        for (const std::string& attendue : cas.lues) EXPECT_EQ(lire_ligne(flux), attendue) << cas.octets;
+        for (const std::string& attendue : cas.lues)
+            EXPECT_EQ(lire_ligne(flux), attendue) << cas.octets;
     }
     const std::string longue(200000, 'n');
     remplacer_entree_standard(longue + "\r\n");
