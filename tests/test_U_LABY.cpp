@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "U_GRAPH.h"
 #include "U_LABY.h"
+#include "console.h"
 #include "hasard_fixe.h"
+#include "test_commun.h"
 
 namespace {
 
@@ -60,6 +64,47 @@ TEST(CoefficientNiveau, ParLettreDansLesDeuxCasses) {
         coefficient_niveau(coefficient, lettre);
         EXPECT_EQ(coefficient, attendu) << lettre;
     }
+}
+
+// The set-up in its order: file, listing, mouse, level (asked until a level
+// letter comes), cat, room table, coefficient; every value of the last game
+// is rewritten.
+TEST(InitialiserPartie, DansLOrdreEtSansRienGarder) {
+    char chemin[] = "/tmp/chat_souris_partie_XXXXXX";
+    const int descripteur = ::mkstemp(chemin);
+    ASSERT_GE(descripteur, 0);
+    ::close(descripteur);
+    std::ofstream(chemin, std::ios::binary) << "2\r\n1\r\n\r\n\r\n0\r\n";
+    remplacer_entree_standard(std::string(chemin) + "\r\nx\r\n\r\nexpert\r\nsuite\r\n");
+    fixer_tirages({1, 4});   // the mouse in room 1, then food 4 and 1
+    fixer_horloge(77);
+    T_TAB_LAB tab(5);
+    T_MAT_LAB mat;
+    std::int32_t n = 5;
+    double coefficient = 0.05;
+    std::int32_t souris = 4;
+    T_CHAT chat{50, 9, 3, 4};
+    const std::string niveau =
+        "veuillez entrer un niveau de difficulte: facile(F),moyen(M),dur(D),expert(E)";
+    EXPECT_EQ(sortie_de([&] { initialiser_partie(tab, mat, n, coefficient, souris, chat); }),
+              "Entrer le nom du fichier contenant le labyrinthe (laby(n).txt)?\r\n"
+              "(TRUE 0 FALSE) (TRUE 5 FALSE) \r\n"
+              "(TRUE 0 TRUE) (TRUE 0 FALSE) \r\n" +
+                  niveau + niveau + niveau);
+    EXPECT_EQ(lire_ligne(), "suite");
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(souris, 1);
+    EXPECT_EQ(coefficient, 0.5);
+    EXPECT_EQ(chat.fatigue, 15);
+    EXPECT_EQ(chat.reserve, 1);
+    EXPECT_EQ(chat.taille, 2.5);
+    EXPECT_EQ(chat.salle, 0);
+    ASSERT_EQ(tab.size(), 2u);
+    EXPECT_EQ(tab[0].nourriture, 4);
+    EXPECT_EQ(tab[1].nourriture, 1);
+    EXPECT_EQ(ouverture(tab[1], 0), 77);
+    EXPECT_EQ(nombre_semis(), 2);
+    std::remove(chemin);
 }
 
 }  // namespace
