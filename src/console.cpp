@@ -167,6 +167,10 @@ T_FLUX& entree_standard() {
     return flux;
 }
 
+void remplacer_entree_standard(std::string_view octets) {
+    entree_standard() = flux_de_texte(octets, true);
+}
+
 T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard) {
     T_FLUX flux;
     flux.entree_standard = comme_entree_standard;
@@ -333,7 +337,9 @@ std::string texte_erreur(int code) {
         case 100: return "Lecture au-del\xE0 de la fin de fichier";
         case 101: return "Disque plein";
         case 106: return "Saisie num\xE9rique incorrecte";
-        default: return "Erreur E/S " + std::to_string(code);
+        default:
+            return "Erreur E/S " +
+                   std::to_string(code >= BASE_ERREUR_SYSTEME ? code - BASE_ERREUR_SYSTEME : code);
     }
 }
 
@@ -344,7 +350,7 @@ int code_erreur_systeme(int numero) {
         case EMFILE: case ENFILE: return 4;
         case EACCES: case EPERM: return 5;
         case ENOSPC: return 101;
-        default: return numero;
+        default: return BASE_ERREUR_SYSTEME + numero;
     }
 }
 

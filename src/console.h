@@ -60,6 +60,9 @@ void envoyer_sortie();
 std::string texte_reel(double valeur);
 
 T_FLUX& entree_standard();
+// From now on standard input is these bytes: the readers treat them as the
+// player's answers (their end ends the program). For tests and fuzzing.
+void remplacer_entree_standard(std::string_view octets);
 // A stream over bytes held in memory (tests and fuzzing).
 T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard);
 // True when a regular file has that name (a folder or a device does not count).
@@ -106,6 +109,11 @@ std::string lire_ligne(T_FLUX& flux = entree_standard());
 
 // Converts one token of the integer reader; false when it is no integer.
 bool convertir_entier(std::string_view jeton, std::int32_t& valeur);
+
+// A system error the table does not name is reported as this plus its
+// number, so that one equal to a table code (an I/O error is 5, as a refused
+// access) still shows its own number and not that code's text.
+inline constexpr int BASE_ERREUR_SYSTEME = 1 << 16;
 
 // The report's text for an error code.
 std::string texte_erreur(int code);

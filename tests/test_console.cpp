@@ -1,8 +1,314 @@
 #include <gtest/gtest.h>
 
-#include "console.h"
+#include <cerrno>
+#include <cfloat>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-TEST(EcrireReel, FormeDeVingtTroisCaracteres) {
-    EXPECT_EQ(texte_reel(4), " 4.00000000000000E+0000");
-    EXPECT_EQ(texte_reel(9.999999999999998), " 1.00000000000000E+0001");
+#include "console.h"
+#include "test_commun.h"
+
+namespace {
+
+struct T_CAS_REEL {
+    double valeur;
+    const char* texte;
+};
+
+// The 16th digit of the exact binary value decides the rounding, a dropped
+// half or more going up.
+const T_CAS_REEL cas_reels[] = {
+    {4, " 4.00000000000000E+0000"},
+    {0, " 0.00000000000000E+0000"},
+    {-0.0, "-0.00000000000000E+0000"},
+    {0.2, " 2.00000000000000E-0001"},
+    {100, " 1.00000000000000E+0002"},
+    {-3.5, "-3.50000000000000E+0000"},
+    {9.999999999999998, " 1.00000000000000E+0001"},   // the carry raises the exponent
+    {0.1, " 1.00000000000000E-0001"},
+    {2.0 / 3.0, " 6.66666666666667E-0001"},
+    {1000000000000005.0, " 1.00000000000001E+0015"},   // an exact half rounds up
+    {-1000000000000005.0, "-1.00000000000001E+0015"},
+    {1000000000000015.0, " 1.00000000000002E+0015"},
+    {123456789012345.5, " 1.23456789012346E+0014"},
+    // 1.0000000000000051...: its shortest form ends in 5, the exact value is above.
+    {1.000000000000005, " 1.00000000000001E+0000"},
+    // 1.0000000000000048...: its shortest form ends in 49, the exact value is below.
+    {1.0000000000000049, " 1.00000000000000E+0000"},
+    // 1.00005608330466499999999996...: rounding it to 24 digits carries into
+    // the 16th, which must still be read as 4.
+    {1.000056083304665, " 1.00005608330466E+0000"},
+    {4.9406564584124654e-324, " 4.94065645841247E-0324"},   // the smallest denormal
+    {2.2250738585072009e-308, " 2.22507385850720E-0308"},   // the largest denormal
+    {DBL_MAX, " 1.79769313486232E+0308"},
+    {-1e300, "-1.00000000000000E+0300"},
+    {1e-300, " 1.00000000000000E-0300"},
+};
+
+TEST(EcrireReel, TexteExactPourChaqueCas) {
+    for (const T_CAS_REEL& cas : cas_reels) {
+        EXPECT_EQ(texte_reel(cas.valeur), cas.texte) << cas.valeur;
+        EXPECT_EQ(sortie_de([&] { ecrire_reel(cas.valeur); }), cas.texte);
+    }
 }
+
+TEST(Ecrire, EntiersBooleensTexteEtFinDeLigne) {
+    EXPECT_EQ(sortie_de([] {
+                  ecrire_entier(-2147483647 - 1);
+                  ecrire_texte(" ");
+                  ecrire_entier(2147483647);
+                  ecrire_entier(0);
+                  ecrire_booleen(true);
+                  ecrire_booleen(false);
+                  ecrire_texte("\xE9");
+                  fin_ligne();
+              }),
+              "-2147483648 21474836470TRUEFALSE\xE9\r\n");
+}
+
+// What the integer reader gives, one read after another, from a file.
+struct T_CAS_ENTIER {
+    const char* nom;
+    std::string octets;
+    std::vector<std::int32_t> lus;
+};
+
+const std::string zeros_31(31, '0');
+
+const T_CAS_ENTIER cas_entiers[] = {
+    {"blancs et fins de ligne sautes", " \t\r\n\r\n\n  42\r\n", {42, 0}},
+    {"jeton coupe au 32e caractere, la suite reste", zeros_31 + "1234", {1, 234, 0}},
+    {"hexadecimal $", "$ff $FFFFFFFF $0 $7FFFFFFF", {255, -1, 0, 2147483647}},
+    {"hexadecimal 0x, x", "0X1f 0x1F x1F X10 x0000000000ff", {31, 31, 31, 16, 255}},
+    {"zeros en tete, signes", "007 +5 -0 -007", {7, 5, 0, -7}},
+    {"bornes", "-2147483648 2147483647", {-2147483648, 2147483647}},
+    {"dans un fichier, 7 8 donne 7 puis 8", "7 8\r\n", {7, 8, 0}},
+    {"code 26: fin du texte", "12\x1a" "34", {12, 0, 0}},
+    {"code 26 seul", "\x1a" "5", {0}},
+    {"fin du fichier", "", {0, 0}},
+    {"blancs jusqu'a la fin", "  \r\n ", {0}},
+};
+
+TEST(LireEntier, DansUnFichier) {
+    for (const T_CAS_ENTIER& cas : cas_entiers) {
+        T_FLUX flux = flux_de_texte(cas.octets, false);
+        for (const std::int32_t attendu : cas.lus) EXPECT_EQ(lire_entier(flux), attendu) << cas.nom;
+    }
+}
+
+TEST(LireEntier, SurLEntreeStandardLeResteDeLaLigneEstJete) {
+    remplacer_entree_standard("7 8\r\n\r\n  9 x\r\n" + zeros_31 + "1234\r\n5\n6\r\n");
+    for (const std::int32_t attendu : {7, 9, 1, 5, 6})
+        EXPECT_EQ(lire_entier(entree_standard()), attendu);
+}
+
+TEST(LireEntier, SurLEntreeStandardLaFinTermineLeProgramme) {
+    for (const char* octets : {"", "  \r\n\r\n", "\x1a" "12\r\n", "\r\n\x1a"}) {
+        EXPECT_EQ(sortie_jusqu_a_la_fin(
+                      [&] {
+                          remplacer_entree_standard(octets);
+                          lire_entier(entree_standard());
+                      },
+                      0),
+                  "\r\n");
+    }
+}
+
+TEST(LireEntier, UnJetonQuiNEstPasUnEntierEstFatal) {
+    const char* jetons[] = {"2147483648", "-2147483649", "-$10", "abc", "7x", "$", "0x",
+                            "x", "$-1", "+$1", "+", "-", "$123456789", "0x1g", "1.5",
+                            "99999999999999999999"};
+    for (const char* jeton : jetons) {
+        std::int32_t valeur = 0;
+        EXPECT_FALSE(convertir_entier(jeton, valeur)) << jeton;
+        EXPECT_EQ(sortie_jusqu_a_la_fin(
+                      [&] {
+                          remplacer_entree_standard(std::string(jeton) + "\r\n");
+                          lire_entier(entree_standard());
+                      },
+                      1),
+                  rapport("00401A10", "Saisie num\xE9rique incorrecte"))
+            << jeton;
+    }
+}
+
+struct T_CAS_LETTRE {
+    std::string octets;
+    std::vector<char> lues;
+};
+
+const T_CAS_LETTRE cas_lettres[] = {
+    {"Quitter\r\nc\r\n", {'Q', 'c'}},
+    {" Quitter\r\nc\r\n", {' ', 'c'}},
+    {"\r\nq\r\n", {'\r', 'q'}},
+    {"\nq\r\n", {'\n', 'q'}},          // a bare line feed is a line of its own
+    {"\rQ\r\nx\r\n", {'\r', 'x'}},     // a lone carriage return ends no line
+};
+
+TEST(LireCaractere, PremierCaractereEtLeResteDeLaLigneJete) {
+    for (const T_CAS_LETTRE& cas : cas_lettres) {
+        remplacer_entree_standard(cas.octets);
+        for (const char attendue : cas.lues) EXPECT_EQ(lire_caractere(), attendue) << cas.octets;
+    }
+}
+
+TEST(LireCaractere, FinDuFichierDonneLeCode26) {
+    T_FLUX flux = flux_de_texte("", false);
+    EXPECT_EQ(lire_caractere(flux), CODE_FIN_DE_TEXTE);
+    T_FLUX arret = flux_de_texte("\x1a" "F", false);
+    EXPECT_EQ(lire_caractere(arret), CODE_FIN_DE_TEXTE);
+    EXPECT_EQ(lire_caractere(arret), CODE_FIN_DE_TEXTE);
+}
+
+TEST(LireCaractere, SurLEntreeStandardLaFinTermineLeProgramme) {
+    for (const char* octets : {"", "\x1a" "C\r\n"}) {
+        EXPECT_EQ(sortie_jusqu_a_la_fin(
+                      [&] {
+                          remplacer_entree_standard(octets);
+                          lire_caractere();
+                      },
+                      0),
+                  "\r\n");
+    }
+}
+
+struct T_CAS_LIGNE {
+    std::string octets;
+    std::vector<std::string> lues;
+};
+
+const T_CAS_LIGNE cas_lignes[] = {
+    {"laby1.txt\r\nsuite\r\n", {"laby1.txt", "suite"}},
+    {"\r\n\r\nx\r\n", {"", "", "x"}},
+    {"a\rb\r\n", {"ab"}},                      // a lone carriage return is left out
+    {" a b \r\n", {" a b "}},
+    {"un\ndeux\r\n", {"un", "deux"}},
+    {"fin sans ligne", {"fin sans ligne", "", ""}},
+    {"avant\x1a" "apres\r\n", {"avant", ""}},
+};
+
+TEST(LireLigne, LigneSansSaFin) {
+    for (const T_CAS_LIGNE& cas : cas_lignes) {
+        T_FLUX flux = flux_de_texte(cas.octets, false);
+        for (const std::string& attendue : cas.lues)
+            EXPECT_EQ(lire_ligne(flux), attendue) << cas.octets;
+    }
+    const std::string longue(200000, 'n');
+    remplacer_entree_standard(longue + "\r\n");
+    EXPECT_EQ(lire_ligne(), longue);
+}
+
+TEST(LireLigne, SurLEntreeStandardLaFinTermineLeProgramme) {
+    EXPECT_EQ(sortie_jusqu_a_la_fin(
+                  [] {
+                      remplacer_entree_standard("derniere");
+                      EXPECT_EQ(lire_ligne(), "derniere");   // a line cut by the end is an answer
+                      lire_ligne();
+                  },
+                  0),
+              "\r\n");
+}
+
+TEST(ErreurEs, TexteDeChaqueCode) {
+    const std::pair<int, const char*> cas[] = {
+        {2, "Fichier introuvable"},
+        {3, "Nom de fichier incorrect"},
+        {4, "Trop de fichiers ouverts"},
+        {5, "Acc\xE8s au fichier refus\xE9"},
+        {100, "Lecture au-del\xE0 de la fin de fichier"},
+        {101, "Disque plein"},
+        {106, "Saisie num\xE9rique incorrecte"},
+        {0, "Erreur E/S 0"},
+        {7, "Erreur E/S 7"},
+        {-3, "Erreur E/S -3"},
+        {1000, "Erreur E/S 1000"},
+    };
+    for (const auto& [code, texte] : cas) EXPECT_EQ(texte_erreur(code), texte) << code;
+}
+
+TEST(ErreurEs, CodeDesErreursDuSysteme) {
+    const std::pair<int, int> cas[] = {
+        {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},
+        {EACCES, 5}, {ENOSPC, 101},
+    };
+    for (const auto& [numero, code] : cas) EXPECT_EQ(code_erreur_systeme(numero), code) << numero;
+    // Any other error keeps the system's own number in its text.
+    for (const int numero : {EIO, EISDIR, EPIPE, EFBIG, EBADF})
+        EXPECT_EQ(texte_erreur(code_erreur_systeme(numero)), "Erreur E/S " + std::to_string(numero))
+            << numero;
+}
+
+TEST(ErreurEs, RapportOctetPourOctetEtStatut1) {
+    struct T_CAS {
+        int code;
+        T_LIEU lieu;
+        const char* attendu;
+    };
+    const T_CAS cas[] = {
+        {106, LIEU_CONVERSION,
+         "Exception EInOutError dans le module jeu.exe \xE0 00401A10.\n"
+         "Saisie num\xE9rique incorrecte.\r\n"},
+        {2, LIEU_OUVERTURE,
+         "Exception EInOutError dans le module jeu.exe \xE0 00401B10.\nFichier introuvable.\r\n"},
+        {code_erreur_systeme(EIO), LIEU_SORTIE,
+         "Exception EInOutError dans le module jeu.exe \xE0 00401C20.\nErreur E/S 5.\r\n"},
+        {32, LIEU_SORTIE,
+         "Exception EInOutError dans le module jeu.exe \xE0 00401C20.\nErreur E/S 32.\r\n"},
+    };
+    for (const T_CAS& un : cas) {
+        EXPECT_EQ(sortie_jusqu_a_la_fin(
+                      [&] {
+                          init_console("/un/dossier/jeu.exe");   // the base name, extension kept
+                          ecrire_texte("question : ");            // flushed before the report
+                          erreur_es(un.code, un.lieu);
+                      },
+                      1),
+                  std::string("question : ") + un.attendu);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A write that fails ends the program with status 1, never by a signal, even
+// when the report itself cannot be written.
+TEST(Sortie, UneEcritureQuiEchoueEstFatale) {
+    const auto ecrire_vers = [](auto&& preparer) {
+        EXPECT_EXIT(
+            {
+                preparer();
+                init_console("chat_souris");
+                ecrire_texte("une question : ");
+                envoyer_sortie();
+            },
+            testing::ExitedWithCode(1), "");
+    };
+    ecrire_vers([] {   // a closed pipe
+        int tube[2];
+        if (::pipe(tube) != 0) std::abort();
+        ::close(tube[0]);
+        ::dup2(tube[1], STDOUT_FILENO);
+    });
+    ecrire_vers([] {   // a full disk
+        const int plein = ::open("/dev/full", O_WRONLY);
+        if (plein < 0) std::abort();
+        ::dup2(plein, STDOUT_FILENO);
+    });
+}
+
+TEST(OuvrirFichier, EchecsDuSystemeRapportes) {
+    EXPECT_EQ(sortie_jusqu_a_la_fin([] { ouvrir_fichier("/nulle/part/laby.txt"); }, 1),
+              rapport("00401B10", "Fichier introuvable"));
+    // A folder opens but cannot be read: the system's own number is reported.
+    EXPECT_EQ(sortie_jusqu_a_la_fin(
+                  [] {
+                      T_FLUX dossier = ouvrir_fichier("/");
+                      lire_entier(dossier);
+                  },
+                  1),
+              rapport("00401B20", "Erreur E/S " + std::to_string(EISDIR)));
+}
+
+}  // namespace

@@ -6,11 +6,13 @@
 #   reponses  the player's answers, fed as standard input (absent: /dev/null)
 #   attendu   every byte the game must write
 #   statut    the exit status it must end with
-#   horloge   optional: a faketime spec (FAKETIME) that drives the game's clock
+#   horloge   optional: a faketime setting (FAKETIME) that drives the game's clock
 # ENREGISTRER=1 writes attendu and statut from the run instead of comparing:
 # read what it wrote before committing it.
 set -u
 jeu=$1
+# The game is run from the case's folder: a relative path must still name it.
+case $jeu in /*) ;; *) jeu=$(pwd)/$jeu ;; esac
 cas=$2
 construction=${3:-simple}
 obtenu=$(mktemp)

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "U_GRAPH.h"
+#include "console.h"
+#include "test_commun.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using T_PASSAGES = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+// The bytes of a labyrinth file and every passage it must declare.
+struct T_CAS_FICHIER {
+    const char* nom;
+    std::string octets;
+    std::int32_t nb_salles;
+    T_PASSAGES chatieres;
+    T_PASSAGES secrets;
+};
+
+const T_CAS_FICHIER cas_fichiers[] = {
+    {"trois salles", "3\r\n1\r\n2\r\n\r\n2\r\n\r\n0\r\n", 3, {{0, 1}, {1, 2}}, {{0, 2}, {2, 0}}},
+    {"seulement le nombre", "3\r\n", 3, {}, {}},
+    {"le nombre sans fin de ligne", "3", 3, {}, {}},
+    {"fin apres les chatieres", "3\r\n1\r\n2\r\n0\r\n", 3, {{0, 1}, {1, 2}, {2, 0}}, {}},
+    {"un blanc final continue la liste", "3\r\n1 \r\n2\r\n\r\n", 3, {{0, 1}, {0, 2}}, {}},
+    {"le meme passage deux fois", "2\r\n1 1\r\n\r\n1\r\n1\r\n1\r\n", 2, {{0, 1}},
+     {{0, 1}, {1, 1}}},
+    {"trois blocs: le troisieme ajoute des chatieres", "2\r\n1\r\n\r\n\r\n\r\n\r\n0\r\n", 2,
+     {{0, 1}, {1, 0}}, {}},
+    {"3, une ligne vide, 2 et un blanc", "3\r\n\r\n2 ", 3, {{1, 2}, {1, 0}}, {}},
+    {"une ligne d'un seul blanc", "3\r\n \r\n2\r\n\r\n", 3, {{0, 2}}, {}},
+    {"fins de ligne LF seules", "3\n1\n2\n\n2\n\n0\n", 3, {{0, 0}, {0, 1}, {0, 2}}, {}},
+    {"un CR sans LF finit la liste, la suite est sautee", "3\r\n1\r9 9\r\n2\r\n", 3,
+     {{0, 1}, {1, 2}}, {}},
+    {"code 26 en tete de ligne", "3\r\n1\r\n\x1a" "2\r\n", 3, {{0, 1}}, {}},
+    {"code 26 apres un nombre", "2\r\n1\x1a" "1\r\n", 2, {{0, 1}}, {}},
+    {"une ligne de blancs apres des blocs complets", "2\r\n\r\n\r\n\r\n\r\n \r\n", 2,
+     {{0, 0}}, {}},
+    {"lignes vides et reste de la premiere ligne", "\r\n\r\n 2 reste\r\n1\r\n", 2, {{0, 1}},
+     {}},
+    {"chatiere et passage secret sur la meme case", "2\r\n1\r\n\r\n1\r\n\r\n", 2, {{0, 1}},
+     {{0, 1}}},
+    {"blancs en tete, tabulation, hexadecimal", "3\r\n \t$2\t1\r\n\r\n\r\n0x0\r\n", 3,
+     {{0, 1}, {0, 2}}, {{0, 0}}},
+};
+
+bool contient(const T_PASSAGES& passages, std::int32_t i, std::int32_t j) {
+    return std::find(passages.begin(), passages.end(), std::pair{i, j}) != passages.end();
+}
+
+TEST(LireLabyrinthe, ChaqueFichierDonneSesCases) {
+    for (const T_CAS_FICHIER& cas : cas_fichiers) {
+        T_FLUX fichier = flux_de_texte(cas.octets, false);
+        T_MAT_LAB mat;
+        std::int32_t n = 0;
+        lire_labyrinthe(fichier, mat, n);
+        ASSERT_EQ(n, cas.nb_salles) << cas.nom;
+        for (std::int32_t i = 0; i < n; ++i) {
+            for (std::int32_t j = 0; j < n; ++j) {
+                const bool chatiere = contient(cas.chatieres, i, j);
+                const bool secret = contient(cas.secrets, i, j);
+                const T_PASSAGE& passage = cellule(mat, i, j);
+                const std::string ou = std::string(cas.nom) + " " + std::to_string(i) + "," +
+                                       std::to_string(j);
+                EXPECT_EQ(passage.lien, i == j || chatiere || secret) << ou;
+                EXPECT_EQ(passage.chatiere, chatiere ? 5 : 0) << ou;
+                EXPECT_EQ(passage.secret, secret) << ou;
+            }
+        }
+    }
+}
+
+TEST(LireLabyrinthe, UnFichierQuiNePeutEtreJoueEstFatal) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"0\r\n", "00401A20"},
+        {"-1\r\n", "00401A20"},
+        {"10001\r\n", "00401A20"},
+        {"", "00401A20"},                        // no count at all reads 0
+        {"2\r\n2\r\n", "00401A20"},              // a flap towards a room that does not exist
+        {"2\r\n\r\n\r\n\r\n-1\r\n", "00401A20"}, // a secret passage towards room -1
+        {"2\r\nabc\r\n", "00401A10"},
+        {"deux\r\n", "00401A10"},
+    };
+    for (const auto& [octets, adresse] : cas) {
+        EXPECT_EQ(sortie_jusqu_a_la_fin(
+                      [&] {
+                          T_FLUX fichier = flux_de_texte(octets, false);
+                          T_MAT_LAB mat;
+                          std::int32_t n = 0;
+                          lire_labyrinthe(fichier, mat, n);
+                      },
+                      1),
+                  rapport(adresse, "Saisie num\xE9rique incorrecte"))
+            << octets;
+    }
+}
+
+TEST(AfficherMatrice, OctetsDuListing) {
+    T_FLUX fichier = flux_de_texte("3\r\n1\r\n2\r\n\r\n2\r\n\r\n0\r\n", false);
+    T_MAT_LAB mat;
+    std::int32_t n = 0;
+    lire_labyrinthe(fichier, mat, n);
+    EXPECT_EQ(sortie_de([&] { afficher_matrice(mat, n); }),
+              "(TRUE 0 FALSE) (TRUE 5 FALSE) (TRUE 0 TRUE) \r\n"
+              "(FALSE 0 FALSE) (TRUE 0 FALSE) (TRUE 5 FALSE) \r\n"
+              "(TRUE 0 TRUE) (FALSE 0 FALSE) (TRUE 0 FALSE) \r\n");
+}
+
+struct T_CAS_MARQUES {
+    const char* nom;
+    std::string fichier;
+    std::int32_t depart;
+    std::vector<bool> marques;
+};
+
+const T_CAS_MARQUES cas_marques[] = {
+    {"une salle", "1\r\n", 0, {true}},
+    {"aucun passage: le depart seul", "3\r\n", 2, {false, false, true}},
+    {"seulement 1 vers 0", "2\r\n\r\n0\r\n", 0, {true, false}},
+    {"une chaine et un retour", "4\r\n1\r\n2\r\n0\r\n", 0, {true, true, true, false}},
+    {"un passage secret compte", "3\r\n\r\n\r\n\r\n2\r\n", 0, {true, false, true}},
+    {"les lignes seules, pas les colonnes", "3\r\n\r\n0 2\r\n\r\n", 2, {false, false, true}},
+};
+
+TEST(MarquerAccessibles, SallesAtteintesParLesLignes) {
+    for (const T_CAS_MARQUES& cas : cas_marques) {
+        T_FLUX fichier = flux_de_texte(cas.fichier, false);
+        T_MAT_LAB mat;
+        std::int32_t n = 0;
+        lire_labyrinthe(fichier, mat, n);
+        TTab_Marque marques;
+        init_marques(n, marques);
+        EXPECT_EQ(marques, TTab_Marque(static_cast<std::size_t>(n), false));
+        marquer_accessibles(mat, n, marques, cas.depart);
+        EXPECT_EQ(marques, cas.marques) << cas.nom;
+    }
+}
+
+TEST(EstRelie, LienChatiereOuSecret) {
+    EXPECT_FALSE(est_relie({false, 0, false}));
+    EXPECT_TRUE(est_relie({true, 0, false}));
+    EXPECT_TRUE(est_relie({false, 5, false}));
+    EXPECT_TRUE(est_relie({false, 0, true}));
+}
+
+// The largest labyrinth accepted, one long chain from room 0 to the last room:
+// the deepest walk there can be.
+TEST(MarquerAccessibles, LaPlusLongueChaineAcceptee) {
+    std::string octets = std::to_string(NB_SALLES_MAX) + "\r\n";
+    for (std::int32_t k = 1; k < NB_SALLES_MAX; ++k) octets += std::to_string(k) + "\r\n";
+    T_FLUX fichier = flux_de_texte(octets, false);
+    T_MAT_LAB mat;
+    std::int32_t n = 0;
+    lire_labyrinthe(fichier, mat, n);
+    ASSERT_EQ(n, NB_SALLES_MAX);
+    EXPECT_EQ(cellule(mat, NB_SALLES_MAX - 2, NB_SALLES_MAX - 1).chatiere, 5);
+    TTab_Marque marques;
+    init_marques(n, marques);
+    marquer_accessibles(mat, n, marques, 0);
+    EXPECT_EQ(std::count(marques.begin(), marques.end(), true), NB_SALLES_MAX);
+    init_marques(n, marques);
+    marquer_accessibles(mat, n, marques, NB_SALLES_MAX / 2);
+    EXPECT_EQ(std::count(marques.begin(), marques.end(), true), NB_SALLES_MAX / 2);
+}
+
+// The name is asked until a file of that name exists (a missing name, a
+// folder, an empty name do not), and the file is closed once read.
+TEST(ChargerLabyrinthe, DemandeLeNomPuisLitEtFermeLeFichier) {
+    char dossier[] = "/tmp/chat_souris_laby_XXXXXX";
+    ASSERT_NE(::mkdtemp(dossier), nullptr);
+    const std::string nom = std::string(dossier) + "/laby.txt";
+    std::ofstream(nom, std::ios::binary) << "2\r\n1\r\n\r\n\r\n0\r\n";
+    const int libre = ::dup(STDIN_FILENO);   // the lowest free descriptor, taken back at once
+    ::close(libre);
+    remplacer_entree_standard(std::string(dossier) + "/absent.txt\r\n" + dossier + "\r\n\r\n" +
+                              nom + "\r\nsuite\r\n");
+    T_MAT_LAB mat;
+    std::int32_t n = 0;
+    const std::string question =
+        "Entrer le nom du fichier contenant le labyrinthe (laby(n).txt)?\r\n";
+    EXPECT_EQ(sortie_de([&] { charger_labyrinthe(mat, n); }),
+              question + question + question + question);
+    EXPECT_EQ(lire_ligne(), "suite");
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(cellule(mat, 0, 1).chatiere, 5);
+    EXPECT_TRUE(cellule(mat, 1, 0).secret);
+    const int apres = ::dup(STDIN_FILENO);
+    EXPECT_EQ(apres, libre) << "the labyrinth file is still open";
+    ::close(apres);
+    std::remove(nom.c_str());
+    ::rmdir(dossier);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// What the game writes, as the unit tests see it: the bytes of a statement,
+// and the bytes and status of a statement that ends the program.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "console.h"
+
+// Every byte the statement writes to standard output.
+template <typename F>
+std::string sortie_de(F&& instruction) {
+    envoyer_sortie();
+    testing::internal::CaptureStdout();
+    instruction();
+    envoyer_sortie();
+    return testing::internal::GetCapturedStdout();
+}
+
+// Runs the statement in a child process, which must end the program with this
+// status, and returns every byte the child wrote to standard output.
+template <typename F>
+std::string sortie_jusqu_a_la_fin(F&& instruction, int statut) {
+    envoyer_sortie();   // nothing of this process may reach the child's output
+    char chemin[] = "/tmp/chat_souris_sortie_XXXXXX";
+    const int descripteur = ::mkstemp(chemin);
+    EXPECT_GE(descripteur, 0);
+    ::close(descripteur);
+    EXPECT_EXIT(
+        {
+            ::dup2(::open(chemin, O_WRONLY | O_TRUNC), STDOUT_FILENO);
+            instruction();
+        },
+        testing::ExitedWithCode(statut), "");
+    std::ifstream fichier(chemin, std::ios::binary);
+    std::string octets((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    ::unlink(chemin);
+    return octets;
+}
+
+// The fatal report of the game for this place and text, as the unit tests'
+// program names itself.
+inline std::string rapport(const std::string& adresse, const std::string& texte) {
+    return "Exception EInOutError dans le module chat_souris \xE0 " + adresse + ".\n" + texte +
+           ".\r\n";
+}
