@@ -25,6 +25,8 @@ constexpr std::size_t TAILLE_BLOC_FICHIER = 1 << 18;
 constexpr int DECIMALES_REEL = 14;
 // Enough digits to hold the exact decimal value of any double.
 constexpr int CHIFFRES_EXACTS = 800;
+// A token of this many decimal digits at most cannot overflow 64 bits.
+constexpr std::size_t CHIFFRES_DECIMAUX_SURS = 10;
 
 char sortie[TAILLE_TAMPON_SORTIE];
 std::size_t remplissage = 0;
@@ -223,11 +225,6 @@ bool remplir(T_FLUX& flux) {
     }
 }
 
-bool est_fin_de_ligne(T_FLUX& flux) {
-    const int c = regarder(flux);
-    return c == '\r' || c == FIN_ENTREE;
-}
-
 void sauter_ligne(T_FLUX& flux) {
     for (int c = regarder(flux); c != FIN_ENTREE; c = regarder(flux)) {
         avancer(flux);
@@ -281,15 +278,25 @@ std::int32_t lire_entier(T_FLUX& flux) {
         if (flux.entree_standard) fin_entree_standard();
         return 0;
     }
+    // A token's bytes are all above the blanks: neither a line feed nor code
+    // 26 is among them, so they are taken straight from the buffer.
     char jeton[LONGUEUR_JETON_MAX];
     std::size_t longueur = 0;
-    while (longueur < sizeof jeton && c != FIN_ENTREE && c > ' ') {
-        jeton[longueur++] = static_cast<char>(c);
-        avancer(flux);
-        c = regarder(flux);
+    bool que_des_chiffres = true;
+    std::uint64_t decimal = 0;   // the token's value, while it is only digits
+    while (longueur < sizeof jeton && (flux.debut < flux.fin || remplir(flux))) {
+        const unsigned char octet = static_cast<unsigned char>(flux.tampon[flux.debut]);
+        if (octet <= ' ') break;
+        jeton[longueur++] = static_cast<char>(octet);
+        que_des_chiffres = que_des_chiffres && octet >= '0' && octet <= '9';
+        decimal = decimal * 10 + (octet - '0');
+        ++flux.debut;
     }
     std::int32_t valeur = 0;
-    if (!convertir_entier(std::string_view(jeton, longueur), valeur))
+    // Room numbers, the bulk of a labyrinth file, need no further conversion.
+    if (que_des_chiffres && longueur <= CHIFFRES_DECIMAUX_SURS && decimal <= INT32_MAX)
+        valeur = static_cast<std::int32_t>(decimal);
+    else if (!convertir_entier(std::string_view(jeton, longueur), valeur))
         echec_flux(flux, 106, LIEU_CONVERSION);
     if (flux.entree_standard) sauter_ligne(flux);
     return valeur;

@@ -89,7 +89,10 @@ inline void avancer(T_FLUX& flux) {
 }
 
 // True at a carriage return, at code 26 or at the end: a room's list stops here.
-bool est_fin_de_ligne(T_FLUX& flux);
+inline bool est_fin_de_ligne(T_FLUX& flux) {
+    const int c = regarder(flux);
+    return c == '\r' || c == FIN_ENTREE;
+}
 // Skips past the next line feed, or to the end of input.
 void sauter_ligne(T_FLUX& flux);
 
