@@ -53,6 +53,8 @@ void ecrire_booleen(bool valeur);
 void fin_ligne();
 // Flushes standard output when it is a console; elsewhere output is buffered.
 void vider_sortie();
+// True when standard output is a console, where every flush is a write.
+bool sortie_sur_console();
 // Pushes every buffered byte out now, console or not.
 void envoyer_sortie();
 
