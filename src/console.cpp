@@ -287,12 +287,17 @@ std::int32_t lire_entier(T_FLUX& flux) {
     bool que_des_chiffres = true;
     std::uint64_t decimal = 0;   // the token's value, while it is only digits
     while (longueur < sizeof jeton && (flux.debut < flux.fin || remplir(flux))) {
-        const unsigned char octet = static_cast<unsigned char>(flux.tampon[flux.debut]);
-        if (octet <= ' ') break;
-        jeton[longueur++] = static_cast<char>(octet);
-        que_des_chiffres = que_des_chiffres && octet >= '0' && octet <= '9';
-        decimal = decimal * 10 + (octet - '0');
-        ++flux.debut;
+        const char* const octets = flux.tampon.data();
+        const std::size_t fin = std::min(flux.fin, flux.debut + (sizeof jeton - longueur));
+        std::size_t i = flux.debut;
+        for (; i < fin && static_cast<unsigned char>(octets[i]) > ' '; ++i) {
+            const unsigned char octet = static_cast<unsigned char>(octets[i]);
+            jeton[longueur++] = static_cast<char>(octet);
+            que_des_chiffres = que_des_chiffres && octet >= '0' && octet <= '9';
+            decimal = decimal * 10 + (octet - '0');
+        }
+        flux.debut = i;
+        if (i < fin) break;   // a blank ends the token
     }
     std::int32_t valeur = 0;
     // Room numbers, the bulk of a labyrinth file, need no further conversion.
