@@ -159,15 +159,21 @@ void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t n, TTab_Marque& marq
                          std::int32_t depart) {
     // A walk with its own stack: a chain of NB_SALLES_MAX rooms would be too
     // deep for the call stack. A room is marked when first met, so each row
-    // is read once.
+    // is read once, and once every room is marked no row is read any more
+    // (in a dense labyrinth, after the first).
     std::vector<std::int32_t> a_explorer{depart};
-    marques[static_cast<std::size_t>(depart)] = true;
-    while (!a_explorer.empty()) {
+    auto a_marquer = std::count(marques.begin(), marques.end(), false);
+    if (!marques[static_cast<std::size_t>(depart)]) {
+        marques[static_cast<std::size_t>(depart)] = true;
+        --a_marquer;
+    }
+    while (!a_explorer.empty() && a_marquer > 0) {
         const std::int32_t salle = a_explorer.back();
         a_explorer.pop_back();
         for (std::int32_t i = 0; i < n; ++i) {
             if (!marques[static_cast<std::size_t>(i)] && est_relie(cellule(mat, salle, i))) {
                 marques[static_cast<std::size_t>(i)] = true;
+                --a_marquer;
                 a_explorer.push_back(i);
             }
         }
