@@ -87,6 +87,26 @@ void chiffres_tronques(double valeur, char chiffres[16], int& exposant) {
     std::from_chars(e, fin, exposant);
 }
 
+// The same digits, when the shortest text that reads back as the value has
+// at most 15 significant digits: for a normal value that text is also the
+// value rounded to 15 digits, since the value lies within half a unit in its
+// last binary place of it, far below half a unit in the 15th decimal digit.
+// Nearly every value the game writes (fatigues, sizes, reserves, food) is one.
+bool chiffres_courts(double valeur, char chiffres[16], int& exposant) {
+    if (!std::isnormal(valeur)) return false;
+    char texte[32];
+    const char* fin = std::to_chars(texte, texte + sizeof texte, valeur,
+                                    std::chars_format::scientific).ptr;
+    const char* e = std::find(static_cast<const char*>(texte), fin, 'e');
+    const std::size_t decimales = e > texte + 2 ? static_cast<std::size_t>(e - texte - 2) : 0;
+    if (decimales > DECIMALES_REEL) return false;
+    chiffres[0] = texte[0];
+    std::memcpy(chiffres + 1, texte + 2, decimales);
+    if (*++e == '+') ++e;
+    std::from_chars(e, fin, exposant);
+    return true;
+}
+
 }  // namespace
 
 void init_console(const char* nom_programme) {
@@ -137,7 +157,8 @@ std::string texte_reel(double valeur) {
     char chiffres[16] = {'0', '0', '0', '0', '0', '0', '0', '0',
                          '0', '0', '0', '0', '0', '0', '0', '0'};
     int exposant = 0;
-    if (grandeur != 0) chiffres_tronques(grandeur, chiffres, exposant);
+    if (grandeur != 0 && !chiffres_courts(grandeur, chiffres, exposant))
+        chiffres_tronques(grandeur, chiffres, exposant);
     if (chiffres[DECIMALES_REEL + 1] >= '5') {   // a dropped half or more rounds up
         int i = DECIMALES_REEL;
         while (i >= 0 && chiffres[i] == '9') chiffres[i--] = '0';
