@@ -67,11 +67,13 @@ void BM_TexteReel(benchmark::State& etat) {
 }
 BENCHMARK(BM_TexteReel);
 
+// The fatigues of a cat that keeps moving at level M, as a game writes them.
 void BM_EcrireReel(benchmark::State& etat) {
-    double v = 5;
+    T_CHAT chat{5, 3, 1.5, 0};
     for (auto _ : etat) {
-        ecrire_reel(v);
-        v += 1.05;
+        chat.fatigue = static_cast<double>(fatigue_apres_effort(chat, 0.1));
+        if (chat.fatigue >= FATIGUE_MAX) chat.fatigue = 5;
+        ecrire_reel(chat.fatigue);
     }
     envoyer_sortie();
     etat.SetItemsProcessed(etat.iterations());
@@ -164,7 +166,7 @@ void BM_Tour(benchmark::State& etat) {
     envoyer_sortie();
     etat.SetComplexityN(n);
 }
-BENCHMARK(BM_Tour)->RangeMultiplier(2)->Range(1000, 8000)->Iterations(TOURS_MESURES)
+BENCHMARK(BM_Tour)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Iterations(TOURS_MESURES)
     ->Complexity(benchmark::oN);
 
 // Puts the answers of every turn on standard input: action 1, then room 1.
@@ -192,7 +194,9 @@ int main(int argc, char** argv) {
     init_console(argv[0]);
     std::ofstream rapport("/proc/self/fd/" + std::to_string(terminal));
     benchmark::Initialize(&argc, argv);
-    benchmark::ConsoleReporter affichage;
+    benchmark::ConsoleReporter affichage(::isatty(terminal) == 1
+                                             ? benchmark::ConsoleReporter::OO_Defaults
+                                             : benchmark::ConsoleReporter::OO_None);
     affichage.SetOutputStream(&rapport);
     affichage.SetErrorStream(&rapport);
     benchmark::RunSpecifiedBenchmarks(&affichage);
