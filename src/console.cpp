@@ -291,6 +291,51 @@ bool convertir_entier(std::string_view jeton, std::int32_t& valeur) {
     return true;
 }
 
+namespace {
+
+// A token of at most CHIFFRES_DECIMAUX_SURS digits and no other byte, lying
+// in the buffer with the blank that ends it: the bulk of a labyrinth file.
+// Takes it and gives its value; anything else is left for the full reader.
+bool nombre_simple(T_FLUX& flux, std::int32_t& valeur) {
+    const char* const octets = flux.tampon.data();
+    const std::size_t fin = std::min(flux.fin, flux.debut + CHIFFRES_DECIMAUX_SURS + 1);
+    std::int64_t nombre = 0;
+    for (std::size_t i = flux.debut; i < fin; ++i) {
+        const unsigned char octet = static_cast<unsigned char>(octets[i]);
+        if (octet <= ' ') {
+            if (nombre > INT32_MAX) return false;
+            flux.debut = i;
+            valeur = static_cast<std::int32_t>(nombre);
+            return true;
+        }
+        if (octet < '0' || octet > '9') return false;
+        nombre = nombre * 10 + (octet - '0');
+    }
+    return false;
+}
+
+// The token at the reader's place, cut after LONGUEUR_JETON_MAX bytes, then
+// converted. Its bytes are all above the blanks: neither a line feed nor
+// code 26 is among them, so they are taken straight from the buffer.
+std::int32_t lire_jeton(T_FLUX& flux) {
+    char jeton[LONGUEUR_JETON_MAX];
+    std::size_t longueur = 0;
+    while (longueur < sizeof jeton && (flux.debut < flux.fin || remplir(flux))) {
+        const std::size_t fin = std::min(flux.fin, flux.debut + (sizeof jeton - longueur));
+        std::size_t i = flux.debut;
+        for (; i < fin && static_cast<unsigned char>(flux.tampon[i]) > ' '; ++i)
+            jeton[longueur++] = flux.tampon[i];
+        flux.debut = i;
+        if (i < fin) break;   // a blank ends the token
+    }
+    std::int32_t valeur = 0;
+    if (!convertir_entier(std::string_view(jeton, longueur), valeur))
+        echec_flux(flux, 106, LIEU_CONVERSION);
+    return valeur;
+}
+
+}  // namespace
+
 std::int32_t lire_entier(T_FLUX& flux) {
     int c = regarder(flux);
     while (c != FIN_ENTREE && c <= ' ') {
@@ -301,31 +346,8 @@ std::int32_t lire_entier(T_FLUX& flux) {
         if (flux.entree_standard) fin_entree_standard();
         return 0;
     }
-    // A token's bytes are all above the blanks: neither a line feed nor code
-    // 26 is among them, so they are taken straight from the buffer.
-    char jeton[LONGUEUR_JETON_MAX];
-    std::size_t longueur = 0;
-    bool que_des_chiffres = true;
-    std::uint64_t decimal = 0;   // the token's value, while it is only digits
-    while (longueur < sizeof jeton && (flux.debut < flux.fin || remplir(flux))) {
-        const char* const octets = flux.tampon.data();
-        const std::size_t fin = std::min(flux.fin, flux.debut + (sizeof jeton - longueur));
-        std::size_t i = flux.debut;
-        for (; i < fin && static_cast<unsigned char>(octets[i]) > ' '; ++i) {
-            const unsigned char octet = static_cast<unsigned char>(octets[i]);
-            jeton[longueur++] = static_cast<char>(octet);
-            que_des_chiffres = que_des_chiffres && octet >= '0' && octet <= '9';
-            decimal = decimal * 10 + (octet - '0');
-        }
-        flux.debut = i;
-        if (i < fin) break;   // a blank ends the token
-    }
     std::int32_t valeur = 0;
-    // Room numbers, the bulk of a labyrinth file, need no further conversion.
-    if (que_des_chiffres && longueur <= CHIFFRES_DECIMAUX_SURS && decimal <= INT32_MAX)
-        valeur = static_cast<std::int32_t>(decimal);
-    else if (!convertir_entier(std::string_view(jeton, longueur), valeur))
-        echec_flux(flux, 106, LIEU_CONVERSION);
+    if (!nombre_simple(flux, valeur)) valeur = lire_jeton(flux);
     if (flux.entree_standard) sauter_ligne(flux);
     return valeur;
 }
