@@ -35,14 +35,17 @@ TEST(EcrireReel, ArrondiAQuinzeChiffresDeLaValeurExacte) {
 }
 
 TEST(LireEntier, JetonsDUnFichier) {
-    // Plain digits up to the largest integer, and every other shape after them.
+    // Plain digits up to the largest integer, with or without a blank after
+    // them, and every other shape.
     const struct {
         const char* texte;
         std::int32_t valeur;
     } cas[] = {
-        {"2147483647", 2147483647}, {"0000000007", 7},    {"000000000012", 12},
-        {"-2147483648", INT32_MIN}, {"+5", 5},            {"$ff", 255},
-        {"0x10", 16},               {"\t 42\r\n", 42},   {"", 0},
+        {"2147483647", 2147483647},   {"2147483647\r\n", 2147483647},
+        {"0000000007 ", 7},           {"000000000012 ", 12},
+        {"-2147483648", INT32_MIN},   {"+5 ", 5},
+        {"$ff", 255},                 {"0x10\r\n", 16},
+        {"\t 42\r\n", 42},           {"", 0},
     };
     for (const auto& c : cas) {
         T_FLUX flux = flux_de_texte(c.texte, false);
@@ -60,7 +63,8 @@ TEST(LireEntier, JetonCoupeApresTrenteDeuxCaracteres) {
 }
 
 TEST(LireEntierDeathTest, TropGrandOuMalForme) {
-    for (const char* texte : {"2147483648", "9999999999", "12x", "-$10"}) {
+    for (const char* texte : {"2147483648", "2147483648 ", "9999999999\r\n", "12x", "12x ",
+                              "-$10"}) {
         T_FLUX flux = flux_de_texte(texte, false);
         EXPECT_EXIT(lire_entier(flux), testing::ExitedWithCode(1), "") << texte;
     }
