@@ -41,6 +41,8 @@ MARQUE_FIN_LISTE = b"v"
 # Bytes read from a pipe at a time, and the pipe's size.
 TAILLE_LECTURE = 1 << 20
 TAILLE_TUBE = 1 << 20
+# Fewer runs give no median worth comparing.
+TOURS_MIN = 5
 # Reports a program's peak memory (Debian package time).
 MESUREUR = "/usr/bin/time"
 
@@ -170,7 +172,8 @@ def main():
     arguments.add_argument("--construction", default="build",
                            help="the CMake build folder (default: build)")
     arguments.add_argument("--tours", type=int, default=5,
-                           help="runs of each program per size, alternating (at least 5)")
+                           help="runs of each program per size, alternating (at least %d)"
+                           % TOURS_MIN)
     arguments.add_argument("--grand", action="store_true",
                            help="also n = 10000: a 0.6 GB file in the temporary folder, "
                                 "1.2 GB of memory per program, a few minutes")
@@ -180,6 +183,8 @@ def main():
     tailles = options.salles or [500, 2000]
     if options.grand:
         tailles.append(10000)
+    if options.tours < TOURS_MIN:
+        sys.exit("at least %d runs of each program" % TOURS_MIN)
     if not os.access(MESUREUR, os.X_OK):
         sys.exit("%s is missing (Debian package time)" % MESUREUR)
     if any(n <= SECRETS_PAR_SALLE or n > 10000 for n in tailles):
@@ -194,7 +199,7 @@ def main():
     dossier = tempfile.mkdtemp(prefix="chat_souris_bench_")
     try:
         for n in tailles:
-            mesurer(n, options.construction, max(options.tours, 1), dossier)
+            mesurer(n, options.construction, options.tours, dossier)
     finally:
         shutil.rmtree(dossier)
 
