@@ -1,9 +1,74 @@
 #include "U_GRAPH.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
+
+// The longest text of a cell: "(FALSE -2147483648 FALSE) ".
+constexpr std::size_t LARGEUR_CELLULE_MAX = 26;
+// Flap sizes from 0 to below this have their cells' texts ready: every size a
+// labyrinth file gives.
+constexpr std::int32_t CHATIERES_PRETES = 10;
+// A ready text is copied this wide, whatever its length; the longest,
+// "(FALSE 9 FALSE) ", fits.
+constexpr std::size_t LARGEUR_PRETE = 16;
+
+// Writes the cell's text at place and returns its end.
+char* formater_cellule(char* place, const T_PASSAGE& passage) {
+    const auto booleen = [](char* ici, bool valeur) {
+        const std::string_view texte = valeur ? "TRUE" : "FALSE";
+        return std::copy(texte.begin(), texte.end(), ici);
+    };
+    *place++ = '(';
+    place = booleen(place, passage.lien);
+    *place++ = ' ';
+    place = std::to_chars(place, place + 11, passage.chatiere).ptr;
+    *place++ = ' ';
+    place = booleen(place, passage.secret);
+    *place++ = ')';
+    *place++ = ' ';
+    return place;
+}
+
+struct T_TEXTE_PRET {
+    std::array<char, LARGEUR_CELLULE_MAX> octets{};
+    std::size_t taille = 0;
+};
+
+// Ready texts by lien, secret and flap size.
+using T_TEXTES_PRETS = std::array<T_TEXTE_PRET, 4 * CHATIERES_PRETES>;
+
+std::size_t rang_pret(bool lien, bool secret, std::int32_t chatiere) {
+    return static_cast<std::size_t>((lien * 2 + secret) * CHATIERES_PRETES + chatiere);
+}
+
+const T_TEXTES_PRETS textes_prets = [] {
+    T_TEXTES_PRETS textes;
+    for (const bool lien : {false, true})
+        for (const bool secret : {false, true})
+            for (std::int32_t chatiere = 0; chatiere < CHATIERES_PRETES; ++chatiere) {
+                T_TEXTE_PRET& texte = textes[rang_pret(lien, secret, chatiere)];
+                const char* fin = formater_cellule(texte.octets.data(), {lien, chatiere, secret});
+                texte.taille = static_cast<std::size_t>(fin - texte.octets.data());
+            }
+    return textes;
+}();
+
+// The cell's text at place, which has room for LARGEUR_CELLULE_MAX bytes;
+// returns its end.
+char* ecrire_cellule(char* place, const T_PASSAGE& passage) {
+    if (passage.chatiere < 0 || passage.chatiere >= CHATIERES_PRETES)
+        return formater_cellule(place, passage);
+    const T_TEXTE_PRET& texte = textes_prets[rang_pret(passage.lien, passage.secret,
+                                                       passage.chatiere)];
+    std::memcpy(place, texte.octets.data(), LARGEUR_PRETE);
+    return place + texte.taille;
+}
 
 void declarer(T_MAT_LAB& mat, std::int32_t k, std::int32_t j, T_GENRE genre) {
     T_PASSAGE& passage = cellule(mat, k, j);
@@ -139,18 +204,22 @@ void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n) {
 }
 
 void afficher_matrice(const T_MAT_LAB& mat, std::int32_t n) {
+    // A whole row is formatted at once; on a console each cell is still
+    // written out as soon as it is formatted.
+    const bool par_cellule = sortie_sur_console();
+    std::string ligne(static_cast<std::size_t>(n) * LARGEUR_CELLULE_MAX + LARGEUR_PRETE, '\0');
     for (std::int32_t i = 0; i < n; ++i) {
+        char* const debut = ligne.data();
+        char* fin = debut;
         for (std::int32_t j = 0; j < n; ++j) {
-            const T_PASSAGE& passage = cellule(mat, i, j);
-            ecrire_texte("(");
-            ecrire_booleen(passage.lien);
-            ecrire_texte(" ");
-            ecrire_entier(passage.chatiere);
-            ecrire_texte(" ");
-            ecrire_booleen(passage.secret);
-            ecrire_texte(") ");
-            vider_sortie();
+            fin = ecrire_cellule(fin, cellule(mat, i, j));
+            if (par_cellule) {
+                ecrire_texte(std::string_view(debut, static_cast<std::size_t>(fin - debut)));
+                vider_sortie();
+                fin = debut;
+            }
         }
+        ecrire_texte(std::string_view(debut, static_cast<std::size_t>(fin - debut)));
         fin_ligne();
     }
 }
@@ -167,15 +236,21 @@ void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t n, TTab_Marque& marq
                          std::int32_t depart) {
     // A walk with its own stack: a chain of NB_SALLES_MAX rooms would be too
     // deep for the call stack. A room is marked when first met, so each row
-    // is read once.
+    // is read once, and once every room is marked no row is read any more
+    // (in a dense labyrinth, after the first).
     std::vector<std::int32_t> a_explorer{depart};
-    marques[static_cast<std::size_t>(depart)] = true;
-    while (!a_explorer.empty()) {
+    auto a_marquer = std::count(marques.begin(), marques.end(), false);
+    if (!marques[static_cast<std::size_t>(depart)]) {
+        marques[static_cast<std::size_t>(depart)] = true;
+        --a_marquer;
+    }
+    while (!a_explorer.empty() && a_marquer > 0) {
         const std::int32_t salle = a_explorer.back();
         a_explorer.pop_back();
         for (std::int32_t i = 0; i < n; ++i) {
             if (!marques[static_cast<std::size_t>(i)] && est_relie(cellule(mat, salle, i))) {
                 marques[static_cast<std::size_t>(i)] = true;
+                --a_marquer;
                 a_explorer.push_back(i);
             }
         }

@@ -25,6 +25,8 @@ constexpr std::size_t TAILLE_BLOC_FICHIER = 1 << 18;
 constexpr int DECIMALES_REEL = 14;
 // Enough digits to hold the exact decimal value of any double.
 constexpr int CHIFFRES_EXACTS = 800;
+// A token of this many decimal digits at most cannot overflow 64 bits.
+constexpr std::size_t CHIFFRES_DECIMAUX_SURS = 10;
 
 char sortie[TAILLE_TAMPON_SORTIE];
 std::size_t remplissage = 0;
@@ -85,6 +87,26 @@ void chiffres_tronques(double valeur, char chiffres[16], int& exposant) {
     std::from_chars(e, fin, exposant);
 }
 
+// The same digits, when the shortest text that reads back as the value has
+// at most 15 significant digits: for a normal value that text is also the
+// value rounded to 15 digits, since the value lies within half a unit in its
+// last binary place of it, far below half a unit in the 15th decimal digit.
+// Nearly every value the game writes (fatigues, sizes, reserves, food) is one.
+bool chiffres_courts(double valeur, char chiffres[16], int& exposant) {
+    if (!std::isnormal(valeur)) return false;
+    char texte[32];
+    const char* fin = std::to_chars(texte, texte + sizeof texte, valeur,
+                                    std::chars_format::scientific).ptr;
+    const char* e = std::find(static_cast<const char*>(texte), fin, 'e');
+    const std::size_t decimales = e > texte + 2 ? static_cast<std::size_t>(e - texte - 2) : 0;
+    if (decimales > DECIMALES_REEL) return false;
+    chiffres[0] = texte[0];
+    std::memcpy(chiffres + 1, texte + 2, decimales);
+    if (*++e == '+') ++e;
+    std::from_chars(e, fin, exposant);
+    return true;
+}
+
 }  // namespace
 
 void init_console(const char* nom_programme) {
@@ -107,6 +129,8 @@ void envoyer_sortie() {
 void vider_sortie() {
     if (sortie_console) envoyer_sortie();
 }
+
+bool sortie_sur_console() { return sortie_console; }
 
 void ecrire_texte(std::string_view texte) { ecrire_octets(texte.data(), texte.size()); }
 
@@ -133,7 +157,8 @@ std::string texte_reel(double valeur) {
     char chiffres[16] = {'0', '0', '0', '0', '0', '0', '0', '0',
                          '0', '0', '0', '0', '0', '0', '0', '0'};
     int exposant = 0;
-    if (grandeur != 0) chiffres_tronques(grandeur, chiffres, exposant);
+    if (grandeur != 0 && !chiffres_courts(grandeur, chiffres, exposant))
+        chiffres_tronques(grandeur, chiffres, exposant);
     if (chiffres[DECIMALES_REEL + 1] >= '5') {   // a dropped half or more rounds up
         int i = DECIMALES_REEL;
         while (i >= 0 && chiffres[i] == '9') chiffres[i--] = '0';
@@ -229,11 +254,6 @@ bool remplir(T_FLUX& flux) {
     }
 }
 
-bool est_fin_de_ligne(T_FLUX& flux) {
-    const int c = regarder(flux);
-    return c == '\r' || c == FIN_ENTREE;
-}
-
 void sauter_ligne(T_FLUX& flux) {
     for (int c = regarder(flux); c != FIN_ENTREE; c = regarder(flux)) {
         avancer(flux);
@@ -277,6 +297,49 @@ bool convertir_entier(std::string_view jeton, std::int32_t& valeur) {
     return true;
 }
 
+namespace {
+
+// A token of at most CHIFFRES_DECIMAUX_SURS digits and no other byte, lying
+// in the buffer with the blank that ends it: the bulk of a labyrinth file.
+// Takes it and gives its value; anything else is left for the full reader.
+bool nombre_simple(T_FLUX& flux, std::int32_t& valeur) {
+    const char* const octets = flux.tampon.data();
+    const std::size_t fin = std::min(flux.fin, flux.debut + CHIFFRES_DECIMAUX_SURS + 1);
+    std::int64_t nombre = 0;
+    for (std::size_t i = flux.debut; i < fin; ++i) {
+        const unsigned char octet = static_cast<unsigned char>(octets[i]);
+        if (octet <= ' ') {
+            if (nombre > INT32_MAX) return false;
+            flux.debut = i;
+            valeur = static_cast<std::int32_t>(nombre);
+            return true;
+        }
+        if (octet < '0' || octet > '9') return false;
+        nombre = nombre * 10 + (octet - '0');
+    }
+    return false;
+}
+
+// The token at the reader's place, cut after LONGUEUR_JETON_MAX bytes, then
+// converted; false when it is no integer. Its bytes are all above the blanks:
+// neither a line feed nor code 26 is among them, so they are taken straight
+// from the buffer.
+bool lire_jeton(T_FLUX& flux, std::int32_t& valeur) {
+    char jeton[LONGUEUR_JETON_MAX];
+    std::size_t longueur = 0;
+    while (longueur < sizeof jeton && (flux.debut < flux.fin || remplir(flux))) {
+        const std::size_t fin = std::min(flux.fin, flux.debut + (sizeof jeton - longueur));
+        std::size_t i = flux.debut;
+        for (; i < fin && static_cast<unsigned char>(flux.tampon[i]) > ' '; ++i)
+            jeton[longueur++] = flux.tampon[i];
+        flux.debut = i;
+        if (i < fin) break;   // a blank ends the token
+    }
+    return convertir_entier(std::string_view(jeton, longueur), valeur);
+}
+
+}  // namespace
+
 bool essayer_lire_entier(T_FLUX& flux, std::int32_t& valeur) {
     int c = regarder(flux);
     while (c != FIN_ENTREE && c <= ' ') {
@@ -288,14 +351,7 @@ bool essayer_lire_entier(T_FLUX& flux, std::int32_t& valeur) {
         valeur = 0;
         return true;
     }
-    char jeton[LONGUEUR_JETON_MAX];
-    std::size_t longueur = 0;
-    while (longueur < sizeof jeton && c != FIN_ENTREE && c > ' ') {
-        jeton[longueur++] = static_cast<char>(c);
-        avancer(flux);
-        c = regarder(flux);
-    }
-    return convertir_entier(std::string_view(jeton, longueur), valeur);
+    return nombre_simple(flux, valeur) || lire_jeton(flux, valeur);
 }
 
 std::int32_t lire_entier(T_FLUX& flux) {

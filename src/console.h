@@ -53,6 +53,8 @@ void ecrire_booleen(bool valeur);
 void fin_ligne();
 // Flushes standard output when it is a console; elsewhere output is buffered.
 void vider_sortie();
+// True when standard output is a console, where every flush is a write.
+bool sortie_sur_console();
 // Pushes every buffered byte out now, console or not.
 void envoyer_sortie();
 
@@ -92,7 +94,10 @@ inline void avancer(T_FLUX& flux) {
 }
 
 // True at a carriage return, at code 26 or at the end: a room's list stops here.
-bool est_fin_de_ligne(T_FLUX& flux);
+inline bool est_fin_de_ligne(T_FLUX& flux) {
+    const int c = regarder(flux);
+    return c == '\r' || c == FIN_ENTREE;
+}
 // Skips past the next line feed, or to the end of input.
 void sauter_ligne(T_FLUX& flux);
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "console.h"
 #include "test_commun.h"
 
@@ -44,6 +46,15 @@ const T_CAS_REEL cas_reels[] = {
     {DBL_MAX, " 1.79769313486232E+0308"},
     {-1e300, "-1.00000000000000E+0300"},
     {1e-300, " 1.00000000000000E-0300"},
+    // Short forms the writer takes its digits from directly.
+    {0.1 + 0.2, " 3.00000000000000E-0001"},
+    {123456789012345, " 1.23456789012345E+0014"},
+    {1234567890123456, " 1.23456789012346E+0015"},
+    {1.0 / 3, " 3.33333333333333E-0001"},
+    {6.3, " 6.30000000000000E+0000"},
+    {2.5, " 2.50000000000000E+0000"},
+    {999999999999999.4, " 9.99999999999999E+0014"},
+    {1e23, " 1.00000000000000E+0023"},
 };
 
 TEST(EcrireReel, TexteExactPourChaqueCas) {
@@ -78,7 +89,9 @@ const std::string zeros_31(31, '0');
 
 const T_CAS_ENTIER cas_entiers[] = {
     {"blancs et fins de ligne sautes", " \t\r\n\r\n\n  42\r\n", {42, 0}},
-    {"jeton coupe au 32e caractere, la suite reste", zeros_31 + "1234", {1, 234, 0}},
+    {"jeton coupe au 32e caractere, la suite reste", zeros_31 + "1234 5\r\n", {1, 234, 5, 0}},
+    {"chiffres seuls, avec ou sans blanc apres",
+     "2147483647 2147483647\r\n0000000007 000000000012 +5 ", {2147483647, 2147483647, 7, 12, 5}},
     {"hexadecimal $", "$ff $FFFFFFFF $0 $7FFFFFFF", {255, -1, 0, 2147483647}},
     {"hexadecimal 0x, x", "0X1f 0x1F x1F X10 x0000000000ff", {31, 31, 31, 16, 255}},
     {"zeros en tete, signes", "007 +5 -0 -007", {7, 5, 0, -7}},
@@ -309,6 +322,33 @@ TEST(OuvrirFichier, EchecsDuSystemeRapportes) {
                   },
                   1),
               rapport("00401B20", "Erreur E/S " + std::to_string(EISDIR)));
+}
+
+// In a file, the reader's quick path for plain digits must still refuse
+// what is no 32-bit integer.
+TEST(LireEntierDeathTest, TropGrandOuMalFormeDansUnFichier) {
+    for (const char* texte : {"2147483648", "2147483648 ", "9999999999\r\n", "12x", "12x ",
+                              "-$10"}) {
+        T_FLUX flux = flux_de_texte(texte, false);
+        EXPECT_EXIT(lire_entier(flux), testing::ExitedWithCode(1), "") << texte;
+    }
+}
+
+TEST(LireEntier, NombreAChevalSurDeuxBlocsDuFichier) {
+    // The file is read in blocks of 256 KiB: this number spans two of them.
+    char nom[] = "/tmp/test_console_XXXXXX";
+    const int descripteur = ::mkstemp(nom);
+    ASSERT_GE(descripteur, 0);
+    const std::string texte = std::string((1 << 18) - 3, ' ') + "123456 7";
+    ASSERT_EQ(::write(descripteur, texte.data(), texte.size()),
+              static_cast<ssize_t>(texte.size()));
+    ::close(descripteur);
+    T_FLUX flux = ouvrir_fichier(nom);
+    EXPECT_EQ(lire_entier(flux), 123456);
+    EXPECT_EQ(lire_entier(flux), 7);
+    EXPECT_EQ(lire_entier(flux), 0);
+    fermer_fichier(flux);
+    ::unlink(nom);
 }
 
 }  // namespace
