@@ -5,8 +5,9 @@ set -u
 requis="cmake g++ make libgtest-dev libbenchmark-dev"
 # Without these, the tests that need them are skipped with the reason: faketime
 # drives the clock, clang and its runtime fuzz, valgrind checks memory, graphviz
-# draws labyrinths, groff and man-db render the manual pages.
-facultatifs="faketime clang libclang-rt-14-dev valgrind graphviz groff-base man-db"
+# draws labyrinths, groff and man-db render the manual pages, time measures
+# the benchmark's peak memory.
+facultatifs="faketime clang libclang-rt-14-dev valgrind graphviz groff-base man-db time"
 
 manquants() {
   for paquet in "$@"; do
