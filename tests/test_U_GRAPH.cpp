@@ -62,10 +62,8 @@ bool contient(const T_PASSAGES& passages, std::int32_t i, std::int32_t j) {
 
 TEST(LireLabyrinthe, ChaqueFichierDonneSesCases) {
     for (const T_CAS_FICHIER& cas : cas_fichiers) {
-        T_FLUX fichier = flux_de_texte(cas.octets, false);
-        T_MAT_LAB mat;
         std::int32_t n = 0;
-        lire_labyrinthe(fichier, mat, n);
+        const T_MAT_LAB mat = matrice_de(cas.octets, n);
         ASSERT_EQ(n, cas.nb_salles) << cas.nom;
         for (std::int32_t i = 0; i < n; ++i) {
             for (std::int32_t j = 0; j < n; ++j) {
@@ -136,10 +134,8 @@ const T_CAS_MARQUES cas_marques[] = {
 
 TEST(MarquerAccessibles, SallesAtteintesParLesLignes) {
     for (const T_CAS_MARQUES& cas : cas_marques) {
-        T_FLUX fichier = flux_de_texte(cas.fichier, false);
-        T_MAT_LAB mat;
         std::int32_t n = 0;
-        lire_labyrinthe(fichier, mat, n);
+        const T_MAT_LAB mat = matrice_de(cas.fichier, n);
         TTab_Marque marques;
         init_marques(n, marques);
         EXPECT_EQ(marques, TTab_Marque(static_cast<std::size_t>(n), false));
@@ -160,10 +156,8 @@ TEST(EstRelie, LienChatiereOuSecret) {
 TEST(MarquerAccessibles, LaPlusLongueChaineAcceptee) {
     std::string octets = std::to_string(NB_SALLES_MAX) + "\r\n";
     for (std::int32_t k = 1; k < NB_SALLES_MAX; ++k) octets += std::to_string(k) + "\r\n";
-    T_FLUX fichier = flux_de_texte(octets, false);
-    T_MAT_LAB mat;
     std::int32_t n = 0;
-    lire_labyrinthe(fichier, mat, n);
+    const T_MAT_LAB mat = matrice_de(octets, n);
     ASSERT_EQ(n, NB_SALLES_MAX);
     EXPECT_EQ(cellule(mat, NB_SALLES_MAX - 2, NB_SALLES_MAX - 1).chatiere, 5);
     TTab_Marque marques;

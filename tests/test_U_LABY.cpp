@@ -14,16 +14,9 @@
 
 namespace {
 
-T_MAT_LAB lire(const std::string& octets, std::int32_t& n) {
-    T_FLUX fichier = flux_de_texte(octets, false);
-    T_MAT_LAB mat;
-    lire_labyrinthe(fichier, mat, n);
-    return mat;
-}
-
 TEST(InitTabLab, NourritureEntiereDeZeroACinq) {
     std::int32_t n = 0;
-    const T_MAT_LAB mat = lire("40\r\n", n);
+    const T_MAT_LAB mat = matrice_de("40\r\n", n);
     fixer_tirages({0, 7, 2, 3, 10, 2147483647, 6, 11});
     T_TAB_LAB tab(3);   // left from a smaller game
     init_tab_lab(tab, mat, n);
@@ -42,7 +35,7 @@ TEST(InitTabLab, NourritureEntiereDeZeroACinq) {
 TEST(InitTabLab, ChaquePassageSecretOuvertAuMomentDeLaMiseEnPlace) {
     // Secret passages 0->2, 0->1, 2->0 and 1->1, and a flap 1->2 that has none.
     std::int32_t n = 0;
-    const T_MAT_LAB mat = lire("3\r\n\r\n2\r\n\r\n2 1\r\n1\r\n0\r\n", n);
+    const T_MAT_LAB mat = matrice_de("3\r\n\r\n2\r\n\r\n2 1\r\n1\r\n0\r\n", n);
     constexpr TDateTime instant = 1234 * NANOSECONDES_PAR_SECONDE + 5;
     fixer_horloge(instant);
     fixer_tirages({});

@@ -7,15 +7,9 @@
 #include "U_GRAPH.h"
 #include "U_SOURIS.h"
 #include "hasard_fixe.h"
+#include "test_commun.h"
 
 namespace {
-
-T_MAT_LAB lire(const std::string& octets, std::int32_t& n) {
-    T_FLUX fichier = flux_de_texte(octets, false);
-    T_MAT_LAB mat;
-    lire_labyrinthe(fichier, mat, n);
-    return mat;
-}
 
 // Every draw from 0 to 999, in turn: each room comes up, unmarked ones included.
 std::vector<std::int32_t> tous_les_tirages() {
@@ -27,7 +21,7 @@ std::vector<std::int32_t> tous_les_tirages() {
 TEST(PlacerSouris, JamaisDansUneSalleNonMarquee) {
     // Room 0 reaches 2 and 4 only; 1 and 3 cannot be reached from it.
     std::int32_t n = 0;
-    const T_MAT_LAB mat = lire("5\r\n2\r\n0\r\n\r\n2\r\n\r\n\r\n\r\n4\r\n\r\n\r\n", n);
+    const T_MAT_LAB mat = matrice_de("5\r\n2\r\n0\r\n\r\n2\r\n\r\n\r\n\r\n4\r\n\r\n\r\n", n);
     std::vector<int> places(5, 0);
     fixer_tirages(tous_les_tirages());
     for (int partie = 0; partie < 300; ++partie) {
@@ -48,7 +42,7 @@ TEST(PlacerSouris, JamaisDansUneSalleNonMarquee) {
 TEST(PlacerSouris, SalleZeroQuandRienNEnSort) {
     for (const char* octets : {"1\r\n", "4\r\n\r\n0 2 3\r\n\r\n\r\n\r\n3\r\n"}) {
         std::int32_t n = 0;
-        const T_MAT_LAB mat = lire(octets, n);
+        const T_MAT_LAB mat = matrice_de(octets, n);
         fixer_tirages(tous_les_tirages());
         for (int partie = 0; partie < 50; ++partie) {
             std::int32_t souris = -1;

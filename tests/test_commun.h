@@ -12,7 +12,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "U_GRAPH.h"
 #include "console.h"
+
+// The labyrinth that these file bytes describe, read by the game's reader.
+inline T_MAT_LAB matrice_de(const std::string& octets, std::int32_t& n) {
+    T_FLUX fichier = flux_de_texte(octets, false);
+    T_MAT_LAB mat;
+    lire_labyrinthe(fichier, mat, n);
+    return mat;
+}
 
 // Every byte the statement writes to standard output.
 template <typename F>
