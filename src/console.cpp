@@ -177,6 +177,10 @@ T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard) {
     return flux;
 }
 
+void remplacer_entree_standard(std::string_view octets) {
+    entree_standard() = flux_de_texte(octets, true);
+}
+
 bool fichier_existe(const std::string& nom) {
     struct stat etat {};
     // A name with a NUL byte would silently name a shorter path.

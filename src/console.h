@@ -62,6 +62,10 @@ std::string texte_reel(double valeur);
 T_FLUX& entree_standard();
 // A stream over bytes held in memory (tests and fuzzing).
 T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard);
+// Makes entree_standard() read these bytes instead of the process's standard
+// input, with every rule of standard input (its end ends the program): tests
+// and fuzzing feed the player's answers this way.
+void remplacer_entree_standard(std::string_view octets);
 // True when something that is not a folder has that name.
 bool fichier_existe(const std::string& nom);
 // Opens the named file for the readers; a failure is fatal.
