@@ -70,8 +70,13 @@ void effacer_dossier() {
 }
 
 void preparer_dossier() {
-    char modele[] = "/tmp/chat_souris_fuzz.XXXXXX";
-    exiger(::mkdtemp(modele) != nullptr, "a temporary folder can be made");
+    // In TMPDIR when it is set: a fuzzer's processes killed at the end of
+    // their time leave their folders behind, and outils/fuzz.sh clears its own.
+    const char* temporaire = std::getenv("TMPDIR");
+    std::string modele = std::string(temporaire != nullptr && *temporaire != '\0' ? temporaire
+                                                                                  : "/tmp") +
+                         "/chat_souris_fuzz.XXXXXX";
+    exiger(::mkdtemp(modele.data()) != nullptr, "a temporary folder can be made");
     dossier_essai = modele;
     for (const T_LABYRINTHE& laby : LABYRINTHES) {
         std::FILE* fichier = std::fopen((dossier_essai + '/' + laby.nom).c_str(), "wb");
