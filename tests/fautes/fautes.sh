@@ -100,6 +100,14 @@ cas_sortie_pleine() {
   verifier 1
 }
 
+# A closed standard input is no end of input: reading it fails (EBADF).
+cas_entree_fermee() {
+  "$jeu" <&- >obtenu 2>erreurs
+  statut=$?
+  { printf -- "$BANNIERE"; rapport 00401C10 'Erreur E/S 9'; } >attendu
+  verifier 1
+}
+
 # The reader takes 10 bytes and goes; the listing of 300 rooms (1.4 MB) cannot
 # fit in the pipe, so the game writes after the reader has gone.
 cas_tube_ferme() {
