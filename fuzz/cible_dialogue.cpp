@@ -2,10 +2,12 @@
 // menu on: file names, levels, the pause, turns and actions, game after game.
 // The player can name a few small labyrinths written to a temporary folder at
 // start; the clock and the draws are fixed, the clock moving on 10 seconds a
-// turn so that secret passages close. The menu and the turn loop are those of
-// the game, driven from here so that the game is checked after every action:
-// the cat keeps its bounds and stays in the labyrinth, and an action that no
-// room can answer asks nothing.
+// turn so that secret passages close. The menu and the turn loop are rebuilt
+// here from the game's own pieces (set-up, status, moves, the five actions,
+// end of game), asking what they ask in the same order, so that the game is
+// checked after every action: the cat keeps its bounds and stays in the
+// labyrinth, and an action that no room can answer asks nothing. The
+// transcripts cover the game's own menu and turn loop byte for byte.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
