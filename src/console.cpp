@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "U_FIN.h"
+
 namespace {
 
 // Output is gathered here and written in large blocks.
@@ -421,7 +423,7 @@ void erreur_es(int code, T_LIEU lieu) {
     if (!texte.empty() && texte.back() != '.') rapport += '.';
     rapport += "\r\n";
     ecrire_tout(rapport.data(), rapport.size());   // it may not be written at all
-    std::exit(1);
+    terminer_programme(1);
 }
 
 void echec_flux(T_FLUX& flux, int code, T_LIEU lieu) {
@@ -434,5 +436,5 @@ void echec_flux(T_FLUX& flux, int code, T_LIEU lieu) {
 
 void quitter(int statut) {
     envoyer_sortie();
-    std::exit(statut);
+    terminer_programme(statut);
 }

@@ -9,12 +9,15 @@
 #   horloge   optional: a faketime setting (FAKETIME) that drives the game's clock
 # ENREGISTRER=1 writes attendu and statut from the run instead of comparing:
 # read what it wrote before committing it.
+# CHAT_SOURIS_LANCEUR, when set, is a command the game is run under, e.g.
+# "valgrind --error-exitcode=99 --leak-check=full --quiet" (see README).
 set -u
 jeu=$1
 # The game is run from the case's folder: a relative path must still name it.
 case $jeu in /*) ;; *) jeu=$(pwd)/$jeu ;; esac
 cas=$2
 construction=${3:-simple}
+lanceur=${CHAT_SOURIS_LANCEUR:-}
 obtenu=$(mktemp)
 trap 'rm -f "$obtenu"' EXIT
 cd "$cas" || exit 1
@@ -32,9 +35,9 @@ if [ -f horloge ]; then
     exit 77
   fi
   LD_PRELOAD=$faketime FAKETIME=$(cat horloge) FAKETIME_NO_CACHE=1 \
-    "$jeu" <"$entree" >"$obtenu"
+    $lanceur "$jeu" <"$entree" >"$obtenu"
 else
-  "$jeu" <"$entree" >"$obtenu"
+  $lanceur "$jeu" <"$entree" >"$obtenu"
 fi
 statut=$?
 

@@ -1,0 +1,96 @@
+// Fuzz target: the labyrinth loader over any file bytes. A file either loads
+// into a matrix that keeps every rule of the passages, read to its end, or is
+// refused with the fatal report (status 1); the end of a file never ends the
+// program the way the end of standard input does. A code 26 ends the file:
+// the same bytes followed by code 26 and anything at all load the same.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "U_GRAPH.h"
+#include "console.h"
+#include "essai.h"
+
+namespace {
+
+// Bigger labyrinths take the same paths through the loader, only slower: the
+// end-to-end test of NB_SALLES_MAX rooms covers them.
+constexpr std::int32_t NB_SALLES_ESSAI = 100;
+
+// The room count the file begins with, as the loader reads it; 0 when the
+// file does not begin with a number.
+std::int32_t nombre_annonce(std::string_view octets) {
+    T_FLUX copie = flux_de_texte(octets, false);
+    try {
+        return lire_entier(copie);
+    } catch (const T_FIN_PROGRAMME&) {
+        return 0;
+    }
+}
+
+void verifier_matrice(const T_MAT_LAB& mat, std::int32_t n) {
+    exiger(n >= 1 && n <= NB_SALLES_MAX, "a loaded labyrinth has 1 to NB_SALLES_MAX rooms");
+    exiger(mat.cote == n && mat.cellules.size() == static_cast<std::size_t>(n) * n,
+           "the matrix has n x n cells");
+    for (std::int32_t i = 0; i < n; ++i) {
+        for (std::int32_t j = 0; j < n; ++j) {
+            const T_PASSAGE& p = cellule(mat, i, j);
+            exiger(p.chatiere == 0 || p.chatiere == TAILLE_CHATIERE, "a flap has size 0 or 5");
+            exiger(p.lien == (i == j || p.chatiere != 0 || p.secret),
+                   "linked exactly on the diagonal and where a passage is declared");
+        }
+    }
+}
+
+// Loads the file's bytes; false when the game refuses them.
+bool charger(std::string_view octets, T_MAT_LAB& mat, std::int32_t& n) {
+    T_FLUX fichier = flux_de_texte(octets, false);
+    try {
+        lire_labyrinthe(fichier, mat, n);
+    } catch (const T_FIN_PROGRAMME& fin) {
+        exiger(fin.statut == 1, "a refused labyrinth ends with status 1");
+        return false;
+    }
+    exiger(regarder(fichier) == FIN_ENTREE, "the loader reads the file to its end");
+    return true;
+}
+
+bool meme_matrice(const T_MAT_LAB& a, const T_MAT_LAB& b) {
+    return a.cote == b.cote &&
+           std::equal(a.cellules.begin(), a.cellules.end(), b.cellules.begin(), b.cellules.end(),
+                      [](const T_PASSAGE& x, const T_PASSAGE& y) {
+                          return x.lien == y.lien && x.chatiere == y.chatiere &&
+                                 x.secret == y.secret;
+                      });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    preparer_essai();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
+    const std::string_view fichier(reinterpret_cast<const char*>(octets), taille);
+    const std::int32_t annonce = nombre_annonce(fichier);
+    if (annonce > NB_SALLES_ESSAI && annonce <= NB_SALLES_MAX) return -1;   // not kept
+    T_MAT_LAB mat;
+    std::int32_t n = 0;
+    const bool charge = charger(fichier, mat, n);
+    if (charge) {
+        verifier_matrice(mat, n);
+        afficher_matrice(mat, n);
+    }
+    if (fichier.find(static_cast<char>(CODE_FIN_DE_TEXTE)) == std::string_view::npos) {
+        const std::string suivi = std::string(fichier) + static_cast<char>(CODE_FIN_DE_TEXTE) +
+                                  std::string(fichier);
+        T_MAT_LAB mat_suivi;
+        std::int32_t n_suivi = 0;
+        exiger(charger(suivi, mat_suivi, n_suivi) == charge &&
+                   (!charge || (n_suivi == n && meme_matrice(mat_suivi, mat))),
+               "nothing after a code 26 is read");
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+// What the fuzz targets and their replay share: the end of the program turned
+// into an exception, and the check that stops a run when the game goes wrong.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Thrown where the game would end the process (end of input, the player
+// quitting, the fatal report), with the exit status it would have had.
+struct T_FIN_PROGRAMME {
+    int statut;
+};
+
+// Sends the game's output to /dev/null, so that the fuzzer's own report stays
+// readable, and prepares the console as the game's main does.
+void preparer_essai();
+
+// Stops the run with this message when the condition is false: the fuzzer
+// then keeps the input as a finding, and a replay fails.
+void exiger(bool condition, const char* quoi);
+
+// The lowest file descriptor not in use: a run that leaves a file open moves it.
+int premier_descripteur_libre();
+
+// libFuzzer's entry points, which every target defines.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille);

@@ -1,0 +1,5 @@
+#include "U_FIN.h"
+
+#include <cstdlib>
+
+void terminer_programme(int statut) { std::exit(statut); }
