@@ -151,6 +151,17 @@ cas_nom_dossier() {
   verifier 0
 }
 
+# Only a regular file is a labyrinth: /dev/zero would be read forever and a
+# pipe with no writer would hang the game, so both are asked again.
+cas_nom_peripherique() {
+  mkfifo tube
+  une_salle
+  repondre c /dev/zero /dev/null tube une_salle.txt
+  jouer
+  printf -- "$BANNIERE$NOM$NOM$NOM$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  verifier 0
+}
+
 # Longer than NAME_MAX (255), then than PATH_MAX (4096) in short parts; a
 # name of exactly 255 characters is a name like any other.
 cas_nom_long() {
