@@ -55,15 +55,6 @@ constexpr TDateTime PAS_HORLOGE = 10 * NANOSECONDES_PAR_SECONDE;
 
 std::string dossier_essai;
 
-struct T_ETAT {
-    T_TAB_LAB tab_lab;
-    T_MAT_LAB mat_lab;
-    std::int32_t nb_salles = 0;
-    T_CHAT chat;
-    std::int32_t souris = 0;
-    double coefficient = 0;
-};
-
 void effacer_dossier() {
     for (const T_LABYRINTHE& laby : LABYRINTHES)
         ::unlink((dossier_essai + '/' + laby.nom).c_str());
@@ -91,7 +82,7 @@ void preparer_dossier() {
     std::atexit(effacer_dossier);
 }
 
-void verifier_chat(const T_ETAT& etat) {
+void verifier_chat(const T_ETAT_JEU& etat) {
     const T_CHAT& chat = etat.chat;
     exiger(chat.taille >= TAILLE_MIN && chat.taille <= TAILLE_MAX, "the cat's size is 1 to 5");
     exiger(chat.reserve >= RESERVE_MIN && chat.reserve <= RESERVE_MAX,
@@ -99,7 +90,7 @@ void verifier_chat(const T_ETAT& etat) {
     exiger(chat.salle >= 0 && chat.salle < etat.nb_salles, "the cat is in a room");
 }
 
-void verifier_partie(const T_ETAT& etat) {
+void verifier_partie(const T_ETAT_JEU& etat) {
     verifier_chat(etat);
     exiger(etat.souris >= 0 && etat.souris < etat.nb_salles, "the mouse is in a room");
     exiger(etat.tab_lab.size() == static_cast<std::size_t>(etat.nb_salles),
@@ -110,7 +101,7 @@ void verifier_partie(const T_ETAT& etat) {
 }
 
 // True when some room answers the question of this action from the cat's room.
-bool a_une_reponse(const T_ETAT& etat, std::int32_t action) {
+bool a_une_reponse(const T_ETAT_JEU& etat, std::int32_t action) {
     for (std::int32_t j = 0; j < etat.nb_salles; ++j) {
         const T_PASSAGE& p = cellule(etat.mat_lab, etat.chat.salle, j);
         if (action == 1 ? p.lien && p.chatiere >= etat.chat.taille : p.secret) return true;
@@ -123,18 +114,7 @@ bool meme_chat(const T_CHAT& a, const T_CHAT& b) {
            a.salle == b.salle;
 }
 
-void faire_action(T_ETAT& etat, std::int32_t action) {
-    switch (action) {
-        case 1: passer_chatiere(etat.mat_lab, etat.chat, etat.coefficient); break;
-        case 2: passer_passage_secret(etat.tab_lab, etat.mat_lab, etat.coefficient, etat.chat); break;
-        case 3: se_nourrir(etat.chat); break;
-        case 4: stocker_nourriture(etat.chat, etat.tab_lab); break;
-        case 5: actionner_dalle(etat.tab_lab, etat.mat_lab, etat.chat, etat.coefficient); break;
-        default: break;
-    }
-}
-
-void jouer_un_tour(T_ETAT& etat) {
+void jouer_un_tour(T_ETAT_JEU& etat) {
     afficher_chat(etat.chat);
     afficher_deplacements(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.chat);
     const std::int32_t action = lire_entier(entree_standard());
@@ -142,14 +122,14 @@ void jouer_un_tour(T_ETAT& etat) {
                                !a_une_reponse(etat, action);
     const std::size_t lus = entree_standard().debut;
     const T_CHAT avant = etat.chat;
-    faire_action(etat, action);
+    faire_action(action, etat.tab_lab, etat.mat_lab, etat.coefficient, etat.chat);
     if (sans_question)
         exiger(entree_standard().debut == lus && meme_chat(avant, etat.chat),
                "an action that no room can answer asks nothing and changes nothing");
     verifier_chat(etat);
 }
 
-void jouer_une_partie(T_ETAT& etat) {
+void jouer_une_partie(T_ETAT_JEU& etat) {
     initialiser_partie(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient,
                        etat.souris, etat.chat);
     verifier_partie(etat);
@@ -177,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     const int descripteur_libre = premier_descripteur_libre();
     fixer_tirages(TIRAGES);
     fixer_horloge(0);
-    T_ETAT etat;
+    T_ETAT_JEU etat;
     try {
         for (;;) {
             const char choix = lire_caractere();

@@ -107,14 +107,7 @@ void jouer_tour(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_sa
     ecrire_ligne("5: marcher sur une dalle pour ouvrir un passage");
     ecrire_texte("6:ne rien faire            choix : ");
     vider_sortie();
-    switch (lire_entier(entree_standard())) {
-        case 1: passer_chatiere(mat_lab, chat, coefficient); break;
-        case 2: passer_passage_secret(tab_lab, mat_lab, coefficient, chat); break;
-        case 3: se_nourrir(chat); break;
-        case 4: stocker_nourriture(chat, tab_lab); break;
-        case 5: actionner_dalle(tab_lab, mat_lab, chat, coefficient); break;
-        default: break;
-    }
+    faire_action(lire_entier(entree_standard()), tab_lab, mat_lab, coefficient, chat);
     ecrire_separateur();
 }
 
@@ -190,6 +183,18 @@ void actionner_dalle(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, T_CHAT& chat,
     ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d) = maintenant();
     chat.fatigue = static_cast<double>(fatigue_apres_effort(chat, coefficient));
     ecrire_ligne("le passage est ouvert pendant 30 seconde!!");
+}
+
+void faire_action(std::int32_t choix, T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
+                  double coefficient, T_CHAT& chat) {
+    switch (choix) {
+        case 1: passer_chatiere(mat_lab, chat, coefficient); break;
+        case 2: passer_passage_secret(tab_lab, mat_lab, coefficient, chat); break;
+        case 3: se_nourrir(chat); break;
+        case 4: stocker_nourriture(chat, tab_lab); break;
+        case 5: actionner_dalle(tab_lab, mat_lab, chat, coefficient); break;
+        default: break;
+    }
 }
 
 void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,

@@ -29,6 +29,20 @@ void stocker_nourriture(T_CHAT& chat, const T_TAB_LAB& tab_lab);
 void actionner_dalle(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, T_CHAT& chat,
                      double coefficient);
 
+// Everything a game needs, owned by the menu for the whole run; each set-up
+// rewrites all of it.
+struct T_ETAT_JEU {
+    T_TAB_LAB tab_lab;
+    T_MAT_LAB mat_lab;
+    std::int32_t nb_salles = 0;
+    T_CHAT chat;
+    std::int32_t souris = 0;
+    double coefficient = 0;
+};
+
+// Carries out the action chosen in a turn, 1 to 5; any other number does nothing.
+void faire_action(std::int32_t choix, T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
+                  double coefficient, T_CHAT& chat);
 // Plays turns until the cat catches the mouse or is worn out.
 void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
            double coefficient, std::int32_t souris, T_CHAT& chat);

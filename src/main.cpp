@@ -9,17 +9,7 @@
 
 namespace {
 
-// Everything a game needs; each set-up rewrites all of it.
-struct T_ETAT {
-    T_TAB_LAB tab_lab;
-    T_MAT_LAB mat_lab;
-    std::int32_t nb_salles = 0;
-    T_CHAT chat;
-    std::int32_t souris = 0;
-    double coefficient = 0;
-};
-
-void jouer_partie(T_ETAT& etat) {
+void jouer_partie(T_ETAT_JEU& etat) {
     initialiser_partie(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient,
                        etat.souris, etat.chat);
     lire_ligne();   // the player presses Enter once more before the first turn
@@ -31,7 +21,7 @@ void jouer_partie(T_ETAT& etat) {
 
 int main(int /*argc*/, char* argv[]) {
     init_console(argv[0]);
-    T_ETAT etat;
+    T_ETAT_JEU etat;
     for (;;) {
         ecrire_texte("------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------");
         fin_ligne();
