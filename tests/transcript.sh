@@ -7,11 +7,12 @@
 #   attendu   every byte the game must write
 #   statut    the exit status it must end with
 #   horloge   optional: a faketime setting (FAKETIME) that drives the game's clock
-# ENREGISTRER=1 writes attendu and statut from the run instead of comparing:
-# read what it wrote before committing it.
+# ENREGISTRER=1 writes attendu and statut from the run instead of comparing
+# (see comparer.sh).
 # CHAT_SOURIS_LANCEUR, when set, is a command the game is run under, e.g.
 # "valgrind --error-exitcode=99 --leak-check=full --quiet" (see README).
 set -u
+. "$(dirname "$0")/comparer.sh"
 jeu=$1
 # The game is run from the case's folder: a relative path must still name it.
 case $jeu in /*) ;; *) jeu=$(pwd)/$jeu ;; esac
@@ -41,21 +42,4 @@ else
 fi
 statut=$?
 
-if [ "${ENREGISTRER:-0}" = 1 ]; then
-  cp "$obtenu" attendu
-  echo "$statut" >statut
-  echo "recorded $cas: status $statut"
-  exit 0
-fi
-echec=0
-if ! cmp attendu "$obtenu"; then
-  echo "--- expected (tail)"; tail -c 600 attendu | od -c | tail -n 20
-  echo "--- written (tail)"; tail -c 600 "$obtenu" | od -c | tail -n 20
-  echec=1
-fi
-attendu_statut=$(cat statut)
-if [ "$statut" != "$attendu_statut" ]; then
-  echo "exit status $statut, expected $attendu_statut"
-  echec=1
-fi
-exit $echec
+enregistrer_ou_comparer "$obtenu" "$statut"

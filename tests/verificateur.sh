@@ -6,9 +6,10 @@
 #   options   optional: more arguments, such as --dot
 #   attendu   every byte the checker must write on standard output
 #   statut    the exit status it must end with
-# ENREGISTRER=1 writes attendu and statut from the run instead of comparing:
-# read what it wrote before committing it.
+# ENREGISTRER=1 writes attendu and statut from the run instead of comparing
+# (see comparer.sh).
 set -u
+. "$(dirname "$0")/comparer.sh"
 verificateur=$1
 cas=$2
 obtenu=$(mktemp)
@@ -20,19 +21,4 @@ options=
 "$verificateur" laby.txt $options >"$obtenu" 2>/dev/null
 statut=$?
 
-if [ "${ENREGISTRER:-0}" = 1 ]; then
-  cp "$obtenu" attendu
-  echo "$statut" >statut
-  echo "recorded $cas: status $statut"
-  exit 0
-fi
-echec=0
-if ! cmp attendu "$obtenu"; then
-  diff attendu "$obtenu"
-  echec=1
-fi
-if [ "$statut" != "$(cat statut)" ]; then
-  echo "exit status $statut, expected $(cat statut)"
-  echec=1
-fi
-exit $echec
+enregistrer_ou_comparer "$obtenu" "$statut"
