@@ -97,6 +97,8 @@ bool refuser(T_RELEVE& releve, T_SORTE_CONSTAT sorte, T_LIEU lieu, std::int64_t 
 // Passes the blanks before a number of room k's list, as the integer reader
 // would, noting the line ends it crosses and the end of the file.
 void passer_blancs(T_FLUX& fichier, std::int32_t k, T_GENRE genre, T_RELEVE& releve) {
+    // The game notes none of these: the integer reader skips the blanks itself.
+    if (!releve.detaille) return;
     const std::int64_t debut = fichier.ligne;
     bool continuee = false;
     int precedent = 0;
