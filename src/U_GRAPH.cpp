@@ -129,7 +129,6 @@ bool lire_passage(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t n, std::int32_t 
         return refuser(releve, T_SORTE_CONSTAT::salle_hors_limites, LIEU_SALLES, fichier.ligne,
                        k, genre, j);
     declarer(mat, k, j, genre);
-    if (releve.detaille) releve.declarations.push_back({fichier.ligne, k, j, genre});
     return true;
 }
 

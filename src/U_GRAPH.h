@@ -41,14 +41,6 @@ inline const T_PASSAGE& cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32
 // The two kinds of passage a labyrinth file declares, one block of lines each.
 enum class T_GENRE { chatiere, secret };
 
-// One passage as the file declares it, on the line where its number stands.
-struct T_DECLARATION {
-    std::int64_t ligne = 0;
-    std::int32_t salle = 0;   // the room whose list names it
-    std::int32_t vers = 0;
-    T_GENRE genre = T_GENRE::chatiere;
-};
-
 // What the reader met in a labyrinth file that its author may not have meant.
 enum class T_SORTE_CONSTAT {
     liste_continuee,      // a blank before a line end carried a list onto the next line
@@ -71,10 +63,9 @@ struct T_CONSTAT {
 // What one reading of a labyrinth file met. The game only needs to know
 // whether the file is refused; the checker asks for every detail.
 struct T_RELEVE {
-    bool detaille = false;   // note every declaration and finding, and read on past a refusal
+    bool detaille = false;   // note every finding, and read on past a refusal
     bool refuse = false;     // the game ends on this file with its numeric input report
     T_LIEU lieu_refus = LIEU_CONVERSION;
-    std::vector<T_DECLARATION> declarations;
     std::vector<T_CONSTAT> constats;
 };
 

@@ -64,20 +64,7 @@ TEST(Releve, LeJeuSArreteAuPremierRefusLeVerificateurContinue) {
         EXPECT_TRUE(releve.refuse) << c.octets;
         EXPECT_EQ(releve.lieu_refus, c.lieu) << c.octets;
         EXPECT_EQ(releve.constats.size(), 1U) << c.octets;
-        EXPECT_TRUE(releve.declarations.empty()) << c.octets;
         EXPECT_EQ(lire_octets(c.octets).releve.constats.size(), c.constats_du_verificateur)
             << c.octets;
     }
-}
-
-TEST(Releve, ChaqueDeclarationGardeSaLigne) {
-    const T_LABY_LU lu = lire_octets("3\r\n1 2\r\n\r\n\r\n\r\n\r\n0\r\n");
-    ASSERT_EQ(lu.releve.declarations.size(), 3U);
-    const T_DECLARATION& derniere = lu.releve.declarations[2];
-    EXPECT_EQ(lu.releve.declarations[1].ligne, 2);
-    EXPECT_EQ(lu.releve.declarations[1].vers, 2);
-    EXPECT_EQ(derniere.ligne, 7);
-    EXPECT_EQ(derniere.salle, 2);
-    EXPECT_EQ(derniere.vers, 0);
-    EXPECT_EQ(derniere.genre, T_GENRE::secret);
 }
