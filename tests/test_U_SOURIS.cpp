@@ -18,6 +18,15 @@ std::vector<std::int32_t> tous_les_tirages() {
     return tirages;
 }
 
+// One game's placement: the mouse's room, with the marks it was drawn among.
+std::int32_t placer(const T_MAT_LAB& mat, std::int32_t n, TTab_Marque& marques) {
+    std::int32_t souris = -1;
+    std::int32_t depart = -1;
+    placer_souris(souris, mat, n, marques, depart);
+    EXPECT_EQ(depart, 0);
+    return souris;
+}
+
 TEST(PlacerSouris, JamaisDansUneSalleNonMarquee) {
     // Room 0 reaches 2 and 4 only; 1 and 3 cannot be reached from it.
     std::int32_t n = 0;
@@ -25,11 +34,8 @@ TEST(PlacerSouris, JamaisDansUneSalleNonMarquee) {
     std::vector<int> places(5, 0);
     fixer_tirages(tous_les_tirages());
     for (int partie = 0; partie < 300; ++partie) {
-        std::int32_t souris = -1;
-        std::int32_t depart = -1;
         TTab_Marque marques;
-        placer_souris(souris, mat, n, marques, depart);
-        EXPECT_EQ(depart, 0);
+        const std::int32_t souris = placer(mat, n, marques);
         EXPECT_EQ(marques, (TTab_Marque{true, false, true, false, true}));
         ASSERT_TRUE(souris >= 0 && souris < n);
         ++places[static_cast<std::size_t>(souris)];
@@ -45,11 +51,8 @@ TEST(PlacerSouris, SalleZeroQuandRienNEnSort) {
         const T_MAT_LAB mat = matrice_de(octets, n);
         fixer_tirages(tous_les_tirages());
         for (int partie = 0; partie < 50; ++partie) {
-            std::int32_t souris = -1;
-            std::int32_t depart = -1;
             TTab_Marque marques;
-            placer_souris(souris, mat, n, marques, depart);
-            EXPECT_EQ(souris, 0) << octets;
+            EXPECT_EQ(placer(mat, n, marques), 0) << octets;
         }
     }
 }
