@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,22 @@ TEST(LireEntier, NombreAChevalSurDeuxBlocsDuFichier) {
     EXPECT_EQ(lire_entier(flux), 0);
     fermer_fichier(flux);
     ::unlink(nom);
+}
+
+// Only a regular file is a labyrinth; a NUL byte would silently cut the name short.
+TEST(FichierExiste, SeulUnFichierOrdinaireDeCeNomExact) {
+    char dossier[] = "/tmp/chat_souris_noms_XXXXXX";
+    ASSERT_NE(::mkdtemp(dossier), nullptr);
+    const std::string laby = std::string(dossier) + "/laby";
+    std::ofstream(laby) << "1\r\n";
+    EXPECT_TRUE(fichier_existe(laby));
+    EXPECT_FALSE(fichier_existe(laby + std::string(1, '\0') + "x"));
+    EXPECT_FALSE(fichier_existe(""));
+    EXPECT_FALSE(fichier_existe(dossier));
+    EXPECT_FALSE(fichier_existe("/dev/null"));
+    EXPECT_FALSE(fichier_existe(laby + "2"));
+    ::unlink(laby.c_str());
+    ::rmdir(dossier);
 }
 
 }  // namespace
