@@ -21,7 +21,7 @@ constexpr std::size_t LARGEUR_PRETE = 16;
 // Writes the cell's text at place and returns its end.
 char* formater_cellule(char* place, const T_PASSAGE& passage) {
     const auto booleen = [](char* ici, bool valeur) {
-        const std::string_view texte = valeur ? "TRUE" : "FALSE";
+        const std::string_view texte = texte_booleen(valeur);
         return std::copy(texte.begin(), texte.end(), ici);
     };
     *place++ = '(';

@@ -142,7 +142,9 @@ void ecrire_entier(std::int32_t valeur) {
     ecrire_octets(texte, static_cast<std::size_t>(fin - texte));
 }
 
-void ecrire_booleen(bool valeur) { ecrire_texte(valeur ? "TRUE" : "FALSE"); }
+std::string_view texte_booleen(bool valeur) { return valeur ? "TRUE" : "FALSE"; }
+
+void ecrire_booleen(bool valeur) { ecrire_texte(texte_booleen(valeur)); }
 
 void fin_ligne() {
     ecrire_octets("\r\n", 2);

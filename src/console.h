@@ -49,6 +49,8 @@ void ecrire_texte(std::string_view texte);
 void ecrire_entier(std::int32_t valeur);
 void ecrire_reel(double valeur);
 void ecrire_booleen(bool valeur);
+// "TRUE" or "FALSE", as ecrire_booleen writes it.
+std::string_view texte_booleen(bool valeur);
 // Carriage return and line feed, then vider_sortie().
 void fin_ligne();
 // Flushes standard output when it is a console; elsewhere output is buffered.
