@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "U_GRAPH.h"
-#include "U_HASARD.h"
+#include "U_HORLOGE.h"
 
 namespace {
 

@@ -16,8 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
 #include "U_CHAT.h"
 #include "U_GRAPH.h"
@@ -27,6 +26,7 @@
 #include "console.h"
 #include "essai.h"
 #include "hasard_fixe.h"
+#include "outils_essai.h"
 
 namespace {
 
@@ -55,30 +55,22 @@ constexpr TDateTime PAS_HORLOGE = 10 * NANOSECONDES_PAR_SECONDE;
 
 std::string dossier_essai;
 
-void effacer_dossier() {
-    for (const T_LABYRINTHE& laby : LABYRINTHES)
-        ::unlink((dossier_essai + '/' + laby.nom).c_str());
-    ::rmdir((dossier_essai + '/' + DOSSIER).c_str());
-    ::rmdir(dossier_essai.c_str());
-}
+void effacer_dossier() { effacer(dossier_essai); }
 
+// In TMPDIR when it is set: a fuzzer's processes killed at the end of their
+// time leave their folders behind, and outils/fuzz.sh clears its own.
 void preparer_dossier() {
-    // In TMPDIR when it is set: a fuzzer's processes killed at the end of
-    // their time leave their folders behind, and outils/fuzz.sh clears its own.
-    const char* temporaire = std::getenv("TMPDIR");
-    std::string modele = std::string(temporaire != nullptr && *temporaire != '\0' ? temporaire
-                                                                                  : "/tmp") +
-                         "/chat_souris_fuzz.XXXXXX";
-    exiger(::mkdtemp(modele.data()) != nullptr, "a temporary folder can be made");
-    dossier_essai = modele;
+    dossier_essai = dossier_temporaire();
     for (const T_LABYRINTHE& laby : LABYRINTHES) {
         std::FILE* fichier = std::fopen((dossier_essai + '/' + laby.nom).c_str(), "wb");
         exiger(fichier != nullptr, "a labyrinth can be written");
         std::fwrite(laby.octets.data(), 1, laby.octets.size(), fichier);
         std::fclose(fichier);
     }
-    ::mkdir((dossier_essai + '/' + DOSSIER).c_str(), 0755);
-    exiger(::chdir(dossier_essai.c_str()) == 0, "the temporary folder can be entered");
+    std::filesystem::create_directory(dossier_essai + '/' + DOSSIER);
+    std::error_code erreur;
+    std::filesystem::current_path(dossier_essai, erreur);
+    exiger(!erreur, "the temporary folder can be entered");
     std::atexit(effacer_dossier);
 }
 

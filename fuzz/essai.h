@@ -19,9 +19,6 @@ void preparer_essai();
 // then keeps the input as a finding, and a replay fails.
 void exiger(bool condition, const char* quoi);
 
-// The lowest file descriptor not in use: a run that leaves a file open moves it.
-int premier_descripteur_libre();
-
 // libFuzzer's entry points, which every target defines.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille);

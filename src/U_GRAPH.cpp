@@ -193,13 +193,13 @@ void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n) {
 }
 
 void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n) {
+    T_FLUX fichier;
     std::string nom;
     do {
         ecrire_texte("Entrer le nom du fichier contenant le labyrinthe (laby(n).txt)?");
         fin_ligne();
         nom = lire_ligne();
-    } while (!fichier_existe(nom));
-    T_FLUX fichier = ouvrir_fichier(nom);
+    } while (!fichier_existe(nom) || !ouvrir_fichier(nom, fichier));
     lire_labyrinthe(fichier, mat, n);
     fermer_fichier(fichier);
 }

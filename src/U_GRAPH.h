@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "U_HASARD.h"
+#include "U_HORLOGE.h"
 #include "console.h"
 
 // The most rooms a labyrinth may have: its matrix then holds 10^8 cells

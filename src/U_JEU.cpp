@@ -3,7 +3,7 @@
 #include <limits>
 #include <string_view>
 
-#include "U_HASARD.h"
+#include "U_HORLOGE.h"
 #include "U_SOURIS.h"
 #include "console.h"
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "U_HASARD.h"
+#include "U_HORLOGE.h"
 #include "U_SOURIS.h"
 #include "console.h"
 

@@ -4,16 +4,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "U_FIN.h"
+#include "systeme.h"
 
 namespace {
 
@@ -36,25 +32,11 @@ bool sortie_console = false;
 bool en_erreur = false;   // the report is being written: a failed write no longer reports
 std::string nom_module = "chat_souris";
 
-// Writes every byte or returns the system's error number.
-int ecrire_tout(const char* octets, std::size_t taille) {
-    while (taille > 0) {
-        const ssize_t ecrits = ::write(STDOUT_FILENO, octets, taille);
-        if (ecrits < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        octets += ecrits;
-        taille -= static_cast<std::size_t>(ecrits);
-    }
-    return 0;
-}
-
 void ecrire_octets(const char* octets, std::size_t taille) {
     if (taille > TAILLE_TAMPON_SORTIE - remplissage) {
         envoyer_sortie();
         if (taille > TAILLE_TAMPON_SORTIE) {
-            if (const int numero = ecrire_tout(octets, taille); numero != 0 && !en_erreur)
+            if (const int numero = ecrire_sortie(octets, taille); numero != 0 && !en_erreur)
                 erreur_es(code_erreur_systeme(numero), LIEU_SORTIE);
             return;
         }
@@ -116,15 +98,14 @@ void init_console(const char* nom_programme) {
         const char* barre = std::strrchr(nom_programme, '/');
         nom_module = barre ? barre + 1 : nom_programme;
     }
-    sortie_console = ::isatty(STDOUT_FILENO) == 1;
-    // A reader that closes the pipe early must meet the fatal report, not a signal.
-    std::signal(SIGPIPE, SIG_IGN);
+    preparer_systeme();
+    sortie_console = sortie_sur_terminal();
 }
 
 void envoyer_sortie() {
     const std::size_t taille = remplissage;
     remplissage = 0;
-    if (const int numero = ecrire_tout(sortie, taille); numero != 0 && !en_erreur)
+    if (const int numero = ecrire_sortie(sortie, taille); numero != 0 && !en_erreur)
         erreur_es(code_erreur_systeme(numero), LIEU_SORTIE);
 }
 
@@ -188,7 +169,7 @@ void ecrire_reel(double valeur) { ecrire_texte(texte_reel(valeur)); }
 T_FLUX& entree_standard() {
     static T_FLUX flux = [] {
         T_FLUX f;
-        f.descripteur = STDIN_FILENO;
+        f.descripteur = DESCRIPTEUR_ENTREE;
         f.entree_standard = true;
         f.tampon.resize(TAILLE_BLOC_ENTREE);
         return f;
@@ -209,20 +190,24 @@ T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard) {
 }
 
 bool fichier_existe(const std::string& nom) {
-    struct stat etat {};
     // A name with a NUL byte would silently name a shorter path.
     if (nom.empty() || nom.find('\0') != std::string::npos) return false;
     // Only a regular file: a device such as /dev/zero would be read forever,
     // and a pipe with no writer would hang the game.
-    return ::stat(nom.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
+    return est_fichier_ordinaire(nom);
 }
 
-T_FLUX ouvrir_fichier(const std::string& nom) {
-    T_FLUX flux;
-    flux.descripteur = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC);
-    if (flux.descripteur < 0) erreur_es(code_erreur_systeme(errno), LIEU_OUVERTURE);
+bool ouvrir_fichier(const std::string& nom, T_FLUX& flux) {
+    int numero = 0;
+    const int descripteur = ouvrir_en_lecture(nom, numero);
+    if (descripteur < 0) {
+        if (numero == 0) return false;
+        erreur_es(code_erreur_systeme(numero), LIEU_OUVERTURE);
+    }
+    flux = T_FLUX{};
+    flux.descripteur = descripteur;
     flux.tampon.resize(TAILLE_BLOC_FICHIER);
-    return flux;
+    return true;
 }
 
 void fermer_fichier(T_FLUX& flux) {
@@ -231,7 +216,8 @@ void fermer_fichier(T_FLUX& flux) {
     flux.descripteur = -1;
     flux.tampon = {};
     flux.debut = flux.fin = 0;
-    if (::close(descripteur) != 0) erreur_es(code_erreur_systeme(errno), LIEU_FERMETURE);
+    if (const int numero = fermer_descripteur(descripteur); numero != 0)
+        erreur_es(code_erreur_systeme(numero), LIEU_FERMETURE);
 }
 
 bool remplir(T_FLUX& flux) {
@@ -241,21 +227,19 @@ bool remplir(T_FLUX& flux) {
         return false;
     }
     if (flux.entree_standard) envoyer_sortie();
-    for (;;) {
-        const ssize_t lus = ::read(flux.descripteur, flux.tampon.data(), flux.tampon.size());
-        if (lus > 0) {
-            flux.debut = 0;
-            flux.fin = static_cast<std::size_t>(lus);
-            return true;
-        }
-        if (lus == 0 || (flux.entree_standard && (errno == EPIPE || errno == ECONNRESET))) {
-            flux.termine = true;
-            return false;
-        }
-        if (errno != EINTR)
-            echec_flux(flux, code_erreur_systeme(errno),
-                       flux.entree_standard ? LIEU_ENTREE : LIEU_LECTURE);
+    int numero = 0;
+    const long lus =
+        lire_descripteur(flux.descripteur, flux.tampon.data(), flux.tampon.size(), numero);
+    if (lus > 0) {
+        flux.debut = 0;
+        flux.fin = static_cast<std::size_t>(lus);
+        return true;
     }
+    if (lus == 0 || (flux.entree_standard && (numero == EPIPE || numero == ECONNRESET))) {
+        flux.termine = true;
+        return false;
+    }
+    echec_flux(flux, code_erreur_systeme(numero), flux.entree_standard ? LIEU_ENTREE : LIEU_LECTURE);
 }
 
 void sauter_ligne(T_FLUX& flux) {
@@ -424,13 +408,13 @@ void erreur_es(int code, T_LIEU lieu) {
                           adresse + ".\n" + texte;
     if (!texte.empty() && texte.back() != '.') rapport += '.';
     rapport += "\r\n";
-    ecrire_tout(rapport.data(), rapport.size());   // it may not be written at all
+    ecrire_sortie(rapport.data(), rapport.size());   // it may not be written at all
     terminer_programme(1);
 }
 
 void echec_flux(T_FLUX& flux, int code, T_LIEU lieu) {
     if (!flux.entree_standard && flux.descripteur >= 0) {
-        ::close(flux.descripteur);
+        fermer_descripteur(flux.descripteur);   // the report below says what failed
         flux.descripteur = -1;
     }
     erreur_es(code, lieu);

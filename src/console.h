@@ -41,8 +41,9 @@ struct T_FLUX {
     std::int64_t ligne = 1;        // line of the next byte, counted in line feeds
 };
 
-// Remembers the program's name for the fatal report and whether standard
-// output is a console; call once from main.
+// Remembers the program's name for the fatal report (its folder left out),
+// prepares the standard streams and notes whether standard output is a
+// console; call once from main.
 void init_console(const char* nom_programme);
 
 void ecrire_texte(std::string_view texte);
@@ -71,8 +72,9 @@ void remplacer_entree_standard(std::string_view octets);
 T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard);
 // True when a regular file has that name (a folder or a device does not count).
 bool fichier_existe(const std::string& nom);
-// Opens the named file for the readers; a failure is fatal.
-T_FLUX ouvrir_fichier(const std::string& nom);
+// Opens the named file for the readers into flux; false when what opened is
+// no regular file (it was swapped since it was checked). A failure is fatal.
+bool ouvrir_fichier(const std::string& nom, T_FLUX& flux);
 void fermer_fichier(T_FLUX& flux);
 
 // Refills the buffer; returns false at the end of input.

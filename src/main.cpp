@@ -6,6 +6,7 @@
 #include "U_JEU.h"
 #include "U_LABY.h"
 #include "console.h"
+#include "systeme.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void jouer_partie(T_ETAT_JEU& etat) {
 }  // namespace
 
 int main(int /*argc*/, char* argv[]) {
-    init_console(argv[0]);
+    init_console(nom_du_programme(argv[0]).c_str());
     T_ETAT_JEU etat;
     for (;;) {
         ecrire_texte("------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------");

@@ -1,10 +1,11 @@
-// A fixed clock and a fixed generator for the unit tests, in place of the real ones.
+// A clock and a generator the unit tests set, in place of the real ones.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "U_HASARD.h"
+#include "U_HORLOGE.h"
 
 // The draws to give, in turn, each taken modulo the k asked for; when they are
 // used up the list starts again. An empty list draws 0.

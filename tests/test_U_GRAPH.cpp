@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <fstream>
 #include <cstdint>
 #include <string>
@@ -12,9 +11,6 @@
 #include "U_GRAPH.h"
 #include "console.h"
 #include "test_commun.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -172,14 +168,12 @@ TEST(MarquerAccessibles, LaPlusLongueChaineAcceptee) {
 // The name is asked until a file of that name exists (a missing name, a
 // folder, an empty name do not), and the file is closed once read.
 TEST(ChargerLabyrinthe, DemandeLeNomPuisLitEtFermeLeFichier) {
-    char dossier[] = "/tmp/chat_souris_laby_XXXXXX";
-    ASSERT_NE(::mkdtemp(dossier), nullptr);
-    const std::string nom = std::string(dossier) + "/laby.txt";
+    const std::string dossier = dossier_temporaire();
+    const std::string nom = dossier + "/laby.txt";
     std::ofstream(nom, std::ios::binary) << "2\r\n1\r\n\r\n\r\n0\r\n";
-    const int libre = ::dup(STDIN_FILENO);   // the lowest free descriptor, taken back at once
-    ::close(libre);
-    remplacer_entree_standard(std::string(dossier) + "/absent.txt\r\n" + dossier + "\r\n\r\n" +
-                              nom + "\r\nsuite\r\n");
+    const int libre = premier_descripteur_libre();
+    remplacer_entree_standard(dossier + "/absent.txt\r\n" + dossier + "\r\n\r\n" + nom +
+                              "\r\nsuite\r\n");
     T_MAT_LAB mat;
     std::int32_t n = 0;
     const std::string question =
@@ -190,11 +184,8 @@ TEST(ChargerLabyrinthe, DemandeLeNomPuisLitEtFermeLeFichier) {
     ASSERT_EQ(n, 2);
     EXPECT_EQ(cellule(mat, 0, 1).chatiere, 5);
     EXPECT_TRUE(cellule(mat, 1, 0).secret);
-    const int apres = ::dup(STDIN_FILENO);
-    EXPECT_EQ(apres, libre) << "the labyrinth file is still open";
-    ::close(apres);
-    std::remove(nom.c_str());
-    ::rmdir(dossier);
+    EXPECT_EQ(premier_descripteur_libre(), libre) << "the labyrinth file is still open";
+    effacer(dossier);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -63,12 +61,8 @@ TEST(CoefficientNiveau, ParLettreDansLesDeuxCasses) {
 // letter comes), cat, room table, coefficient; every value of the last game
 // is rewritten.
 TEST(InitialiserPartie, DansLOrdreEtSansRienGarder) {
-    char chemin[] = "/tmp/chat_souris_partie_XXXXXX";
-    const int descripteur = ::mkstemp(chemin);
-    ASSERT_GE(descripteur, 0);
-    ::close(descripteur);
-    std::ofstream(chemin, std::ios::binary) << "2\r\n1\r\n\r\n\r\n0\r\n";
-    remplacer_entree_standard(std::string(chemin) + "\r\nx\r\n\r\nexpert\r\nsuite\r\n");
+    const std::string chemin = fichier_temporaire("2\r\n1\r\n\r\n\r\n0\r\n");
+    remplacer_entree_standard(chemin + "\r\nx\r\n\r\nexpert\r\nsuite\r\n");
     fixer_tirages({1, 4});   // the mouse in room 1, then food 4 and 1
     fixer_horloge(77);
     T_TAB_LAB tab(5);
@@ -97,7 +91,7 @@ TEST(InitialiserPartie, DansLOrdreEtSansRienGarder) {
     EXPECT_EQ(tab[1].nourriture, 1);
     EXPECT_EQ(ouverture(tab[1], 0), 77);
     EXPECT_EQ(nombre_semis(), 2);
-    std::remove(chemin);
+    effacer(chemin);
 }
 
 }  // namespace

@@ -4,16 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "U_GRAPH.h"
 #include "console.h"
+#include "outils_essai.h"
 
 // The labyrinth that these file bytes describe, read by the game's reader.
 inline T_MAT_LAB matrice_de(const std::string& octets, std::int32_t& n) {
@@ -38,19 +33,15 @@ std::string sortie_de(F&& instruction) {
 template <typename F>
 std::string sortie_jusqu_a_la_fin(F&& instruction, int statut) {
     envoyer_sortie();   // nothing of this process may reach the child's output
-    char chemin[] = "/tmp/chat_souris_sortie_XXXXXX";
-    const int descripteur = ::mkstemp(chemin);
-    EXPECT_GE(descripteur, 0);
-    ::close(descripteur);
+    const std::string chemin = fichier_temporaire("");
     EXPECT_EXIT(
         {
-            ::dup2(::open(chemin, O_WRONLY | O_TRUNC), STDOUT_FILENO);
+            rediriger_sortie(chemin);
             instruction();
         },
         testing::ExitedWithCode(statut), "");
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::string octets((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
-    ::unlink(chemin);
+    const std::string octets = contenu_du_fichier(chemin);
+    effacer(chemin);
     return octets;
 }
 

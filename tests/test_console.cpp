@@ -289,6 +289,9 @@ namespace {
 // A write that fails ends the program with status 1, never by a signal, even
 // when the report itself cannot be written.
 TEST(Sortie, UneEcritureQuiEchoueEstFatale) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a closed pipe and /dev/full are tried on Linux";
+#else
     const auto ecrire_vers = [](auto&& preparer) {
         EXPECT_EXIT(
             {
@@ -305,24 +308,23 @@ TEST(Sortie, UneEcritureQuiEchoueEstFatale) {
         ::close(tube[0]);
         ::dup2(tube[1], STDOUT_FILENO);
     });
-    ecrire_vers([] {   // a full disk
-        const int plein = ::open("/dev/full", O_WRONLY);
-        if (plein < 0) std::abort();
-        ::dup2(plein, STDOUT_FILENO);
-    });
+    ecrire_vers([] { rediriger_sortie("/dev/full"); });   // a full disk
+#endif
 }
 
-TEST(OuvrirFichier, EchecsDuSystemeRapportes) {
-    EXPECT_EQ(sortie_jusqu_a_la_fin([] { ouvrir_fichier("/nulle/part/laby.txt"); }, 1),
-              rapport("00401B10", "Fichier introuvable"));
-    // A folder opens but cannot be read: the system's own number is reported.
+TEST(OuvrirFichier, EchecsDuSystemeRapportesUnDossierRedemande) {
     EXPECT_EQ(sortie_jusqu_a_la_fin(
                   [] {
-                      T_FLUX dossier = ouvrir_fichier("/");
-                      lire_entier(dossier);
+                      T_FLUX flux;
+                      ouvrir_fichier(dossier_temporaire() + "/absent/laby.txt", flux);
                   },
                   1),
-              rapport("00401B20", "Erreur E/S " + std::to_string(EISDIR)));
+              rapport("00401B10", "Fichier introuvable"));
+    // What opens as no regular file is no labyrinth: the name is asked again.
+    const std::string dossier = dossier_temporaire();
+    T_FLUX flux;
+    EXPECT_FALSE(ouvrir_fichier(dossier, flux));
+    effacer(dossier);
 }
 
 // In a file, the reader's quick path for plain digits must still refuse
@@ -337,35 +339,28 @@ TEST(LireEntierDeathTest, TropGrandOuMalFormeDansUnFichier) {
 
 TEST(LireEntier, NombreAChevalSurDeuxBlocsDuFichier) {
     // The file is read in blocks of 256 KiB: this number spans two of them.
-    char nom[] = "/tmp/test_console_XXXXXX";
-    const int descripteur = ::mkstemp(nom);
-    ASSERT_GE(descripteur, 0);
-    const std::string texte = std::string((1 << 18) - 3, ' ') + "123456 7";
-    ASSERT_EQ(::write(descripteur, texte.data(), texte.size()),
-              static_cast<ssize_t>(texte.size()));
-    ::close(descripteur);
-    T_FLUX flux = ouvrir_fichier(nom);
+    const std::string nom = fichier_temporaire(std::string((1 << 18) - 3, ' ') + "123456 7");
+    T_FLUX flux;
+    ASSERT_TRUE(ouvrir_fichier(nom, flux));
     EXPECT_EQ(lire_entier(flux), 123456);
     EXPECT_EQ(lire_entier(flux), 7);
     EXPECT_EQ(lire_entier(flux), 0);
     fermer_fichier(flux);
-    ::unlink(nom);
+    effacer(nom);
 }
 
 // Only a regular file is a labyrinth; a NUL byte would silently cut the name short.
 TEST(FichierExiste, SeulUnFichierOrdinaireDeCeNomExact) {
-    char dossier[] = "/tmp/chat_souris_noms_XXXXXX";
-    ASSERT_NE(::mkdtemp(dossier), nullptr);
-    const std::string laby = std::string(dossier) + "/laby";
+    const std::string dossier = dossier_temporaire();
+    const std::string laby = dossier + "/laby";
     std::ofstream(laby) << "1\r\n";
     EXPECT_TRUE(fichier_existe(laby));
     EXPECT_FALSE(fichier_existe(laby + std::string(1, '\0') + "x"));
     EXPECT_FALSE(fichier_existe(""));
     EXPECT_FALSE(fichier_existe(dossier));
-    EXPECT_FALSE(fichier_existe("/dev/null"));
+    EXPECT_FALSE(fichier_existe(peripherique_nul()));
     EXPECT_FALSE(fichier_existe(laby + "2"));
-    ::unlink(laby.c_str());
-    ::rmdir(dossier);
+    effacer(dossier);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// The operating system, as the game meets it: its standard input and output,
+// the labyrinth file, and the program's own name. Every call to the system
+// lives behind these few functions, one implementation per platform
+// (systeme_posix.cpp, systeme_windows.cpp), so that every build writes the
+// same bytes for the same answers.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The descriptor of standard input, as lire_descripteur takes it.
+inline constexpr int DESCRIPTEUR_ENTREE = 0;
+
+// Puts the standard streams in the state the game needs: bytes in and out
+// with no line-end translation, and a closed pipe or a size limit that fails
+// a write instead of killing the game with a signal. Tells whether standard
+// output is a terminal, and how the terminal shows the game's Latin-1.
+void preparer_systeme();
+
+// The name of the running program's file, without its folder, extension
+// included; argv0 only where the system cannot tell.
+std::string nom_du_programme(const char* argv0);
+
+// True when standard output is a terminal (a console), where the player
+// waits for every question to show.
+bool sortie_sur_terminal();
+
+// Writes every byte to standard output, waiting while the system asks to;
+// on a terminal each Latin-1 character is shown as itself. Returns 0, or the
+// system's error number.
+int ecrire_sortie(const char* octets, std::size_t taille);
+
+// Reads what is there, up to taille bytes, waiting until something is: the
+// count read (0 at the end), or -1 with the system's error number in numero.
+long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& numero);
+
+// True when a regular file has that name (a folder or a device does not count).
+bool est_fichier_ordinaire(const std::string& nom);
+
+// Opens the named file for reading, without waiting on it: its descriptor,
+// or -1 with numero set to the system's error number, or to 0 when what
+// opened is no regular file (a name swapped for a pipe or a device since it
+// was checked), which is closed again.
+int ouvrir_en_lecture(const std::string& nom, int& numero);
+
+// Closes the descriptor; 0, or the system's error number. An interrupted
+// close has closed it all the same.
+int fermer_descripteur(int descripteur);

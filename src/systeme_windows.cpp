@@ -1,0 +1,104 @@
+// The operating system on Windows, through its C runtime's descriptors, and
+// the console's own wide-character output.
+#include <cerrno>
+#include <climits>
+#include <string>
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+#include "systeme.h"
+
+namespace {
+
+HANDLE console = nullptr;   // standard output's console, when it is one
+
+// Latin-1 characters shown at a time on the console.
+constexpr std::size_t BLOC_CONSOLE = 4096;
+// The most bytes one call of the runtime takes.
+constexpr std::size_t BLOC_MAX = INT_MAX;
+
+// Each Latin-1 byte is the character of the same number: the console,
+// whatever its code page, shows it as itself.
+int ecrire_console(const char* octets, std::size_t taille) {
+    wchar_t texte[BLOC_CONSOLE];
+    while (taille > 0) {
+        const std::size_t bloc = taille < BLOC_CONSOLE ? taille : BLOC_CONSOLE;
+        for (std::size_t i = 0; i < bloc; ++i)
+            texte[i] = static_cast<wchar_t>(static_cast<unsigned char>(octets[i]));
+        DWORD ecrits = 0;
+        if (!WriteConsoleW(console, texte, static_cast<DWORD>(bloc), &ecrits, nullptr) ||
+            ecrits == 0)
+            return EIO;
+        octets += ecrits;
+        taille -= ecrits;
+    }
+    return 0;
+}
+
+int ecrire_tels_quels(const char* octets, std::size_t taille) {
+    while (taille > 0) {
+        const unsigned bloc = static_cast<unsigned>(taille < BLOC_MAX ? taille : BLOC_MAX);
+        const int ecrits = _write(1, octets, bloc);
+        if (ecrits < 0) return errno;
+        octets += ecrits;
+        taille -= static_cast<std::size_t>(ecrits);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void preparer_systeme() {
+    // Bytes in and out as they are: no CR added before LF, none taken away.
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+    const HANDLE sortie = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    console = sortie != INVALID_HANDLE_VALUE && GetConsoleMode(sortie, &mode) ? sortie : nullptr;
+}
+
+std::string nom_du_programme(const char* argv0) {
+    char chemin[MAX_PATH];
+    const DWORD taille = GetModuleFileNameA(nullptr, chemin, sizeof chemin);
+    std::string nom = taille > 0 && taille < sizeof chemin ? std::string(chemin, taille)
+                                                           : std::string(argv0 ? argv0 : "");
+    const std::size_t barre = nom.find_last_of("/\\");
+    return barre == std::string::npos ? nom : nom.substr(barre + 1);
+}
+
+bool sortie_sur_terminal() { return console != nullptr; }
+
+int ecrire_sortie(const char* octets, std::size_t taille) {
+    return console != nullptr ? ecrire_console(octets, taille) : ecrire_tels_quels(octets, taille);
+}
+
+long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& numero) {
+    const int lus =
+        _read(descripteur, octets, static_cast<unsigned>(taille < BLOC_MAX ? taille : BLOC_MAX));
+    if (lus < 0) numero = errno;
+    return lus;
+}
+
+bool est_fichier_ordinaire(const std::string& nom) {
+    struct _stat64 etat {};
+    return _stat64(nom.c_str(), &etat) == 0 && (etat.st_mode & _S_IFMT) == _S_IFREG;
+}
+
+int ouvrir_en_lecture(const std::string& nom, int& numero) {
+    const int descripteur = _open(nom.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (descripteur < 0) {
+        numero = errno;
+        return -1;
+    }
+    struct _stat64 etat {};
+    const bool lu = _fstat64(descripteur, &etat) == 0;
+    if (lu && (etat.st_mode & _S_IFMT) == _S_IFREG) return descripteur;
+    numero = lu ? 0 : errno;
+    _close(descripteur);
+    return -1;
+}
+
+int fermer_descripteur(int descripteur) { return _close(descripteur) == 0 ? 0 : errno; }

@@ -1,0 +1,72 @@
+#include "outils_essai.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// Windows reads and writes its files as text unless told otherwise.
+#ifndef O_BINARY
+#define O_BINARY 0
+#endif
+
+namespace {
+
+// A name no other test, nor another process of the same test, has taken.
+std::filesystem::path nom_unique(const char* prefixe) {
+    static std::atomic<unsigned> compteur{0};
+    const auto instant = std::chrono::steady_clock::now().time_since_epoch().count();
+    return std::filesystem::temp_directory_path() /
+           (std::string(prefixe) + std::to_string(::getpid()) + "_" +
+            std::to_string(instant) + "_" + std::to_string(compteur++));
+}
+
+}  // namespace
+
+std::string dossier_temporaire() {
+    const std::filesystem::path dossier = nom_unique("chat_souris_dossier_");
+    std::filesystem::create_directory(dossier);
+    return dossier.string();
+}
+
+std::string fichier_temporaire(std::string_view octets) {
+    const std::string chemin = nom_unique("chat_souris_fichier_").string();
+    std::ofstream(chemin, std::ios::binary).write(octets.data(),
+                                                  static_cast<std::streamsize>(octets.size()));
+    return chemin;
+}
+
+void effacer(const std::string& chemin) {
+    std::error_code erreur;
+    std::filesystem::remove_all(chemin, erreur);
+}
+
+std::string contenu_du_fichier(const std::string& chemin) {
+    std::ifstream fichier(chemin, std::ios::binary);
+    return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+}
+
+void rediriger_sortie(const std::string& chemin) {
+    const int descripteur = ::open(chemin.c_str(), O_WRONLY | O_TRUNC | O_BINARY);
+    if (descripteur < 0 || ::dup2(descripteur, 1) < 0) std::abort();
+    ::close(descripteur);
+}
+
+int premier_descripteur_libre() {
+    const int descripteur = ::open(peripherique_nul(), O_RDONLY);
+    ::close(descripteur);
+    return descripteur;
+}
+
+const char* peripherique_nul() {
+#ifdef _WIN32
+    return "NUL";
+#else
+    return "/dev/null";
+#endif
+}

@@ -1,0 +1,23 @@
+// What the unit tests and the fuzz targets share, without GoogleTest:
+// temporary files and folders, the process's descriptors, and comparisons
+// of the game's records.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A fresh, empty folder in the system's temporary folder.
+std::string dossier_temporaire();
+// A new file of the temporary folder holding these bytes; returns its path.
+std::string fichier_temporaire(std::string_view octets);
+// Removes a file or a folder and everything in it.
+void effacer(const std::string& chemin);
+// The whole content of a file.
+std::string contenu_du_fichier(const std::string& chemin);
+
+// From now on standard output goes to this file (or device), emptied first.
+void rediriger_sortie(const std::string& chemin);
+// The lowest file descriptor not in use: a run that leaves a file open moves it.
+int premier_descripteur_libre();
+// The name of the device that takes every byte and keeps none.
+const char* peripherique_nul();
