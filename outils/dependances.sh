@@ -1,27 +1,76 @@
 #!/bin/sh
-# Installs the Debian packages that building and testing the game needs and a
-# fresh machine may lack. Run as root it installs them; otherwise it names them.
+# What building and testing the game needs, installed or named.
+#   sh outils/dependances.sh [jeu|tests|ci]
+#   jeu    only what building the game and the checker needs: CMake and a
+#          C++ compiler;
+#   tests  (the default) also GoogleTest and Google Benchmark, and the tools
+#          some tests use, which skip with the reason where one is missing;
+#   ci     everything CI runs, where a missing tool is a failure: also clang,
+#          the arm64 and Windows cross compilers, qemu-user and wine.
+# On Debian, run as root, it installs what is missing; otherwise it names
+# it. It fails only when something required is absent.
 set -u
-requis="cmake g++ make libgtest-dev libbenchmark-dev"
-# Without these, the tests that need them are skipped with the reason: faketime
-# drives the clock, clang and its runtime fuzz, valgrind checks memory, graphviz
-# draws labyrinths, groff and man-db render the manual pages, time measures
-# the benchmark's peak memory.
-facultatifs="faketime clang libclang-rt-14-dev valgrind graphviz groff-base man-db time"
+niveau=${1:-tests}
 
-manquants() {
+# Debian packages, by level: required, then wanted (the tests that need
+# one skip without it). faketime drives the clock, clang and its runtime
+# fuzz, valgrind checks memory, graphviz draws labyrinths, groff and
+# man-db render the manual pages, time measures the benchmarks' peak memory,
+# python3 drives the terminal and limit tests, tmux the terminal benchmark.
+paquets_jeu="cmake g++ make"
+paquets_tests="libgtest-dev libbenchmark-dev"
+paquets_voulus="faketime clang libclang-rt-14-dev valgrind graphviz groff-base man-db time python3 tmux strace"
+paquets_croises="g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine wine64"
+
+# Commands and headers, by level, for a machine without Debian's tools.
+commandes_jeu="cmake c++ make"
+entetes_tests="gtest/gtest.h benchmark/benchmark.h"
+commandes_ci="clang++ faketime python3 groff dot aarch64-linux-gnu-g++ qemu-aarch64 x86_64-w64-mingw32-g++-posix wine"
+
+case $niveau in
+  jeu) requis=$paquets_jeu voulus= ;;
+  tests) requis="$paquets_jeu $paquets_tests" voulus=$paquets_voulus ;;
+  ci) requis="$paquets_jeu $paquets_tests $paquets_voulus $paquets_croises" voulus= ;;
+  *) echo "usage: sh outils/dependances.sh [jeu|tests|ci]" >&2; exit 2 ;;
+esac
+
+paquets_absents() {
   for paquet in "$@"; do
     dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q 'ok installed' ||
       printf ' %s' "$paquet"
   done
 }
 
-absents=$(manquants $requis $facultatifs)
+commandes_absentes() {
+  for commande in "$@"; do
+    command -v "$commande" >/dev/null 2>&1 || printf ' %s' "$commande"
+  done
+}
+
+entetes_absents() {
+  for entete in "$@"; do
+    printf '#include <%s>\n' "$entete" | c++ -x c++ -E - >/dev/null 2>&1 || printf ' <%s>' "$entete"
+  done
+}
+
+# Without Debian's tools: the commands and headers, named when missing.
+sans_debian() {
+  absents=$(commandes_absentes $commandes_jeu)
+  [ "$niveau" = jeu ] || absents="$absents$(entetes_absents $entetes_tests)"
+  [ "$niveau" = ci ] && absents="$absents$(commandes_absentes $commandes_ci)"
+  [ -z "$absents" ] && exit 0
+  echo "Missing:$absents (install them with your system's packages)."
+  exit 1
+}
+
+command -v dpkg-query >/dev/null 2>&1 || sans_debian
+
+absents=$(paquets_absents $requis $voulus)
 [ -z "$absents" ] && exit 0
 if [ "$(id -u)" = 0 ]; then
   apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $absents >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $absents >/dev/null
   exit $?
 fi
 echo "Install these Debian packages (as root: apt-get install$absents)."
-[ -z "$(manquants $requis)" ]
+[ -z "$(paquets_absents $requis)" ]

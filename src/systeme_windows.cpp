@@ -55,6 +55,7 @@ void preparer_systeme() {
     // Bytes in and out as they are: no CR added before LF, none taken away.
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
     const HANDLE sortie = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     console = sortie != INVALID_HANDLE_VALUE && GetConsoleMode(sortie, &mode) ? sortie : nullptr;
@@ -90,7 +91,8 @@ bool est_fichier_ordinaire(const std::string& nom) {
 int ouvrir_en_lecture(const std::string& nom, int& numero) {
     const int descripteur = _open(nom.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (descripteur < 0) {
-        numero = errno;
+        // A folder does not open here at all: it is no regular file, as elsewhere.
+        numero = errno == EACCES && !est_fichier_ordinaire(nom) ? 0 : errno;
         return -1;
     }
     struct _stat64 etat {};

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "U_VERIF.h"
+#include "systeme.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ bool ecrire(std::FILE* flux, const std::string& texte) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    preparer_systeme();
     std::string nom;
     bool dot = false;
     bool usage_correct = argc > 1;

@@ -2,12 +2,13 @@
 # Every sample labyrinth: no finding, CR LF to its last line, at least one
 # room that only a secret passage leaves, and its picture beside it.
 #   labyrinthes_fournis.sh CHECKER LABYRINTH_FOLDER
+# CHAT_SOURIS_LANCEUR, when set, is a command the checker is run under.
 set -u
 verificateur=$1
 cd "$2" || exit 1
 echec=0
 for fichier in *.txt; do
-  rapport=$("$verificateur" "$fichier")
+  rapport=$(${CHAT_SOURIS_LANCEUR:-} "$verificateur" "$fichier")
   statut=$?
   if [ "$statut" != 0 ]; then
     echo "$fichier: exit status $statut, expected 0"; echo "$rapport"; echec=1

@@ -52,7 +52,7 @@ std::string contenu_du_fichier(const std::string& chemin) {
 }
 
 void rediriger_sortie(const std::string& chemin) {
-    const int descripteur = ::open(chemin.c_str(), O_WRONLY | O_TRUNC | O_BINARY);
+    const int descripteur = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_BINARY, 0644);
     if (descripteur < 0 || ::dup2(descripteur, 1) < 0) std::abort();
     ::close(descripteur);
 }

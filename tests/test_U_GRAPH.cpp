@@ -89,7 +89,7 @@ TEST(LireLabyrinthe, UnFichierQuiNePeutEtreJoueEstFatal) {
     };
     for (const auto& [octets, adresse] : cas) {
         EXPECT_EQ(sortie_jusqu_a_la_fin(
-                      [&] {
+                      [&, octets = octets] {
                           T_FLUX fichier = flux_de_texte(octets, false);
                           T_MAT_LAB mat;
                           std::int32_t n = 0;

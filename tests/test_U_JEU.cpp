@@ -371,9 +371,7 @@ TEST(FinDeLEntree, DansChaqueQuestionDUneAction) {
                 un.action(partie, chat);
             },
             0);
-        ASSERT_GE(sortie.size(), un.fin_de_sortie.size()) << un.nom;
-        EXPECT_EQ(sortie.substr(sortie.size() - un.fin_de_sortie.size()), un.fin_de_sortie)
-            << un.nom;
+        EXPECT_TRUE(sortie.ends_with(un.fin_de_sortie)) << un.nom << ": " << sortie;
     }
 }
 

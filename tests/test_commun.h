@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "U_GRAPH.h"
@@ -28,12 +29,31 @@ std::string sortie_de(F&& instruction) {
     return testing::internal::GetCapturedStdout();
 }
 
+// The file where a death test's child writes its output, emptied: the same
+// name in the parent and in the child, which on Windows is a new run of the
+// test program that goes through the test again from its start.
+inline std::string fichier_de_sortie() {
+    static std::string test;
+    static int rang = 0;
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string nom = std::string(info->test_suite_name()) + "." + info->name();
+    if (nom != test) {
+        test = nom;
+        rang = 0;
+    }
+    const std::string chemin = (std::filesystem::temp_directory_path() /
+                                ("chat_souris_sortie_" + nom + "_" + std::to_string(rang++)))
+                                   .string();
+    effacer(chemin);
+    return chemin;
+}
+
 // Runs the statement in a child process, which must end the program with this
 // status, and returns every byte the child wrote to standard output.
 template <typename F>
 std::string sortie_jusqu_a_la_fin(F&& instruction, int statut) {
     envoyer_sortie();   // nothing of this process may reach the child's output
-    const std::string chemin = fichier_temporaire("");
+    const std::string chemin = fichier_de_sortie();
     EXPECT_EXIT(
         {
             rediriger_sortie(chemin);

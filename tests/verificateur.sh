@@ -7,7 +7,8 @@
 #   attendu   every byte the checker must write on standard output
 #   statut    the exit status it must end with
 # ENREGISTRER=1 writes attendu and statut from the run instead of comparing
-# (see comparer.sh).
+# (see comparer.sh). CHAT_SOURIS_LANCEUR, when set, is a command the checker
+# is run under (the emulator of a cross build).
 set -u
 . "$(dirname "$0")/comparer.sh"
 verificateur=$1
@@ -18,7 +19,7 @@ cd "$cas" || exit 1
 options=
 [ -f options ] && options=$(cat options)
 # $options is split into words on purpose: it holds only the checker's options.
-"$verificateur" laby.txt $options >"$obtenu" 2>/dev/null
+${CHAT_SOURIS_LANCEUR:-} "$verificateur" laby.txt $options >"$obtenu" 2>/dev/null
 statut=$?
 
 enregistrer_ou_comparer "$obtenu" "$statut"

@@ -3,13 +3,15 @@
 # and a message on the error output, nothing on standard output.
 #   verificateur_illisible.sh CHECKER CASE
 # CASE: introuvable, dossier, lecture_refusee, sans_argument, option_inconnue.
+# CHAT_SOURIS_LANCEUR, when set, is a command the checker is run under.
 set -u
 verificateur=$1
 cas=$2
 dossier=$(mktemp -d)
 trap 'chmod -R u+rwx "$dossier"; rm -rf "$dossier"' EXIT
 cd "$dossier" || exit 1
-verifier() { "$verificateur" "$@"; }
+lanceur=${CHAT_SOURIS_LANCEUR:-}
+verifier() { $lanceur "$verificateur" "$@"; }
 printf '1\r\n' >laby.txt
 case $cas in
   introuvable) set -- absent.txt; attendu="absent.txt: fichier introuvable" ;;
@@ -23,7 +25,7 @@ case $cas in
       fi
       chmod 755 "$dossier"
       verifier() {
-        setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups "$verificateur" "$@"
+        setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups $lanceur "$verificateur" "$@"
       }
     fi
     chmod 000 laby.txt; set -- laby.txt; attendu="laby.txt: lecture refusée" ;;

@@ -2,18 +2,39 @@
 # Bad inputs and broken outputs, end to end: runs the game on one case and
 # checks every byte it writes, that it writes nothing to standard error, and
 # its exit status.
-#   fautes.sh GAME CASE
+#   fautes.sh GAME CASE [SYSTEM]
 # Each case is a function cas_CASE below, run in a fresh temporary folder; it
 # writes the answers (reponses), the labyrinths it names and the expected
 # bytes (attendu), then calls jouer and verifier. tests/CMakeLists.txt
 # registers one test per cas_ function. A case that cannot run here prints
-# why and exits 77 (skipped).
+# why and exits 77 (skipped). SYSTEM is the system the game was built for
+# (CMake's name: Linux, Windows), Linux by default; CHAT_SOURIS_LANCEUR, when
+# set, is a command the game is run under (the emulator of a cross build).
 set -u
+. "$(dirname "$0")/../comparer.sh"
 jeu=$1
 cas=$2
+systeme=${3:-Linux}
+lanceur=${CHAT_SOURIS_LANCEUR:-}
+case $jeu in /*) ;; *) jeu=$(pwd)/$jeu ;; esac
 dossier=$(mktemp -d)
 trap 'chmod -R u+rwx "$dossier"; rm -rf "$dossier"' EXIT
 cd "$dossier" || exit 1
+
+# The cases that need what only Linux has, each with its reason; they are
+# skipped on other systems.
+linux_seulement() {
+  case $1 in
+    entree_fermee) echo "a closed descriptor's error number is Linux's (9, EBADF; wine gives 22)" ;;
+    fichier_interdit) echo "it runs the game as the user nobody, who has no wine prefix" ;;
+    nom_avec_blancs) echo "Windows drops the blanks that end a file name" ;;
+  esac
+}
+raison=$(linux_seulement "$cas")
+if [ "$systeme" != Linux ] && [ -n "$raison" ]; then
+  echo "skipped on $systeme: $raison"
+  exit 77
+fi
 
 # The game's texts, as printf formats.
 BANNIERE='------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------\r\n\r\nVoulez vous commencer une partie(C) ou quitter(Q): '
@@ -50,8 +71,13 @@ repeter() {
   awk -v c="$1" -v n="$2" 'BEGIN { s = c; while (length(s) < n) s = s s; printf "%s", substr(s, 1, n) }'
 }
 
+# The game, started under the launcher, if any.
+lancer() {
+  $lanceur "$jeu" "$@"
+}
+
 jouer() {
-  "$jeu" <reponses >obtenu 2>erreurs
+  lancer <reponses >obtenu 2>erreurs
   statut=$?
 }
 
@@ -62,30 +88,17 @@ sans_hasard() {
   mv obtenu.filtre obtenu
 }
 
-# EXPECTED_STATUS: compares what the game wrote with attendu.
+# EXPECTED_STATUS: compares what the game wrote with attendu, and ends the case.
 verifier() {
-  echec=0
-  if ! cmp attendu obtenu; then
-    echo "--- expected (tail)"; tail -c 400 attendu | od -c | tail -n 14
-    echo "--- written (tail)"; tail -c 400 obtenu | od -c | tail -n 14
-    echec=1
-  fi
-  if [ "$statut" != "$1" ]; then
-    echo "exit status $statut, expected $1"
-    echec=1
-  fi
-  if [ -s erreurs ]; then
-    echo "--- written to standard error"; head -c 2000 erreurs
-    echec=1
-  fi
-  exit $echec
+  comparer obtenu "$statut" attendu "$1" erreurs
+  exit $?
 }
 
 # Broken outputs: a write that fails ends the game with status 1, never a signal.
 
 cas_sortie_fermee() {
   repondre q
-  "$jeu" <reponses >&- 2>erreurs
+  lancer <reponses >&- 2>erreurs
   statut=$?
   : >attendu; : >obtenu   # nothing can be written
   verifier 1
@@ -94,7 +107,7 @@ cas_sortie_fermee() {
 cas_sortie_pleine() {
   [ -w /dev/full ] || { echo "skipped: no /dev/full here"; exit 77; }
   repondre q
-  "$jeu" <reponses >/dev/full 2>erreurs
+  lancer <reponses >/dev/full 2>erreurs
   statut=$?
   : >attendu; : >obtenu
   verifier 1
@@ -102,7 +115,7 @@ cas_sortie_pleine() {
 
 # A closed standard input is no end of input: reading it fails (EBADF).
 cas_entree_fermee() {
-  "$jeu" <&- >obtenu 2>erreurs
+  lancer <&- >obtenu 2>erreurs
   statut=$?
   { printf -- "$BANNIERE"; rapport 00401C10 'Erreur E/S 9'; } >attendu
   verifier 1
@@ -113,7 +126,7 @@ cas_entree_fermee() {
 cas_tube_ferme() {
   printf '300\r\n' >grand.txt
   repondre c grand.txt F ''
-  { "$jeu" <reponses 2>erreurs; echo $? >statut_jeu; } | head -c 10 >obtenu
+  { lancer <reponses 2>erreurs; echo $? >statut_jeu; } | head -c 10 >obtenu
   statut=$(cat statut_jeu)
   printf '%s' ---------- >attendu
   verifier 1
@@ -128,11 +141,11 @@ cas_fichier_interdit() {
   repondre c interdit.txt
   cp "$jeu" ./chat_souris
   if [ "$(id -u)" != 0 ]; then
-    ./chat_souris <reponses >obtenu 2>erreurs
+    $lanceur ./chat_souris <reponses >obtenu 2>erreurs
   elif command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
     # root reads every file: the game runs as the unprivileged user nobody.
     setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
-      ./chat_souris <reponses >obtenu 2>erreurs
+      $lanceur ./chat_souris <reponses >obtenu 2>erreurs
   else
     echo "skipped: running as root without setpriv or a user nobody to run as"
     exit 77
@@ -253,7 +266,7 @@ cas_salles_max() {
   n=10000
   awk -v n=$n 'BEGIN { printf "%d\r\n1\r\n", n; for (i = 2; i < n; i++) printf "\r\n"; printf "0\r\n" }' >max.txt
   repondre c max.txt
-  { "$jeu" <reponses 2>erreurs; echo $? >statut_jeu; } | md5sum >obtenu &
+  { lancer <reponses 2>erreurs; echo $? >statut_jeu; } | md5sum >obtenu &
   {
     printf -- "$BANNIERE$NOM"
     awk -v n=$n 'BEGIN {
