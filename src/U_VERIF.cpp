@@ -1,9 +1,9 @@
 #include "U_VERIF.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <utility>
+
+#include "systeme.h"
 
 namespace {
 
@@ -112,30 +112,21 @@ std::string resume(const std::string& nom, T_MAT_LAB mat, int nb_constats) {
 }  // namespace
 
 bool lire_fichier(const std::string& nom, std::string& octets, int& numero) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(nom.c_str(), "rb"),
-                                                                 std::fclose);
-    if (!fichier) {
-        numero = errno;
-        return false;
-    }
-    char bloc[TAILLE_BLOC_LECTURE];
+    const int descripteur = ouvrir_en_lecture(nom, numero);
+    if (descripteur < 0) return false;
+    std::vector<char> bloc(TAILLE_BLOC_LECTURE);
     octets.clear();
-    for (;;) {
-        const std::size_t lus = std::fread(bloc, 1, sizeof bloc, fichier.get());
-        octets.append(bloc, lus);
-        if (lus < sizeof bloc) break;
-    }
-    if (std::ferror(fichier.get())) {
-        numero = errno;
-        return false;
-    }
-    return true;
+    long lus = 0;
+    while ((lus = lire_descripteur(descripteur, bloc.data(), bloc.size(), numero)) > 0)
+        octets.append(bloc.data(), static_cast<std::size_t>(lus));
+    fermer_descripteur(descripteur);
+    return lus == 0;
 }
 
 std::string raison_illisible(int numero) {
     switch (numero) {
+        case 0: return "ce n'est pas un fichier ordinaire (un dossier, un tube, un périphérique)";
         case ENOENT: return "fichier introuvable";
-        case EISDIR: return "c'est un dossier, pas un fichier";
         case EACCES: case EPERM: return "lecture refusée";
         default: return "lecture impossible (erreur système " + std::to_string(numero) + ")";
     }

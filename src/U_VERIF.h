@@ -24,7 +24,7 @@ struct T_LABY_LU {
 };
 
 // Reads the whole file into octets; false with the system's error number
-// when it cannot be read.
+// when it cannot be read, or 0 when it is no regular file.
 bool lire_fichier(const std::string& nom, std::string& octets, int& numero);
 // Why a file cannot be read, in French.
 std::string raison_illisible(int numero);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The checker on a file it cannot read, or on a wrong command line: status 2
 # and a message on the error output, nothing on standard output.
-#   verificateur_illisible.sh CHECKER CASE
+#   verificateur_illisible.sh CHECKER CASE [SYSTEM]
 # CASE: introuvable, dossier, lecture_refusee, sans_argument, option_inconnue.
 # CHAT_SOURIS_LANCEUR, when set, is a command the checker is run under.
 set -u
@@ -15,8 +15,12 @@ verifier() { $lanceur "$verificateur" "$@"; }
 printf '1\r\n' >laby.txt
 case $cas in
   introuvable) set -- absent.txt; attendu="absent.txt: fichier introuvable" ;;
-  dossier) mkdir salles; set -- salles; attendu="salles: c'est un dossier, pas un fichier" ;;
+  dossier) mkdir salles; set -- salles; attendu="salles: ce n'est pas un fichier ordinaire" ;;
   lecture_refusee)
+    if [ "${3:-Linux}" != Linux ]; then
+      echo "skipped on $3: it runs the checker as the user nobody, who has no wine prefix"
+      exit 77
+    fi
     # Root reads every file, whatever its permissions: run the checker as nobody.
     if [ "$(id -u)" = 0 ]; then
       if ! id nobody >/dev/null 2>&1 || ! command -v setpriv >/dev/null; then
