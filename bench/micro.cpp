@@ -71,7 +71,7 @@ BENCHMARK(BM_TexteReel);
 void BM_EcrireReel(benchmark::State& etat) {
     T_CHAT chat{5, 3, 1.5, 0};
     for (auto _ : etat) {
-        chat.fatigue = static_cast<double>(fatigue_apres_effort(chat, 0.1));
+        chat.fatigue = fatigue_apres_effort(chat, 0.1).fatigue;
         if (chat.fatigue >= FATIGUE_MAX) chat.fatigue = 5;
         ecrire_reel(chat.fatigue);
     }

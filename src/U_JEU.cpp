@@ -3,12 +3,10 @@
 #include <limits>
 #include <string_view>
 
+#include "U_ETENDU.h"
 #include "U_HORLOGE.h"
 #include "U_SOURIS.h"
 #include "console.h"
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the move cost is reckoned with a 64-bit significand");
 
 namespace {
 
@@ -50,10 +48,10 @@ void dire_impossible() {
 // The end of a move into room d, once the way there is granted.
 void deplacer(T_CHAT& chat, std::int32_t d, double coefficient) {
     if (chat.fatigue >= FATIGUE_MAX) return dire_impossible();
-    const long double fatigue = fatigue_apres_effort(chat, coefficient);
-    if (fatigue > FATIGUE_MAX) return dire_impossible();
+    const T_EFFORT effort = fatigue_apres_effort(chat, coefficient);
+    if (effort.au_dela_du_max) return dire_impossible();
     chat.salle = d;
-    chat.fatigue = static_cast<double>(fatigue);
+    chat.fatigue = effort.fatigue;
     borner_chat(chat);
     ecrire_texte("le chat est dans la salle: ");
     ecrire_entier(chat.salle);
@@ -113,9 +111,21 @@ void jouer_tour(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_sa
 
 }  // namespace
 
-long double fatigue_apres_effort(const T_CHAT& chat, double coefficient) {
-    return (static_cast<long double>(chat.fatigue) + 1) +
-           static_cast<long double>(coefficient) * static_cast<long double>(chat.reserve);
+T_EFFORT fatigue_apres_effort(const T_CHAT& chat, double coefficient) {
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        const long double fatigue =
+            (static_cast<long double>(chat.fatigue) + 1) +
+            static_cast<long double>(coefficient) * static_cast<long double>(chat.reserve);
+        return {fatigue > FATIGUE_MAX, static_cast<double>(fatigue)};
+    } else {
+        return fatigue_apres_effort_en_entiers(chat, coefficient);
+    }
+}
+
+T_EFFORT fatigue_apres_effort_en_entiers(const T_CHAT& chat, double coefficient) {
+    const T_ETENDU fatigue = somme(somme(etendu(chat.fatigue), etendu(1)),
+                                   produit(etendu(coefficient), etendu(chat.reserve)));
+    return {plus_grand(fatigue, etendu(FATIGUE_MAX)), en_double(fatigue)};
 }
 
 void borner_chat(T_CHAT& chat) {
@@ -181,7 +191,7 @@ void actionner_dalle(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, T_CHAT& chat,
         "dans quelle salle voulez vous aller?(quel dalle voulez vous actionee)? : ", mat_lab,
         T_VOIE::secret, chat);
     ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d) = maintenant();
-    chat.fatigue = static_cast<double>(fatigue_apres_effort(chat, coefficient));
+    chat.fatigue = fatigue_apres_effort(chat, coefficient).fatigue;
     ecrire_ligne("le passage est ouvert pendant 30 seconde!!");
 }
 

@@ -17,8 +17,17 @@ inline constexpr double RESERVE_MIN = 0;
 inline constexpr double RESERVE_MAX = 20;
 
 // The fatigue after one move or one pressed slab: each costs 1, plus the
-// coefficient for each unit of food carried. Kept at extended precision.
-long double fatigue_apres_effort(const T_CHAT& chat, double coefficient);
+// coefficient for each unit of food carried. The game has always reckoned it
+// with a 64-bit significand, each step rounded to nearest: a move is refused
+// on that value, and only the fatigue kept is rounded to a double.
+struct T_EFFORT {
+    bool au_dela_du_max;   // above FATIGUE_MAX before the rounding to a double
+    double fatigue;
+};
+T_EFFORT fatigue_apres_effort(const T_CHAT& chat, double coefficient);
+// The same in integer arithmetic, as it is done on the machines whose long
+// double has another width: the answer must not differ by a single bit.
+T_EFFORT fatigue_apres_effort_en_entiers(const T_CHAT& chat, double coefficient);
 
 void borner_chat(T_CHAT& chat);
 void passer_chatiere(const T_MAT_LAB& mat_lab, T_CHAT& chat, double coefficient);

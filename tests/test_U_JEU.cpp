@@ -164,11 +164,16 @@ TEST(PasserChatiere, ParLesNombresDuJeu) {
     }
 }
 
+// The level F move at fatigue 98 is refused, on this machine and where the
+// sum is reckoned in integers, though the fatigue it would keep is 100.
 TEST(FatigueApresEffort, CalculeeAvecUneMantisseDe64Bits) {
-    const long double fatigue = fatigue_apres_effort({98, 20, 1, 0}, 0.05);
-    EXPECT_GT(fatigue, 100.0L);
-    EXPECT_EQ(static_cast<double>(fatigue), 100.0);   // plain double would let the cat move
-    EXPECT_EQ(98.0 + 1 + 0.05 * 20, 100.0);
+    EXPECT_EQ(98.0 + 1 + 0.05 * 20, 100.0);   // plain double would let the cat move
+    const T_EFFORT ici = fatigue_apres_effort({98, 20, 1, 0}, 0.05);
+    const T_EFFORT en_entiers = fatigue_apres_effort_en_entiers({98, 20, 1, 0}, 0.05);
+    EXPECT_TRUE(ici.au_dela_du_max);
+    EXPECT_TRUE(en_entiers.au_dela_du_max);
+    EXPECT_EQ(ici.fatigue, 100.0);
+    EXPECT_EQ(en_entiers.fatigue, 100.0);
 }
 
 // One step of a secret-passage test: the clock, the action, the answers, what
