@@ -32,9 +32,9 @@ T_MAT_LAB matrice_dense(std::int32_t n) {
     init_matrice(mat, n);
     for (std::int32_t i = 0; i < n; ++i) {
         for (std::int32_t j = 0; j < n; ++j)
-            if (j != i) cellule(mat, i, j) = {true, TAILLE_CHATIERE, false};
+            if (j != i) poser_chatiere(mat, i, j);
         for (std::int32_t d = 1; d <= SECRETS_PAR_SALLE; ++d)
-            cellule(mat, i, (i + d) % n).secret = true;
+            poser_secret(mat, i, (i + d) % n);
     }
     return mat;
 }
@@ -43,7 +43,7 @@ T_MAT_LAB matrice_dense(std::int32_t n) {
 T_MAT_LAB matrice_chaine(std::int32_t n) {
     T_MAT_LAB mat;
     init_matrice(mat, n);
-    for (std::int32_t i = 0; i + 1 < n; ++i) cellule(mat, i, i + 1) = {true, TAILLE_CHATIERE, false};
+    for (std::int32_t i = 0; i + 1 < n; ++i) poser_chatiere(mat, i, i + 1);
     return mat;
 }
 
@@ -114,7 +114,7 @@ void BM_LireLabyrinthe(benchmark::State& etat) {
         flux.termine = false;
         std::int32_t lues = 0;
         lire_labyrinthe(flux, mat, lues);
-        benchmark::DoNotOptimize(mat.cellules.data());
+        benchmark::DoNotOptimize(mat.chatieres.data());
     }
     etat.SetBytesProcessed(etat.iterations() * static_cast<std::int64_t>(flux.fin));
 }
@@ -156,7 +156,7 @@ BENCHMARK(BM_MarquerChaine)->Arg(2000)->Unit(benchmark::kMillisecond);
 void BM_Tour(benchmark::State& etat) {
     const std::int32_t n = static_cast<std::int32_t>(etat.range(0));
     T_MAT_LAB mat = matrice_chaine(n);
-    for (std::int32_t d = 1; d <= SECRETS_PAR_SALLE; ++d) cellule(mat, 0, d).secret = true;
+    for (std::int32_t d = 1; d <= SECRETS_PAR_SALLE; ++d) poser_secret(mat, 0, d);
     T_TAB_LAB tab(static_cast<std::size_t>(n));
     for (std::int32_t d = 1; d <= SECRETS_PAR_SALLE; ++d) tab[0].ouverture.push_back({d, 0});
     for (auto _ : etat) {
@@ -166,7 +166,7 @@ void BM_Tour(benchmark::State& etat) {
     envoyer_sortie();
     etat.SetComplexityN(n);
 }
-BENCHMARK(BM_Tour)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Iterations(TOURS_MESURES)
+BENCHMARK(BM_Tour)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(10000)->Iterations(TOURS_MESURES)
     ->Complexity(benchmark::oN);
 
 // Puts the answers of every turn on standard input: action 1, then room 1.

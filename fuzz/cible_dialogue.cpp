@@ -101,11 +101,6 @@ bool a_une_reponse(const T_ETAT_JEU& etat, std::int32_t action) {
     return false;
 }
 
-bool meme_chat(const T_CHAT& a, const T_CHAT& b) {
-    return a.fatigue == b.fatigue && a.reserve == b.reserve && a.taille == b.taille &&
-           a.salle == b.salle;
-}
-
 void jouer_un_tour(T_ETAT_JEU& etat) {
     afficher_chat(etat.chat);
     afficher_deplacements(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.chat);

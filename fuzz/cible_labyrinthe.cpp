@@ -3,7 +3,6 @@
 // refused with the fatal report (status 1); the end of a file never ends the
 // program the way the end of standard input does. A code 26 ends the file:
 // the same bytes followed by code 26 and anything at all load the same.
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "U_GRAPH.h"
 #include "console.h"
 #include "essai.h"
+#include "outils_essai.h"
 
 namespace {
 
@@ -31,16 +31,15 @@ std::int32_t nombre_annonce(std::string_view octets) {
 
 void verifier_matrice(const T_MAT_LAB& mat, std::int32_t n) {
     exiger(n >= 1 && n <= NB_SALLES_MAX, "a loaded labyrinth has 1 to NB_SALLES_MAX rooms");
-    exiger(mat.cote == n && mat.cellules.size() == static_cast<std::size_t>(n) * n,
-           "the matrix has n x n cells");
-    for (std::int32_t i = 0; i < n; ++i) {
-        for (std::int32_t j = 0; j < n; ++j) {
-            const T_PASSAGE& p = cellule(mat, i, j);
-            exiger(p.chatiere == 0 || p.chatiere == TAILLE_CHATIERE, "a flap has size 0 or 5");
-            exiger(p.lien == (i == j || p.chatiere != 0 || p.secret),
-                   "linked exactly on the diagonal and where a passage is declared");
-        }
-    }
+    const std::size_t mots = mat.mots_par_ligne * static_cast<std::size_t>(n);
+    exiger(mat.cote == n && mat.mots_par_ligne * BITS_PAR_MOT >= static_cast<std::size_t>(n) &&
+               mat.chatieres.size() == mots && mat.secrets.size() == mots,
+           "the matrix has n rows of n bits in each plane");
+    for (std::int32_t i = 0; i < n; ++i)
+        for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret})
+            exiger(bit_suivant(ligne_de(mat, genre, i), mat.mots_par_ligne, n) ==
+                       static_cast<std::int32_t>(mat.mots_par_ligne) * BITS_PAR_MOT,
+                   "no passage leads to a room beyond the last");
 }
 
 // Loads the file's bytes; false when the game refuses them.
@@ -54,15 +53,6 @@ bool charger(std::string_view octets, T_MAT_LAB& mat, std::int32_t& n) {
     }
     exiger(regarder(fichier) == FIN_ENTREE, "the loader reads the file to its end");
     return true;
-}
-
-bool meme_matrice(const T_MAT_LAB& a, const T_MAT_LAB& b) {
-    return a.cote == b.cote &&
-           std::equal(a.cellules.begin(), a.cellules.end(), b.cellules.begin(), b.cellules.end(),
-                      [](const T_PASSAGE& x, const T_PASSAGE& y) {
-                          return x.lien == y.lien && x.chatiere == y.chatiere &&
-                                 x.secret == y.secret;
-                      });
 }
 
 }  // namespace
@@ -89,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
         T_MAT_LAB mat_suivi;
         std::int32_t n_suivi = 0;
         exiger(charger(suivi, mat_suivi, n_suivi) == charge &&
-                   (!charge || (n_suivi == n && meme_matrice(mat_suivi, mat))),
+                   (!charge || (n_suivi == n && memes_matrices(mat_suivi, mat))),
                "nothing after a code 26 is read");
     }
     return 0;

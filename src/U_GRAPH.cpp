@@ -2,188 +2,306 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "U_RELEVE.h"
+
 namespace {
 
-// The longest text of a cell: "(FALSE -2147483648 FALSE) ".
-constexpr std::size_t LARGEUR_CELLULE_MAX = 26;
-// Flap sizes from 0 to below this have their cells' texts ready: every size a
-// labyrinth file gives.
-constexpr std::int32_t CHATIERES_PRETES = 10;
-// A ready text is copied this wide, whatever its length; the longest,
-// "(FALSE 9 FALSE) ", fits.
-constexpr std::size_t LARGEUR_PRETE = 16;
+// --- The listing ----------------------------------------------------------
 
-// Writes the cell's text at place and returns its end.
-char* formater_cellule(char* place, const T_PASSAGE& passage) {
-    const auto booleen = [](char* ici, bool valeur) {
-        const std::string_view texte = texte_booleen(valeur);
-        return std::copy(texte.begin(), texte.end(), ici);
-    };
-    *place++ = '(';
-    place = booleen(place, passage.lien);
-    *place++ = ' ';
-    place = std::to_chars(place, place + 11, passage.chatiere).ptr;
-    *place++ = ' ';
-    place = booleen(place, passage.secret);
-    *place++ = ')';
-    *place++ = ' ';
-    return place;
-}
+// Every cell text is copied this wide, whatever its length: the longest,
+// "(FALSE 0 FALSE) ", fits.
+constexpr std::size_t LARGEUR_CELLULE = 16;
 
-struct T_TEXTE_PRET {
-    std::array<char, LARGEUR_CELLULE_MAX> octets{};
+// The kinds of cell a file can make, as the listing writes them.
+enum T_SORTE_CELLULE : std::size_t { vide, chatiere, secret, chatiere_et_secret, diagonale };
+constexpr std::size_t NB_SORTES_CELLULE = 5;
+
+struct T_TEXTE_CELLULE {
+    std::array<char, LARGEUR_CELLULE> octets{};
     std::size_t taille = 0;
 };
 
-// Ready texts by lien, secret and flap size.
-using T_TEXTES_PRETS = std::array<T_TEXTE_PRET, 4 * CHATIERES_PRETES>;
-
-std::size_t rang_pret(bool lien, bool secret, std::int32_t chatiere) {
-    return static_cast<std::size_t>((lien * 2 + secret) * CHATIERES_PRETES + chatiere);
+T_TEXTE_CELLULE texte_de(const T_PASSAGE& passage) {
+    std::string texte = "(" + std::string(texte_booleen(passage.lien)) + " " +
+                        std::to_string(passage.chatiere) + " " +
+                        std::string(texte_booleen(passage.secret)) + ") ";
+    T_TEXTE_CELLULE cellule;
+    cellule.taille = texte.size();
+    std::memcpy(cellule.octets.data(), texte.data(), texte.size());
+    return cellule;
 }
 
-const T_TEXTES_PRETS textes_prets = [] {
-    T_TEXTES_PRETS textes;
-    for (const bool lien : {false, true})
-        for (const bool secret : {false, true})
-            for (std::int32_t chatiere = 0; chatiere < CHATIERES_PRETES; ++chatiere) {
-                T_TEXTE_PRET& texte = textes[rang_pret(lien, secret, chatiere)];
-                const char* fin = formater_cellule(texte.octets.data(), {lien, chatiere, secret});
-                texte.taille = static_cast<std::size_t>(fin - texte.octets.data());
-            }
-    return textes;
-}();
+const std::array<T_TEXTE_CELLULE, NB_SORTES_CELLULE> TEXTES = {
+    texte_de({false, 0, false}), texte_de({true, TAILLE_CHATIERE, false}),
+    texte_de({true, 0, true}), texte_de({true, TAILLE_CHATIERE, true}),
+    texte_de({true, 0, false})};
 
-// The cell's text at place, which has room for LARGEUR_CELLULE_MAX bytes;
-// returns its end.
-char* ecrire_cellule(char* place, const T_PASSAGE& passage) {
-    if (passage.chatiere < 0 || passage.chatiere >= CHATIERES_PRETES)
-        return formater_cellule(place, passage);
-    const T_TEXTE_PRET& texte = textes_prets[rang_pret(passage.lien, passage.secret,
-                                                       passage.chatiere)];
-    std::memcpy(place, texte.octets.data(), LARGEUR_PRETE);
-    return place + texte.taille;
+// A whole word of cells of one kind, the bulk of a listing: a room that
+// leads nowhere there, or everywhere through a flap.
+struct T_BLOC_CELLULES {
+    std::array<char, BITS_PAR_MOT * LARGEUR_CELLULE> octets{};
+    std::size_t taille = 0;   // of one cell
+};
+
+T_BLOC_CELLULES bloc_de(T_SORTE_CELLULE sorte) {
+    T_BLOC_CELLULES bloc;
+    bloc.taille = TEXTES[sorte].taille;
+    for (std::size_t k = 0; k < BITS_PAR_MOT; ++k)
+        std::memcpy(bloc.octets.data() + k * bloc.taille, TEXTES[sorte].octets.data(), bloc.taille);
+    return bloc;
 }
 
-void declarer(T_MAT_LAB& mat, std::int32_t k, std::int32_t j, T_GENRE genre) {
-    T_PASSAGE& passage = cellule(mat, k, j);
-    passage.lien = true;
-    if (genre == T_GENRE::chatiere)
-        passage.chatiere = TAILLE_CHATIERE;
-    else
-        passage.secret = true;
+const std::array<T_BLOC_CELLULES, 2> BLOCS = {bloc_de(vide), bloc_de(chatiere)};
+
+// Writes the cells of row i that word m of its planes holds, at place;
+// returns their end.
+char* formater_mot(char* place, const T_MAT_LAB& mat, std::int32_t i, std::size_t m) {
+    const T_MOT chatieres = ligne_de(mat, T_GENRE::chatiere, i)[m];
+    const T_MOT secrets = ligne_de(mat, T_GENRE::secret, i)[m];
+    const std::int32_t premier = static_cast<std::int32_t>(m) * BITS_PAR_MOT;
+    const std::int32_t nombre = std::min(BITS_PAR_MOT, mat.cote - premier);
+    const T_MOT tous = nombre == BITS_PAR_MOT ? ~T_MOT{0} : (T_MOT{1} << nombre) - 1;
+    const bool avec_diagonale = i >= premier && i < premier + nombre;
+    if (secrets == 0 && !avec_diagonale && (chatieres == 0 || chatieres == tous)) {
+        const T_BLOC_CELLULES& bloc = BLOCS[chatieres == 0 ? 0 : 1];
+        const std::size_t taille = static_cast<std::size_t>(nombre) * bloc.taille;
+        std::memcpy(place, bloc.octets.data(), taille);
+        return place + taille;
+    }
+    for (std::int32_t b = 0; b < nombre; ++b) {
+        std::size_t sorte = ((chatieres >> b) & 1U) | ((secrets >> b) & 1U) << 1;
+        if (sorte == vide && premier + b == i) sorte = diagonale;
+        std::memcpy(place, TEXTES[sorte].octets.data(), LARGEUR_CELLULE);
+        place += TEXTES[sorte].taille;
+    }
+    return place;
 }
 
-void noter(T_RELEVE& releve, T_SORTE_CONSTAT sorte, std::int64_t ligne, std::int32_t salle,
-           T_GENRE genre, std::int32_t valeur = 0) {
-    if (releve.detaille) releve.constats.push_back({sorte, ligne, salle, genre, valeur});
+// --- Reading a labyrinth file ---------------------------------------------
+
+// One reading of a labyrinth file: where it stands and what it fills.
+struct T_LECTURE {
+    T_FLUX& fichier;
+    T_MAT_LAB& mat;
+    T_RELEVE& releve;
+    std::int32_t n = 0;
+    std::int32_t salle = 0;   // whose list is being read
+    T_GENRE genre = T_GENRE::chatiere;
+    T_MOT* ligne = nullptr;   // the bits of that list
+};
+
+// A run of at most this many decimal digits cannot overflow 64 bits.
+constexpr std::ptrdiff_t CHIFFRES_SURS = 10;
+
+void noter(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int64_t ligne) {
+    if (lecture.releve.detaille)
+        noter_constat(lecture.releve, {sorte, ligne, lecture.salle, lecture.genre, 0});
 }
 
 // Notes a finding for which the game refuses the file; returns whether the
-// reading may go on. Without detaille it stops here, so only the first is kept.
-bool refuser(T_RELEVE& releve, T_SORTE_CONSTAT sorte, T_LIEU lieu, std::int64_t ligne,
-             std::int32_t salle, T_GENRE genre, std::int32_t valeur = 0) {
-    if (!releve.refuse) releve.lieu_refus = lieu;
+// reading may go on. Without detaille it stops here, at the first.
+bool refuser(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int32_t valeur) {
+    T_RELEVE& releve = lecture.releve;
+    if (!releve.refuse)
+        releve.lieu_refus =
+            sorte == T_SORTE_CONSTAT::jeton_non_numerique ? LIEU_CONVERSION : LIEU_SALLES;
     releve.refuse = true;
-    releve.constats.push_back({sorte, ligne, salle, genre, valeur});
+    noter_constat(releve, {sorte, lecture.fichier.ligne, lecture.salle, lecture.genre, valeur});
     return releve.detaille;
 }
 
-// Passes the blanks before a number of room k's list, as the integer reader
+bool est_chiffre(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// The bulk of a file, taken straight from the buffer: numbers of plain
+// digits, each followed by a blank, single spaces before a number, and a
+// list's CR LF. Stops, before anything else, where the full rules below
+// must decide. Returns whether it took the list's end.
+bool liste_rapide(T_LECTURE& lecture) {
+    T_FLUX& f = lecture.fichier;
+    const char* const octets = f.tampon.data();
+    const char* const fin = octets + f.fin;   // a NUL stands there, which ends any number
+    const std::uint64_t n = static_cast<std::uint64_t>(lecture.n);
+    const char* p = octets + f.debut;
+    for (;;) {
+        if (est_chiffre(*p)) {
+            const char* q = p + 1;
+            std::uint64_t valeur = static_cast<std::uint64_t>(*p - '0');
+            for (; est_chiffre(*q); ++q) valeur = valeur * 10 + static_cast<std::uint64_t>(*q - '0');
+            if (q == fin || q - p > CHIFFRES_SURS || static_cast<unsigned char>(*q) > ' ' ||
+                valeur >= n)
+                break;
+            lecture.ligne[valeur / BITS_PAR_MOT] |= T_MOT{1} << (valeur % BITS_PAR_MOT);
+            p = q;
+        } else if (*p == ' ' && est_chiffre(p[1])) {
+            ++p;
+        } else if (*p == '\r' && p + 1 < fin && p[1] == '\n') {
+            f.debut = static_cast<std::size_t>(p + 2 - octets);
+            ++f.ligne;
+            return true;
+        } else {
+            break;
+        }
+    }
+    f.debut = static_cast<std::size_t>(p - octets);
+    return false;
+}
+
+// Passes the blanks before a number of the list, as the integer reader
 // would, noting the line ends it crosses and the end of the file.
-void passer_blancs(T_FLUX& fichier, std::int32_t k, T_GENRE genre, T_RELEVE& releve) {
+void passer_blancs(T_LECTURE& lecture) {
     // The game notes none of these: the integer reader skips the blanks itself.
-    if (!releve.detaille) return;
+    if (!lecture.releve.detaille) return;
+    T_FLUX& fichier = lecture.fichier;
     const std::int64_t debut = fichier.ligne;
     bool continuee = false;
     int precedent = 0;
     for (int c = regarder(fichier); c != FIN_ENTREE && c <= ' '; c = regarder(fichier)) {
         if (c == '\r' && !continuee) {
             continuee = true;
-            noter(releve, T_SORTE_CONSTAT::liste_continuee, fichier.ligne, k, genre);
+            noter(lecture, T_SORTE_CONSTAT::liste_continuee, fichier.ligne);
         }
         if (c == '\n' && precedent != '\r')
-            noter(releve, T_SORTE_CONSTAT::saut_de_ligne_seul, fichier.ligne, k, genre);
+            noter(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul, fichier.ligne);
         precedent = c;
         avancer(fichier);
     }
-    if (regarder(fichier) == FIN_ENTREE)
-        noter(releve, T_SORTE_CONSTAT::zero_en_fin, debut, k, genre);
+    if (regarder(fichier) == FIN_ENTREE) noter(lecture, T_SORTE_CONSTAT::zero_en_fin, debut);
 }
 
-// Reads one number of room k's list and declares its passage; returns
-// whether the reading may go on.
-bool lire_passage(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t n, std::int32_t k,
-                  T_GENRE genre, T_RELEVE& releve) {
-    passer_blancs(fichier, k, genre, releve);
+// Reads one number of the list by the full rules and declares its passage;
+// returns whether the reading may go on.
+bool lire_passage(T_LECTURE& lecture) {
+    passer_blancs(lecture);
     std::int32_t j = 0;
-    if (!essayer_lire_entier(fichier, j))
-        return refuser(releve, T_SORTE_CONSTAT::jeton_non_numerique, LIEU_CONVERSION,
-                       fichier.ligne, k, genre);
-    if (j < 0 || j >= n)
-        return refuser(releve, T_SORTE_CONSTAT::salle_hors_limites, LIEU_SALLES, fichier.ligne,
-                       k, genre, j);
-    declarer(mat, k, j, genre);
+    if (!essayer_lire_entier(lecture.fichier, j))
+        return refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
+    if (j < 0 || j >= lecture.n) return refuser(lecture, T_SORTE_CONSTAT::salle_hors_limites, j);
+    poser_passage(lecture.mat, lecture.genre, lecture.salle, j);
     return true;
 }
 
 // Goes to the start of the next line, noting a carriage return that no line
 // feed follows: what stands after it is skipped unread.
-void finir_ligne(T_FLUX& fichier, std::int32_t k, T_GENRE genre, T_RELEVE& releve) {
+void finir_ligne(T_LECTURE& lecture) {
+    T_FLUX& fichier = lecture.fichier;
     if (regarder(fichier) == '\r') {
         avancer(fichier);
         const int c = regarder(fichier);
         if (c != '\n' && c != FIN_ENTREE)
-            noter(releve, T_SORTE_CONSTAT::retour_chariot_seul, fichier.ligne, k, genre);
+            noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul, fichier.ligne);
     }
     sauter_ligne(fichier);
 }
 
-// One block of n lines, the k-th listing the rooms room k leads to. A list
-// ends only where a carriage return (or the end) follows a number directly.
+// The list of the current room. It ends only where a carriage return (or
+// the end) follows a number directly. Returns whether the reading may go on.
+bool lire_liste(T_LECTURE& lecture) {
+    for (;;) {
+        if (liste_rapide(lecture)) return true;
+        if (est_fin_de_ligne(lecture.fichier)) {
+            finir_ligne(lecture);
+            return true;
+        }
+        if (!lire_passage(lecture)) return false;
+    }
+}
+
+// One block of n lines, the k-th listing the rooms room k leads to.
 // Returns whether the reading may go on.
-bool lire_bloc(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t n, T_GENRE genre,
-               T_RELEVE& releve) {
-    for (std::int32_t k = 0; k < n; ++k) {
-        while (!est_fin_de_ligne(fichier))
-            if (!lire_passage(fichier, mat, n, k, genre, releve)) return false;
-        finir_ligne(fichier, k, genre, releve);
+bool lire_bloc(T_LECTURE& lecture, T_GENRE genre) {
+    lecture.genre = genre;
+    T_MOT* plan = (genre == T_GENRE::chatiere ? lecture.mat.chatieres : lecture.mat.secrets).data();
+    for (lecture.salle = 0; lecture.salle < lecture.n; ++lecture.salle) {
+        lecture.ligne = plan + static_cast<std::size_t>(lecture.salle) * lecture.mat.mots_par_ligne;
+        if (!lire_liste(lecture)) return false;
     }
     return true;
 }
 
+// The room count, checked before any table is sized: no file makes the game
+// allocate without limit. Returns whether it may be played.
+bool lire_nombre_de_salles(T_LECTURE& lecture) {
+    lecture.salle = -1;
+    if (!essayer_lire_entier(lecture.fichier, lecture.n)) {
+        refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
+        return false;
+    }
+    if (lecture.n < 1 || lecture.n > NB_SALLES_MAX) {
+        refuser(lecture, T_SORTE_CONSTAT::nombre_salles_hors_limites, lecture.n);
+        return false;
+    }
+    return true;
+}
+
+// --- Reachability ---------------------------------------------------------
+
+void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bool par_secrets) {
+    // A walk with its own stack: a chain of NB_SALLES_MAX rooms would be too
+    // deep for the call stack. A room is marked when first met, so each row
+    // is read once, and once every room is marked no row is read any more.
+    std::vector<T_MOT> atteintes(mat.mots_par_ligne, 0);
+    std::int64_t a_marquer = 0;
+    for (std::int32_t k = 0; k < mat.cote; ++k) {
+        if (marques[static_cast<std::size_t>(k)])
+            atteintes[static_cast<std::size_t>(k) / BITS_PAR_MOT] |= T_MOT{1} << (k % BITS_PAR_MOT);
+        else
+            ++a_marquer;
+    }
+    std::vector<std::int32_t> a_explorer{depart};
+    if (!marques[static_cast<std::size_t>(depart)]) {
+        marques[static_cast<std::size_t>(depart)] = true;
+        atteintes[static_cast<std::size_t>(depart) / BITS_PAR_MOT] |= T_MOT{1} << (depart % BITS_PAR_MOT);
+        --a_marquer;
+    }
+    while (!a_explorer.empty() && a_marquer > 0) {
+        const std::int32_t salle = a_explorer.back();
+        a_explorer.pop_back();
+        const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, salle);
+        const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, salle);
+        for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
+            T_MOT nouvelles = (chatieres[m] | (par_secrets ? secrets[m] : 0)) & ~atteintes[m];
+            atteintes[m] |= nouvelles;
+            for (; nouvelles != 0; nouvelles &= nouvelles - 1) {
+                const std::int32_t j = static_cast<std::int32_t>(m) * BITS_PAR_MOT +
+                                       std::countr_zero(nouvelles);
+                marques[static_cast<std::size_t>(j)] = true;
+                --a_marquer;
+                a_explorer.push_back(j);
+            }
+        }
+    }
+}
+
 }  // namespace
+
+void noter_constat(T_RELEVE& releve, const T_CONSTAT& constat) {
+    T_SORTE_RELEVEE& sorte = releve.sortes[static_cast<std::size_t>(constat.sorte)];
+    if (sorte.lignes == 0) sorte.premier = constat;
+    if (sorte.lignes == 0 || constat.ligne != sorte.derniere_ligne) ++sorte.lignes;
+    sorte.derniere_ligne = constat.ligne;
+}
 
 void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     mat.cote = n;
-    mat.cellules.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), T_PASSAGE{});
-    for (std::int32_t i = 0; i < n; ++i) cellule(mat, i, i).lien = true;
+    mat.mots_par_ligne = (static_cast<std::size_t>(n) + BITS_PAR_MOT - 1) / BITS_PAR_MOT;
+    const std::size_t mots = mat.mots_par_ligne * static_cast<std::size_t>(n);
+    mat.chatieres.assign(mots, 0);
+    mat.secrets.assign(mots, 0);
 }
 
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE& releve) {
-    if (!essayer_lire_entier(fichier, n)) {
-        refuser(releve, T_SORTE_CONSTAT::jeton_non_numerique, LIEU_CONVERSION, fichier.ligne, -1,
-                T_GENRE::chatiere);
-        return;
-    }
-    // Checked before any table is sized: no file makes the game allocate without limit.
-    if (n < 1 || n > NB_SALLES_MAX) {
-        refuser(releve, T_SORTE_CONSTAT::nombre_salles_hors_limites, LIEU_SALLES, fichier.ligne,
-                -1, T_GENRE::chatiere, n);
-        return;
-    }
+    T_LECTURE lecture{fichier, mat, releve};
+    const bool jouable = lire_nombre_de_salles(lecture);
+    n = lecture.n;
+    if (!jouable) return;
     sauter_ligne(fichier);
     init_matrice(mat, n);
-    while (regarder(fichier) != FIN_ENTREE) {
-        if (!lire_bloc(fichier, mat, n, T_GENRE::chatiere, releve) ||
-            !lire_bloc(fichier, mat, n, T_GENRE::secret, releve))
-            return;
-    }
+    while (regarder(fichier) != FIN_ENTREE)
+        if (!lire_bloc(lecture, T_GENRE::chatiere) || !lire_bloc(lecture, T_GENRE::secret)) return;
 }
 
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n) {
@@ -205,24 +323,16 @@ void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n) {
 }
 
 void afficher_matrice(const T_MAT_LAB& mat, std::int32_t n) {
-    // A whole row is formatted at once; on a console each cell is still
-    // written out as soon as it is formatted.
-    const bool par_cellule = sortie_sur_console();
-    std::string ligne(static_cast<std::size_t>(n) * LARGEUR_CELLULE_MAX + LARGEUR_PRETE, '\0');
+    // Written as the output buffer fills, even on a console: a flush per
+    // cell or per row would only multiply the writes.
     for (std::int32_t i = 0; i < n; ++i) {
-        char* const debut = ligne.data();
-        char* fin = debut;
-        for (std::int32_t j = 0; j < n; ++j) {
-            fin = ecrire_cellule(fin, cellule(mat, i, j));
-            if (par_cellule) {
-                ecrire_texte(std::string_view(debut, static_cast<std::size_t>(fin - debut)));
-                vider_sortie();
-                fin = debut;
-            }
+        for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
+            char* const place = place_en_sortie(BITS_PAR_MOT * LARGEUR_CELLULE);
+            sortie_ecrite(static_cast<std::size_t>(formater_mot(place, mat, i, m) - place));
         }
-        ecrire_texte(std::string_view(debut, static_cast<std::size_t>(fin - debut)));
-        fin_ligne();
+        ecrire_texte("\r\n");
     }
+    vider_sortie();
 }
 
 void init_marques(std::int32_t n, TTab_Marque& marques) {
@@ -233,29 +343,13 @@ bool est_relie(const T_PASSAGE& passage) {
     return passage.lien || passage.chatiere != 0 || passage.secret;
 }
 
-void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t n, TTab_Marque& marques,
+void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t /*n*/, TTab_Marque& marques,
                          std::int32_t depart) {
-    // A walk with its own stack: a chain of NB_SALLES_MAX rooms would be too
-    // deep for the call stack. A room is marked when first met, so each row
-    // is read once, and once every room is marked no row is read any more
-    // (in a dense labyrinth, after the first).
-    std::vector<std::int32_t> a_explorer{depart};
-    auto a_marquer = std::count(marques.begin(), marques.end(), false);
-    if (!marques[static_cast<std::size_t>(depart)]) {
-        marques[static_cast<std::size_t>(depart)] = true;
-        --a_marquer;
-    }
-    while (!a_explorer.empty() && a_marquer > 0) {
-        const std::int32_t salle = a_explorer.back();
-        a_explorer.pop_back();
-        for (std::int32_t i = 0; i < n; ++i) {
-            if (!marques[static_cast<std::size_t>(i)] && est_relie(cellule(mat, salle, i))) {
-                marques[static_cast<std::size_t>(i)] = true;
-                --a_marquer;
-                a_explorer.push_back(i);
-            }
-        }
-    }
+    marquer(mat, marques, depart, true);
+}
+
+void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart) {
+    marquer(mat, marques, depart, false);
 }
 
 TDateTime& ouverture(TAB_LAB& piece, std::int32_t salle) {

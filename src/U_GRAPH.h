@@ -2,6 +2,7 @@
 // listing, the rooms reachable from a room, and the per-room table's types.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,8 +10,8 @@
 #include "U_HORLOGE.h"
 #include "console.h"
 
-// The most rooms a labyrinth may have: its matrix then holds 10^8 cells
-// (about 1.2 GB), the most a machine that plays it should be asked for.
+// The most rooms a labyrinth may have: its matrix then holds 10^8 cells,
+// two bits each (25 MB), and its listing 1.5 GB.
 inline constexpr std::int32_t NB_SALLES_MAX = 10000;
 
 // The size of every cat flap the file declares.
@@ -23,52 +24,70 @@ struct T_PASSAGE {
     bool secret = false;          // a secret passage leads this way
 };
 
-// The square matrix of passages, held in one block of cote x cote cells.
-struct T_MAT_LAB {
-    std::int32_t cote = 0;
-    std::vector<T_PASSAGE> cellules;
-};
-
-inline T_PASSAGE& cellule(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
-    return mat.cellules[static_cast<std::size_t>(i) * static_cast<std::size_t>(mat.cote) +
-                        static_cast<std::size_t>(j)];
-}
-inline const T_PASSAGE& cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
-    return mat.cellules[static_cast<std::size_t>(i) * static_cast<std::size_t>(mat.cote) +
-                        static_cast<std::size_t>(j)];
-}
-
-// The two kinds of passage a labyrinth file declares, one block of lines each.
+// The two kinds of passage: a labyrinth file declares them in a block of
+// lines each, and the cat goes through each by an action of its own.
 enum class T_GENRE { chatiere, secret };
 
-// What the reader met in a labyrinth file that its author may not have meant.
-enum class T_SORTE_CONSTAT {
-    liste_continuee,      // a blank before a line end carried a list onto the next line
-    saut_de_ligne_seul,   // a line feed with no carriage return passed as a blank
-    zero_en_fin,          // only blanks up to the end of the file: a 0 was read
-    retour_chariot_seul,  // a carriage return with no line feed: the rest of the line is skipped
-    salle_hors_limites,   // a room number outside 0 to n-1 (the game refuses the file)
-    nombre_salles_hors_limites,  // a room count outside 1 to NB_SALLES_MAX (refused)
-    jeton_non_numerique,  // a word that is not an integer (refused)
+// A word of a bit row: one bit per column.
+using T_MOT = std::uint64_t;
+inline constexpr std::int32_t BITS_PAR_MOT = 64;
+
+// The square matrix of passages. A file can make only four kinds of cell (a
+// flap or not, a secret passage or not), so it is held as two planes of
+// bits, one per kind, each row padded to whole words: bit j of row i says
+// that such a passage leads from room i to room j.
+struct T_MAT_LAB {
+    std::int32_t cote = 0;
+    std::size_t mots_par_ligne = 0;
+    std::vector<T_MOT> chatieres;
+    std::vector<T_MOT> secrets;
 };
 
-struct T_CONSTAT {
-    T_SORTE_CONSTAT sorte = T_SORTE_CONSTAT::liste_continuee;
-    std::int64_t ligne = 0;
-    std::int32_t salle = -1;   // the room whose list was being read, -1 for the room count
-    T_GENRE genre = T_GENRE::chatiere;
-    std::int32_t valeur = 0;   // the room number or room count read, where there is one
-};
+// The words of row i of one plane of the matrix.
+inline const T_MOT* ligne_de(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t i) {
+    const std::vector<T_MOT>& plan = genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
+    return plan.data() + static_cast<std::size_t>(i) * mat.mots_par_ligne;
+}
 
-// What one reading of a labyrinth file met. The game only needs to know
-// whether the file is refused; the checker asks for every detail.
-struct T_RELEVE {
-    bool detaille = false;   // note every finding, and read on past a refusal
-    bool refuse = false;     // the game ends on this file with its numeric input report
-    T_LIEU lieu_refus = LIEU_CONVERSION;
-    std::vector<T_CONSTAT> constats;
-};
+inline bool bit_de(const T_MOT* ligne, std::int32_t j) {
+    return (ligne[static_cast<std::size_t>(j) / BITS_PAR_MOT] >> (j % BITS_PAR_MOT)) & 1U;
+}
 
+// The first column from depuis on whose bit is set in the row of mots words,
+// or mots x BITS_PAR_MOT when there is none.
+inline std::int32_t bit_suivant(const T_MOT* ligne, std::size_t mots, std::int32_t depuis) {
+    std::size_t m = static_cast<std::size_t>(depuis) / BITS_PAR_MOT;
+    if (m >= mots) return static_cast<std::int32_t>(mots) * BITS_PAR_MOT;
+    T_MOT reste = ligne[m] & (~T_MOT{0} << (depuis % BITS_PAR_MOT));
+    while (reste == 0 && ++m < mots) reste = ligne[m];
+    if (m >= mots) return static_cast<std::int32_t>(mots) * BITS_PAR_MOT;
+    return static_cast<std::int32_t>(m) * BITS_PAR_MOT + std::countr_zero(reste);
+}
+
+// The cell from room i to room j, as the game has always described it.
+inline T_PASSAGE cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
+    const bool chatiere = bit_de(ligne_de(mat, T_GENRE::chatiere, i), j);
+    const bool secret = bit_de(ligne_de(mat, T_GENRE::secret, i), j);
+    return {i == j || chatiere || secret, chatiere ? TAILLE_CHATIERE : 0, secret};
+}
+
+// Declares a passage of this kind from room i to room j.
+inline void poser_passage(T_MAT_LAB& mat, T_GENRE genre, std::int32_t i, std::int32_t j) {
+    std::vector<T_MOT>& plan = genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
+    plan[static_cast<std::size_t>(i) * mat.mots_par_ligne +
+         static_cast<std::size_t>(j) / BITS_PAR_MOT] |= T_MOT{1} << (j % BITS_PAR_MOT);
+}
+inline void poser_chatiere(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
+    poser_passage(mat, T_GENRE::chatiere, i, j);
+}
+inline void poser_secret(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
+    poser_passage(mat, T_GENRE::secret, i, j);
+}
+
+// What a reading noted for the checker (see U_RELEVE.h).
+struct T_RELEVE;
+
+// Sizes the matrix to n rooms, with no passage: only the diagonal is linked.
 void init_matrice(T_MAT_LAB& mat, std::int32_t n);
 // Asks for a file name until such a file exists, then reads it.
 void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n);
@@ -86,9 +105,12 @@ using TTab_Marque = std::vector<bool>;
 
 void init_marques(std::int32_t n, TTab_Marque& marques);
 bool est_relie(const T_PASSAGE& passage);
-// Marks depart and every room reachable from it along the passages leaving each room.
+// Marks depart and every room reachable from it along the passages leaving
+// each room; a room already marked is not walked from.
 void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t n, TTab_Marque& marques,
                          std::int32_t depart);
+// The same walk along the cat flaps alone.
+void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart);
 
 // When the slab of the secret passage towards salle was last pressed.
 struct T_OUVERTURE {

@@ -13,23 +13,30 @@ namespace {
 constexpr std::string_view IMPOSSIBLE = "ce d\xE9placement est impossible pour le chat";
 constexpr std::string_view QUESTION_SALLE = "dans quelle salle voulez vous aller? : ";
 
-// The two kinds of way out of a room an action asks for.
-enum class T_VOIE { chatiere, secret };
-
-bool voie_possible(const T_PASSAGE& passage, T_VOIE voie, const T_CHAT& chat) {
-    if (voie == T_VOIE::secret) return passage.secret;
+bool voie_possible(const T_PASSAGE& passage, T_GENRE voie, const T_CHAT& chat) {
+    if (voie == T_GENRE::secret) return passage.secret;
     return static_cast<double>(passage.chatiere) >= chat.taille && passage.lien;
 }
 
-bool a_une_issue(const T_MAT_LAB& mat, T_VOIE voie, const T_CHAT& chat) {
-    for (std::int32_t j = 0; j < mat.cote; ++j)
-        if (voie_possible(cellule(mat, chat.salle, j), voie, chat)) return true;
-    return false;
+// The first room from depuis on that a passage of this kind leads to from
+// room r, or the room count and more when there is none.
+std::int32_t passage_suivant(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t r,
+                             std::int32_t depuis) {
+    return bit_suivant(ligne_de(mat, genre, r), mat.mots_par_ligne, depuis);
+}
+
+// True when some room answers the question of this kind from the cat's room.
+// Only a flap is wider than 0: a cat of no size at all could take any
+// linked cell, the diagonal included.
+bool a_une_issue(const T_MAT_LAB& mat, T_GENRE voie, const T_CHAT& chat) {
+    const bool une = passage_suivant(mat, voie, chat.salle, 0) < mat.cote;
+    if (voie == T_GENRE::secret) return une;
+    return (static_cast<double>(TAILLE_CHATIERE) >= chat.taille && une) || 0.0 >= chat.taille;
 }
 
 // Asks for a room until the way there from the cat's room is of this kind;
 // such a room must exist.
-std::int32_t demander_salle(std::string_view question, const T_MAT_LAB& mat, T_VOIE voie,
+std::int32_t demander_salle(std::string_view question, const T_MAT_LAB& mat, T_GENRE voie,
                             const T_CHAT& chat) {
     for (;;) {
         ecrire_texte(question);
@@ -141,15 +148,15 @@ void borner_chat(T_CHAT& chat) {
 
 void passer_chatiere(const T_MAT_LAB& mat_lab, T_CHAT& chat, double coefficient) {
     // With no flap to take, the question would have no answer and no way back.
-    if (!a_une_issue(mat_lab, T_VOIE::chatiere, chat)) return dire_impossible();
-    const std::int32_t d = demander_salle(QUESTION_SALLE, mat_lab, T_VOIE::chatiere, chat);
+    if (!a_une_issue(mat_lab, T_GENRE::chatiere, chat)) return dire_impossible();
+    const std::int32_t d = demander_salle(QUESTION_SALLE, mat_lab, T_GENRE::chatiere, chat);
     deplacer(chat, d, coefficient);
 }
 
 void passer_passage_secret(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, double coefficient,
                            T_CHAT& chat) {
-    if (!a_une_issue(mat_lab, T_VOIE::secret, chat)) return dire_impossible();
-    const std::int32_t d = demander_salle(QUESTION_SALLE, mat_lab, T_VOIE::secret, chat);
+    if (!a_une_issue(mat_lab, T_GENRE::secret, chat)) return dire_impossible();
+    const std::int32_t d = demander_salle(QUESTION_SALLE, mat_lab, T_GENRE::secret, chat);
     const TDateTime ouvert = ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d);
     if (maintenant() > ouvert + DUREE_OUVERTURE) {
         ecrire_texte(IMPOSSIBLE);
@@ -186,10 +193,10 @@ void stocker_nourriture(T_CHAT& chat, const T_TAB_LAB& tab_lab) {
 
 void actionner_dalle(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, T_CHAT& chat,
                      double coefficient) {
-    if (!a_une_issue(mat_lab, T_VOIE::secret, chat)) return dire_impossible();
+    if (!a_une_issue(mat_lab, T_GENRE::secret, chat)) return dire_impossible();
     const std::int32_t d = demander_salle(
         "dans quelle salle voulez vous aller?(quel dalle voulez vous actionee)? : ", mat_lab,
-        T_VOIE::secret, chat);
+        T_GENRE::secret, chat);
     ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d) = maintenant();
     chat.fatigue = fatigue_apres_effort(chat, coefficient).fatigue;
     ecrire_ligne("le passage est ouvert pendant 30 seconde!!");
@@ -217,11 +224,16 @@ void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
 void afficher_deplacements(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
                            std::int32_t nb_salles, T_CHAT chat) {
     const std::int32_t r = chat.salle;
-    for (std::int32_t j = 0; j < nb_salles; ++j)
-        if (static_cast<double>(cellule(mat_lab, r, j).chatiere) >= chat.taille)
+    // Every cell is a flap at least as wide as a cat of no size at all.
+    if (0.0 >= chat.taille) {
+        for (std::int32_t j = 0; j < nb_salles; ++j) ecrire_passage(r, j, " par une chatiere");
+    } else if (static_cast<double>(TAILLE_CHATIERE) >= chat.taille) {
+        for (std::int32_t j = passage_suivant(mat_lab, T_GENRE::chatiere, r, 0); j < nb_salles;
+             j = passage_suivant(mat_lab, T_GENRE::chatiere, r, j + 1))
             ecrire_passage(r, j, " par une chatiere");
-    for (std::int32_t j = 0; j < nb_salles; ++j) {
-        if (!cellule(mat_lab, r, j).secret) continue;
+    }
+    for (std::int32_t j = passage_suivant(mat_lab, T_GENRE::secret, r, 0); j < nb_salles;
+         j = passage_suivant(mat_lab, T_GENRE::secret, r, j + 1)) {
         ecrire_passage(r, j, " par un passage secret");
         ecrire_texte("vous pouver marcher sur une dalle qui ouvre la salle n : ");
         ecrire_entier(j);

@@ -1,14 +1,18 @@
 #include "U_VERIF.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
-#include <utility>
+#include <charconv>
 
+#include "U_FIN.h"
 #include "systeme.h"
 
 namespace {
 
-// Bytes asked of the file at each read.
-constexpr std::size_t TAILLE_BLOC_LECTURE = 1 << 16;
+// Bytes gathered before each write of an output.
+constexpr std::size_t TAILLE_BLOC_ECRIT = 1 << 16;
 
 std::string nombre(std::int64_t valeur, std::string_view singulier, std::string_view pluriel) {
     return std::to_string(valeur) + " " + std::string(valeur > 1 ? pluriel : singulier);
@@ -54,73 +58,85 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
     return {};
 }
 
-// Rooms reached from room 0 along the flaps alone. The matrix is given up
-// to it: it keeps only its flaps, so that a large labyrinth is never held twice.
-TTab_Marque accessibles_par_chatieres(T_MAT_LAB mat) {
-    for (std::int32_t i = 0; i < mat.cote; ++i) {
-        for (std::int32_t j = 0; j < mat.cote; ++j) {
-            T_PASSAGE& p = cellule(mat, i, j);
-            p.lien = i == j;
-            p.secret = false;
-        }
-    }
+// The kinds of finding the reading met, in the order of their first line.
+std::vector<const T_SORTE_RELEVEE*> sortes_relevees(const T_RELEVE& releve) {
+    std::vector<const T_SORTE_RELEVEE*> sortes;
+    for (const T_SORTE_RELEVEE& sorte : releve.sortes)
+        if (sorte.lignes > 0) sortes.push_back(&sorte);
+    std::stable_sort(sortes.begin(), sortes.end(), [](const auto* a, const auto* b) {
+        return a->premier.ligne < b->premier.ligne;
+    });
+    return sortes;
+}
+
+// True when a passage of this kind leads from the room to another room.
+bool sort_par(const T_MAT_LAB& mat, std::int32_t salle, T_GENRE genre) {
+    const T_MOT* ligne = ligne_de(mat, genre, salle);
+    std::int32_t j = bit_suivant(ligne, mat.mots_par_ligne, 0);
+    if (j == salle) j = bit_suivant(ligne, mat.mots_par_ligne, salle + 1);
+    return j < mat.cote;
+}
+
+std::int64_t passages(const std::vector<T_MOT>& plan) {
+    std::int64_t total = 0;
+    for (const T_MOT mot : plan) total += std::popcount(mot);
+    return total;
+}
+
+TTab_Marque accessibles(const T_MAT_LAB& mat, bool par_chatieres_seules) {
     TTab_Marque marques;
     init_marques(mat.cote, marques);
-    if (mat.cote > 0) marquer_accessibles(mat, mat.cote, marques, 0);
+    if (par_chatieres_seules)
+        marquer_par_chatieres(mat, marques, 0);
+    else
+        marquer_accessibles(mat, mat.cote, marques, 0);
     return marques;
 }
 
-bool sort_par(const T_MAT_LAB& mat, std::int32_t salle, T_GENRE genre) {
-    for (std::int32_t j = 0; j < mat.cote; ++j) {
-        const T_PASSAGE& p = cellule(mat, salle, j);
-        if (j != salle && (genre == T_GENRE::chatiere ? p.chatiere != 0 : p.secret)) return true;
-    }
-    return false;
+void ecrire_nombre(T_SORTIE_TEXTE& sortie, std::int64_t valeur) {
+    char texte[24];
+    const char* fin = std::to_chars(texte, texte + sizeof texte, valeur).ptr;
+    ecrire(sortie, std::string_view(texte, static_cast<std::size_t>(fin - texte)));
 }
 
-std::string resume(const std::string& nom, T_MAT_LAB mat, int nb_constats) {
-    std::int64_t chatieres = 0;
-    std::int64_t secrets = 0;
-    for (const T_PASSAGE& p : mat.cellules) {
-        chatieres += p.chatiere != 0;
-        secrets += p.secret;
+// The passages leaving room i, in the order of the rooms they lead to.
+void ecrire_fleches(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, std::int32_t i) {
+    const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
+    const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
+    for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
+        for (T_MOT mot = chatieres[m] | secrets[m]; mot != 0; mot &= mot - 1) {
+            const int b = std::countr_zero(mot);
+            for (const bool secret : {false, true}) {
+                if (((secret ? secrets[m] : chatieres[m]) >> b & 1U) == 0) continue;
+                ecrire(sortie, "  ");
+                ecrire_nombre(sortie, i);
+                ecrire(sortie, " -> ");
+                ecrire_nombre(sortie, static_cast<std::int64_t>(m) * BITS_PAR_MOT + b);
+                ecrire(sortie, secret ? " [style=dashed, color=red];\n" : ";\n");
+            }
+        }
     }
-    std::int64_t quittees_en_secret = 0;
-    std::int64_t atteintes_en_secret = 0;
-    TTab_Marque toutes;
-    init_marques(mat.cote, toutes);
-    if (mat.cote > 0) marquer_accessibles(mat, mat.cote, toutes, 0);
-    for (std::int32_t k = 0; k < mat.cote; ++k)
-        quittees_en_secret +=
-            !sort_par(mat, k, T_GENRE::chatiere) && sort_par(mat, k, T_GENRE::secret);
-    const std::int32_t cote = mat.cote;
-    const TTab_Marque par_chatieres = accessibles_par_chatieres(std::move(mat));
-    for (std::size_t k = 0; k < static_cast<std::size_t>(cote); ++k)
-        atteintes_en_secret += toutes[k] && !par_chatieres[k];
-    const std::string verdict =
-        nb_constats == 0 ? "aucun constat" : nombre(nb_constats, "constat", "constats");
-    if (cote == 0) return nom + ": labyrinthe illisible, " + verdict + "\n";
-    return nom + ": " + nombre(cote, "salle", "salles") + ", " +
-           nombre(chatieres, "chatière", "chatières") + ", " +
-           nombre(secrets, "passage secret", "passages secrets") + ", " + verdict + "\n" + nom +
-           ": " + nombre(quittees_en_secret, "salle quittée", "salles quittées") +
-           " seulement par un passage secret, " +
-           nombre(atteintes_en_secret, "salle atteinte", "salles atteintes") +
-           " seulement grâce aux passages secrets\n";
 }
 
 }  // namespace
 
-bool lire_fichier(const std::string& nom, std::string& octets, int& numero) {
-    const int descripteur = ouvrir_en_lecture(nom, numero);
-    if (descripteur < 0) return false;
-    std::vector<char> bloc(TAILLE_BLOC_LECTURE);
-    octets.clear();
-    long lus = 0;
-    while ((lus = lire_descripteur(descripteur, bloc.data(), bloc.size(), numero)) > 0)
-        octets.append(bloc.data(), static_cast<std::size_t>(lus));
-    fermer_descripteur(descripteur);
-    return lus == 0;
+bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero) {
+    T_FLUX flux;
+    if (!ouvrir_flux(nom, flux, numero)) return false;
+    flux.erreur_fatale = false;
+    lu.releve.detaille = true;
+    lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
+    numero = flux.erreur;
+    fermer_descripteur(flux.descripteur);   // read to its end: nothing is lost if it fails
+    return numero == 0;
+}
+
+T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets) {
+    T_LABY_LU lu;
+    lu.releve.detaille = true;
+    T_FLUX flux = flux_de_texte(octets, false);
+    lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
+    return lu;
 }
 
 std::string raison_illisible(int numero) {
@@ -132,74 +148,84 @@ std::string raison_illisible(int numero) {
     }
 }
 
-T_LABY_LU lire_octets(std::string_view octets) {
-    T_LABY_LU lu;
-    lu.releve.detaille = true;
-    T_FLUX flux = flux_de_texte(octets, false);
-    lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
-    return lu;
+void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte) {
+    sortie.tampon += texte;
+    if (sortie.tampon.size() >= TAILLE_BLOC_ECRIT) vider(sortie);
 }
 
-std::vector<std::int32_t> salles_inaccessibles(const T_MAT_LAB& mat) {
-    std::vector<std::int32_t> salles;
-    if (mat.cote == 0) return salles;
-    TTab_Marque marques;
-    init_marques(mat.cote, marques);
-    marquer_accessibles(mat, mat.cote, marques, 0);
-    for (std::int32_t k = 0; k < mat.cote; ++k)
-        if (!marques[static_cast<std::size_t>(k)]) salles.push_back(k);
-    return salles;
+void vider(T_SORTIE_TEXTE& sortie) {
+    const int numero = ecrire_descripteur(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
+    sortie.tampon.clear();
+    if (numero != 0) terminer_programme(STATUT_ILLISIBLE);
 }
 
-std::vector<std::int32_t> salles_sans_issue(const T_MAT_LAB& mat) {
-    std::vector<std::int32_t> salles;
+bool sans_issue(const T_MAT_LAB& mat, std::int32_t salle) {
+    return !sort_par(mat, salle, T_GENRE::chatiere) && !sort_par(mat, salle, T_GENRE::secret);
+}
+
+std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
+                             const T_LABY_LU& lu) {
+    std::int64_t nb_constats = 0;
+    for (const T_SORTE_RELEVEE* sorte : sortes_relevees(lu.releve)) {
+        ecrire(sortie, nom + ":" + std::to_string(sorte->premier.ligne) + ": " +
+                           texte_constat(sorte->premier, lu.n));
+        if (sorte->lignes > 1) ecrire(sortie, " (" + std::to_string(sorte->lignes) + " lignes en tout)");
+        ecrire(sortie, "\n");
+        nb_constats += sorte->lignes;
+    }
+    if (lu.mat.cote == 0) return nb_constats;
+    const TTab_Marque atteintes = accessibles(lu.mat, false);
+    for (std::int32_t k = 0; k < lu.mat.cote; ++k) {
+        if (atteintes[static_cast<std::size_t>(k)]) continue;
+        ecrire(sortie, nom + ": salle " + std::to_string(k) + " inaccessible depuis la salle 0\n");
+        ++nb_constats;
+    }
     // In a labyrinth of one room there is nowhere to go: that is no fault.
-    if (mat.cote < 2) return salles;
-    for (std::int32_t k = 0; k < mat.cote; ++k)
-        if (!sort_par(mat, k, T_GENRE::chatiere) && !sort_par(mat, k, T_GENRE::secret))
-            salles.push_back(k);
-    return salles;
-}
-
-std::string constats(const std::string& nom, const T_LABY_LU& lu, int& nb_constats) {
-    std::string texte;
-    nb_constats = 0;
-    for (const T_CONSTAT& constat : lu.releve.constats) {
-        texte += nom + ":" + std::to_string(constat.ligne) + ": " + texte_constat(constat, lu.n) +
-                 "\n";
+    for (std::int32_t k = 0; k < lu.mat.cote && lu.mat.cote >= 2; ++k) {
+        if (!sans_issue(lu.mat, k)) continue;
+        ecrire(sortie, nom + ": salle " + std::to_string(k) +
+                           " sans issue : ni chatière ni passage secret n'en sort\n");
         ++nb_constats;
     }
-    for (const std::int32_t salle : salles_inaccessibles(lu.mat)) {
-        texte += nom + ": salle " + std::to_string(salle) + " inaccessible depuis la salle 0\n";
-        ++nb_constats;
-    }
-    for (const std::int32_t salle : salles_sans_issue(lu.mat)) {
-        texte += nom + ": salle " + std::to_string(salle) +
-                 " sans issue : ni chatière ni passage secret n'en sort\n";
-        ++nb_constats;
-    }
-    return texte;
+    return nb_constats;
 }
 
-std::string rapport(const std::string& nom, T_LABY_LU lu, int& nb_constats) {
-    std::string texte = constats(nom, lu, nb_constats);
-    return texte + resume(nom, std::move(lu.mat), nb_constats);
+void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu,
+                   std::int64_t nb_constats) {
+    const T_MAT_LAB& mat = lu.mat;
+    const std::string verdict =
+        nb_constats == 0 ? "aucun constat" : nombre(nb_constats, "constat", "constats");
+    if (mat.cote == 0) return ecrire(sortie, nom + ": labyrinthe illisible, " + verdict + "\n");
+    const TTab_Marque toutes = accessibles(mat, false);
+    const TTab_Marque par_chatieres = accessibles(mat, true);
+    std::int64_t quittees_en_secret = 0;
+    std::int64_t atteintes_en_secret = 0;
+    for (std::int32_t k = 0; k < mat.cote; ++k) {
+        quittees_en_secret +=
+            !sort_par(mat, k, T_GENRE::chatiere) && sort_par(mat, k, T_GENRE::secret);
+        atteintes_en_secret +=
+            toutes[static_cast<std::size_t>(k)] && !par_chatieres[static_cast<std::size_t>(k)];
+    }
+    ecrire(sortie, nom + ": " + nombre(mat.cote, "salle", "salles") + ", " +
+                       nombre(passages(mat.chatieres), "chatière", "chatières") + ", " +
+                       nombre(passages(mat.secrets), "passage secret", "passages secrets") +
+                       ", " + verdict + "\n");
+    ecrire(sortie, nom + ": " + nombre(quittees_en_secret, "salle quittée", "salles quittées") +
+                       " seulement par un passage secret, " +
+                       nombre(atteintes_en_secret, "salle atteinte", "salles atteintes") +
+                       " seulement grâce aux passages secrets\n");
 }
 
-std::string graphe_dot(const T_MAT_LAB& mat) {
-    std::string texte =
-        "digraph labyrinthe {\n"
-        "  label=\"chatières : traits pleins ; passages secrets : tirets ; départ : salle 0\";\n"
-        "  node [shape=circle];\n";
-    for (std::int32_t k = 0; k < mat.cote; ++k)
-        texte += "  " + std::to_string(k) + (k == 0 ? " [shape=doublecircle];\n" : ";\n");
-    for (std::int32_t i = 0; i < mat.cote; ++i) {
-        for (std::int32_t j = 0; j < mat.cote; ++j) {
-            const T_PASSAGE& p = cellule(mat, i, j);
-            const std::string fleche = "  " + std::to_string(i) + " -> " + std::to_string(j);
-            if (p.chatiere != 0) texte += fleche + ";\n";
-            if (p.secret) texte += fleche + " [style=dashed, color=red];\n";
-        }
+void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat) {
+    ecrire(sortie,
+           "digraph labyrinthe {\n"
+           "  label=\"chatières : traits pleins ; passages secrets : tirets ; départ : salle 0\";\n"
+           "  node [shape=circle];\n");
+    for (std::int32_t k = 0; k < mat.cote; ++k) {
+        ecrire(sortie, "  ");
+        ecrire_nombre(sortie, k);
+        ecrire(sortie, k == 0 ? " [shape=doublecircle];\n" : ";\n");
     }
-    return texte + "}\n";
+    for (std::int32_t i = 0; i < mat.cote; ++i) ecrire_fleches(sortie, mat, i);
+    ecrire(sortie, "}\n");
 }

@@ -2,14 +2,16 @@
 // the rooms the cat cannot reach or cannot leave, a summary of the passages,
 // and the labyrinth drawn as a Graphviz graph. Its texts are UTF-8 with bare
 // line feeds, for an author's terminal and editor, unlike the game's own.
+// Whatever the file holds, it keeps no more than the matrix and a few
+// tables of a room each: every text is written out as it is made.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "U_GRAPH.h"
+#include "U_RELEVE.h"
 
 // The checker's exit statuses.
 inline constexpr int STATUT_SANS_CONSTAT = 0;   // nothing to report
@@ -23,24 +25,33 @@ struct T_LABY_LU {
     T_RELEVE releve;
 };
 
-// Reads the whole file into octets; false with the system's error number
-// when it cannot be read, or 0 when it is no regular file.
-bool lire_fichier(const std::string& nom, std::string& octets, int& numero);
+// Reads the named file with the game's reader, noting every detail; false
+// with the system's error number when it cannot be read, 0 when it is no
+// regular file (a folder, a pipe, a device).
+bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero);
+// The same reading of bytes held in memory.
+T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets);
 // Why a file cannot be read, in French.
 std::string raison_illisible(int numero);
 
-// The file's bytes read by the game's reader, noting every detail.
-T_LABY_LU lire_octets(std::string_view octets);
+// One of the checker's outputs, written in blocks as the text is made. A
+// write that fails (a pipe closed early, a full disk) ends the checker with
+// STATUT_ILLISIBLE.
+struct T_SORTIE_TEXTE {
+    int descripteur = 1;
+    std::string tampon;
+};
+void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte);
+void vider(T_SORTIE_TEXTE& sortie);
 
-// Rooms the cat cannot reach from room 0.
-std::vector<std::int32_t> salles_inaccessibles(const T_MAT_LAB& mat);
-// Rooms with neither a flap nor a secret passage towards another room.
-std::vector<std::int32_t> salles_sans_issue(const T_MAT_LAB& mat);
-
-// The report, one line per finding and then the summary; nb_constats is
-// set to the number of findings. It takes the labyrinth over (move it in).
-std::string rapport(const std::string& nom, T_LABY_LU lu, int& nb_constats);
-// Only the finding lines of the report.
-std::string constats(const std::string& nom, const T_LABY_LU& lu, int& nb_constats);
+// The finding lines of the report; returns the number of findings.
+std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
+                             const T_LABY_LU& lu);
+// The two summary lines that end the report.
+void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu,
+                   std::int64_t nb_constats);
 // The labyrinth as a Graphviz digraph: flaps solid, secret passages dashed.
-std::string graphe_dot(const T_MAT_LAB& mat);
+void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat);
+
+// Rooms with neither a flap nor a secret passage towards another room.
+bool sans_issue(const T_MAT_LAB& mat, std::int32_t salle);

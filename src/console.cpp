@@ -109,6 +109,13 @@ void envoyer_sortie() {
         erreur_es(code_erreur_systeme(numero), LIEU_SORTIE);
 }
 
+char* place_en_sortie(std::size_t taille) {
+    if (taille > TAILLE_TAMPON_SORTIE - remplissage) envoyer_sortie();
+    return sortie + remplissage;
+}
+
+void sortie_ecrite(std::size_t taille) { remplissage += taille; }
+
 void vider_sortie() {
     if (sortie_console) envoyer_sortie();
 }
@@ -171,7 +178,7 @@ T_FLUX& entree_standard() {
         T_FLUX f;
         f.descripteur = DESCRIPTEUR_ENTREE;
         f.entree_standard = true;
-        f.tampon.resize(TAILLE_BLOC_ENTREE);
+        f.tampon.resize(TAILLE_BLOC_ENTREE + 1);
         return f;
     }();
     return flux;
@@ -186,6 +193,7 @@ T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard) {
     flux.entree_standard = comme_entree_standard;
     flux.tampon.assign(octets.begin(), octets.end());
     flux.fin = flux.tampon.size();
+    flux.tampon.push_back('\0');
     return flux;
 }
 
@@ -197,24 +205,27 @@ bool fichier_existe(const std::string& nom) {
     return est_fichier_ordinaire(nom);
 }
 
-bool ouvrir_fichier(const std::string& nom, T_FLUX& flux) {
-    int numero = 0;
+bool ouvrir_flux(const std::string& nom, T_FLUX& flux, int& numero) {
     const int descripteur = ouvrir_en_lecture(nom, numero);
-    if (descripteur < 0) {
-        if (numero == 0) return false;
-        erreur_es(code_erreur_systeme(numero), LIEU_OUVERTURE);
-    }
+    if (descripteur < 0) return false;
     flux = T_FLUX{};
     flux.descripteur = descripteur;
-    flux.tampon.resize(TAILLE_BLOC_FICHIER);
+    flux.tampon.resize(TAILLE_BLOC_FICHIER + 1);
     return true;
+}
+
+bool ouvrir_fichier(const std::string& nom, T_FLUX& flux) {
+    int numero = 0;
+    if (ouvrir_flux(nom, flux, numero)) return true;
+    if (numero != 0) erreur_es(code_erreur_systeme(numero), LIEU_OUVERTURE);
+    return false;
 }
 
 void fermer_fichier(T_FLUX& flux) {
     if (flux.descripteur < 0) return;
     const int descripteur = flux.descripteur;
     flux.descripteur = -1;
-    flux.tampon = {};
+    flux.tampon.assign(1, '\0');
     flux.debut = flux.fin = 0;
     if (const int numero = fermer_descripteur(descripteur); numero != 0)
         erreur_es(code_erreur_systeme(numero), LIEU_FERMETURE);
@@ -229,13 +240,19 @@ bool remplir(T_FLUX& flux) {
     if (flux.entree_standard) envoyer_sortie();
     int numero = 0;
     const long lus =
-        lire_descripteur(flux.descripteur, flux.tampon.data(), flux.tampon.size(), numero);
+        lire_descripteur(flux.descripteur, flux.tampon.data(), flux.tampon.size() - 1, numero);
     if (lus > 0) {
         flux.debut = 0;
         flux.fin = static_cast<std::size_t>(lus);
+        flux.tampon[flux.fin] = '\0';
         return true;
     }
     if (lus == 0 || (flux.entree_standard && (numero == EPIPE || numero == ECONNRESET))) {
+        flux.termine = true;
+        return false;
+    }
+    if (!flux.erreur_fatale) {
+        flux.erreur = numero;
         flux.termine = true;
         return false;
     }

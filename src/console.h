@@ -35,10 +35,12 @@ struct T_FLUX {
     int descripteur = -1;          // -1: nothing more than what the buffer holds
     bool entree_standard = false;  // its end ends the program (see lire_entier)
     bool termine = false;          // physical end or code 26 met: nothing more is read
-    std::vector<char> tampon;
-    std::size_t debut = 0;
+    std::vector<char> tampon;      // bytes debut to fin are to be read, then a NUL that is
+    std::size_t debut = 0;         // none of them: a reader may look at tampon[fin]
     std::size_t fin = 0;
     std::int64_t ligne = 1;        // line of the next byte, counted in line feeds
+    bool erreur_fatale = true;     // a failed read ends the program with the report;
+    int erreur = 0;                // else it ends the stream, its error number kept here
 };
 
 // Remembers the program's name for the fatal report (its folder left out),
@@ -60,6 +62,13 @@ void vider_sortie();
 bool sortie_sur_console();
 // Pushes every buffered byte out now, console or not.
 void envoyer_sortie();
+// The most bytes place_en_sortie gives at once.
+inline constexpr std::size_t PLACE_EN_SORTIE_MAX = 4096;
+// Room for taille bytes (at most PLACE_EN_SORTIE_MAX) at the end of the
+// output buffer, pushed out first if it has not that much room left: a
+// writer formats its bytes there, then says with sortie_ecrite how many.
+char* place_en_sortie(std::size_t taille);
+void sortie_ecrite(std::size_t taille);
 
 // The 23-character form of a real, as ecrire_reel writes it.
 std::string texte_reel(double valeur);
@@ -72,8 +81,11 @@ void remplacer_entree_standard(std::string_view octets);
 T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard);
 // True when a regular file has that name (a folder or a device does not count).
 bool fichier_existe(const std::string& nom);
-// Opens the named file for the readers into flux; false when what opened is
-// no regular file (it was swapped since it was checked). A failure is fatal.
+// Opens the named regular file for the readers into flux; false with the
+// system's error number, or 0 when what opened is no regular file.
+bool ouvrir_flux(const std::string& nom, T_FLUX& flux, int& numero);
+// The same for the game: a failure is fatal, and false only tells that what
+// opened is no regular file (it was swapped since it was checked).
 bool ouvrir_fichier(const std::string& nom, T_FLUX& flux);
 void fermer_fichier(T_FLUX& flux);
 

@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <string>
 
-// The descriptor of standard input, as lire_descripteur takes it.
+// The standard descriptors, as lire_descripteur and ecrire_descripteur take them.
 inline constexpr int DESCRIPTEUR_ENTREE = 0;
+inline constexpr int DESCRIPTEUR_SORTIE = 1;
+inline constexpr int DESCRIPTEUR_ERREUR = 2;
 
 // Puts the standard streams in the state the game needs: bytes in and out
 // with no line-end translation, and a closed pipe or a size limit that fails
@@ -25,9 +27,12 @@ std::string nom_du_programme(const char* argv0);
 // waits for every question to show.
 bool sortie_sur_terminal();
 
-// Writes every byte to standard output, waiting while the system asks to;
-// on a terminal each Latin-1 character is shown as itself. Returns 0, or the
-// system's error number.
+// Writes every byte as it is, waiting while the system asks to. Returns 0,
+// or the system's error number.
+int ecrire_descripteur(int descripteur, const char* octets, std::size_t taille);
+
+// Writes the game's Latin-1 text to standard output as ecrire_descripteur
+// does, but that on a terminal each character is shown as itself.
 int ecrire_sortie(const char* octets, std::size_t taille);
 
 // Reads what is there, up to taille bytes, waiting until something is: the

@@ -32,19 +32,6 @@ bool attendre_si_occupe(int descripteur, short evenement) {
     return true;
 }
 
-int ecrire_tels_quels(const char* octets, std::size_t taille) {
-    while (taille > 0) {
-        const ssize_t ecrits = ::write(STDOUT_FILENO, octets, taille);
-        if (ecrits < 0) {
-            if (errno == EINTR || attendre_si_occupe(STDOUT_FILENO, POLLOUT)) continue;
-            return errno;
-        }
-        octets += ecrits;
-        taille -= static_cast<std::size_t>(ecrits);
-    }
-    return 0;
-}
-
 int ecrire_en_utf8(const char* octets, std::size_t taille) {
     char utf8[2 * BLOC_UTF8];
     while (taille > 0) {
@@ -59,7 +46,8 @@ int ecrire_en_utf8(const char* octets, std::size_t taille) {
                 utf8[longueur++] = static_cast<char>(0x80 | (c & 0x3F));
             }
         }
-        if (const int numero = ecrire_tels_quels(utf8, longueur); numero != 0) return numero;
+        if (const int numero = ecrire_descripteur(STDOUT_FILENO, utf8, longueur); numero != 0)
+            return numero;
         octets += bloc;
         taille -= bloc;
     }
@@ -103,8 +91,22 @@ std::string nom_du_programme(const char* argv0) {
 
 bool sortie_sur_terminal() { return terminal; }
 
+int ecrire_descripteur(int descripteur, const char* octets, std::size_t taille) {
+    while (taille > 0) {
+        const ssize_t ecrits = ::write(descripteur, octets, taille);
+        if (ecrits < 0) {
+            if (errno == EINTR || attendre_si_occupe(descripteur, POLLOUT)) continue;
+            return errno;
+        }
+        octets += ecrits;
+        taille -= static_cast<std::size_t>(ecrits);
+    }
+    return 0;
+}
+
 int ecrire_sortie(const char* octets, std::size_t taille) {
-    return terminal_utf8 ? ecrire_en_utf8(octets, taille) : ecrire_tels_quels(octets, taille);
+    return terminal_utf8 ? ecrire_en_utf8(octets, taille)
+                         : ecrire_descripteur(STDOUT_FILENO, octets, taille);
 }
 
 long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& numero) {

@@ -38,17 +38,6 @@ int ecrire_console(const char* octets, std::size_t taille) {
     return 0;
 }
 
-int ecrire_tels_quels(const char* octets, std::size_t taille) {
-    while (taille > 0) {
-        const unsigned bloc = static_cast<unsigned>(taille < BLOC_MAX ? taille : BLOC_MAX);
-        const int ecrits = _write(1, octets, bloc);
-        if (ecrits < 0) return errno;
-        octets += ecrits;
-        taille -= static_cast<std::size_t>(ecrits);
-    }
-    return 0;
-}
-
 }  // namespace
 
 void preparer_systeme() {
@@ -72,8 +61,20 @@ std::string nom_du_programme(const char* argv0) {
 
 bool sortie_sur_terminal() { return console != nullptr; }
 
+int ecrire_descripteur(int descripteur, const char* octets, std::size_t taille) {
+    while (taille > 0) {
+        const unsigned bloc = static_cast<unsigned>(taille < BLOC_MAX ? taille : BLOC_MAX);
+        const int ecrits = _write(descripteur, octets, bloc);
+        if (ecrits < 0) return errno;
+        octets += ecrits;
+        taille -= static_cast<std::size_t>(ecrits);
+    }
+    return 0;
+}
+
 int ecrire_sortie(const char* octets, std::size_t taille) {
-    return console != nullptr ? ecrire_console(octets, taille) : ecrire_tels_quels(octets, taille);
+    return console != nullptr ? ecrire_console(octets, taille)
+                              : ecrire_descripteur(DESCRIPTEUR_SORTIE, octets, taille);
 }
 
 long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& numero) {

@@ -1,10 +1,9 @@
 // The labyrinth checker for authors: verifier_labyrinthe FICHIER [--dot].
 // It reads the file exactly as the game does and tells what the game will
 // make of it; with --dot it draws it for Graphviz instead of the summary.
-#include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "U_VERIF.h"
 #include "systeme.h"
@@ -13,19 +12,10 @@ namespace {
 
 constexpr std::string_view USAGE = "usage : verifier_labyrinthe FICHIER [--dot]\n";
 
-// Writes the text; false when it could not be written.
-bool ecrire(std::FILE* flux, const std::string& texte) {
-    return std::fwrite(texte.data(), 1, texte.size(), flux) == texte.size() &&
-           std::fflush(flux) == 0;
-}
-
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    preparer_systeme();
-    std::string nom;
-    bool dot = false;
-    bool usage_correct = argc > 1;
+// The file named on the command line, and whether --dot was given; false
+// when the command line is wrong.
+bool lire_arguments(int argc, char* argv[], std::string& nom, bool& dot) {
+    bool correct = argc > 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--dot")
@@ -33,22 +23,45 @@ int main(int argc, char* argv[]) {
         else if (nom.empty() && !argument.empty() && argument[0] != '-')
             nom = argument;
         else
-            usage_correct = false;
+            correct = false;
     }
-    if (!usage_correct || nom.empty()) {
-        ecrire(stderr, std::string(USAGE));
+    return correct && !nom.empty();
+}
+
+int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs) {
+    T_LABY_LU lu;
+    if (int numero = 0; !lire_labyrinthe_nomme(nom, lu, numero)) {
+        ecrire(erreurs, "verifier_labyrinthe: " + nom + ": " + raison_illisible(numero) + "\n");
         return STATUT_ILLISIBLE;
     }
-    std::string octets;
-    if (int numero = 0; !lire_fichier(nom, octets, numero)) {
-        ecrire(stderr, "verifier_labyrinthe: " + nom + ": " + raison_illisible(numero) + "\n");
-        return STATUT_ILLISIBLE;
-    }
-    T_LABY_LU lu = lire_octets(octets);
-    int nb_constats = 0;
-    const bool ecrit = dot ? ecrire(stderr, constats(nom, lu, nb_constats)) &&
-                                 ecrire(stdout, graphe_dot(lu.mat))
-                           : ecrire(stdout, rapport(nom, std::move(lu), nb_constats));
-    if (!ecrit) return STATUT_ILLISIBLE;
+    const std::int64_t nb_constats = ecrire_constats(dot ? erreurs : sortie, nom, lu);
+    if (dot)
+        ecrire_graphe_dot(sortie, lu.mat);
+    else
+        ecrire_resume(sortie, nom, lu, nb_constats);
     return nb_constats == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    preparer_systeme();
+    T_SORTIE_TEXTE sortie{DESCRIPTEUR_SORTIE, {}};
+    T_SORTIE_TEXTE erreurs{DESCRIPTEUR_ERREUR, {}};
+    std::string nom;
+    bool dot = false;
+    int statut = STATUT_ILLISIBLE;
+    if (!lire_arguments(argc, argv, nom, dot)) {
+        ecrire(erreurs, USAGE);
+    } else {
+        try {
+            statut = verifier(nom, dot, sortie, erreurs);
+        } catch (const std::bad_alloc&) {
+            ecrire(erreurs, "verifier_labyrinthe: " + nom + ": mémoire insuffisante\n");
+            statut = STATUT_ILLISIBLE;
+        }
+    }
+    vider(erreurs);
+    vider(sortie);
+    return statut;
 }

@@ -70,3 +70,12 @@ const char* peripherique_nul() {
     return "/dev/null";
 #endif
 }
+
+bool memes_matrices(const T_MAT_LAB& a, const T_MAT_LAB& b) {
+    return a.cote == b.cote && a.chatieres == b.chatieres && a.secrets == b.secrets;
+}
+
+bool meme_chat(const T_CHAT& a, const T_CHAT& b) {
+    return a.fatigue == b.fatigue && a.reserve == b.reserve && a.taille == b.taille &&
+           a.salle == b.salle;
+}

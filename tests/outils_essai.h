@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "U_CHAT.h"
+#include "U_GRAPH.h"
+
 // A fresh, empty folder in the system's temporary folder.
 std::string dossier_temporaire();
 // A new file of the temporary folder holding these bytes; returns its path.
@@ -21,3 +24,8 @@ void rediriger_sortie(const std::string& chemin);
 int premier_descripteur_libre();
 // The name of the device that takes every byte and keeps none.
 const char* peripherique_nul();
+
+// The same passages, room for room.
+bool memes_matrices(const T_MAT_LAB& a, const T_MAT_LAB& b);
+// The same cat, field for field.
+bool meme_chat(const T_CHAT& a, const T_CHAT& b);

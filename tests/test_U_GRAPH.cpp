@@ -65,7 +65,7 @@ TEST(LireLabyrinthe, ChaqueFichierDonneSesCases) {
             for (std::int32_t j = 0; j < n; ++j) {
                 const bool chatiere = contient(cas.chatieres, i, j);
                 const bool secret = contient(cas.secrets, i, j);
-                const T_PASSAGE& passage = cellule(mat, i, j);
+                const T_PASSAGE passage = cellule(mat, i, j);
                 const std::string ou = std::string(cas.nom) + " " + std::to_string(i) + "," +
                                        std::to_string(j);
                 EXPECT_EQ(passage.lien, i == j || chatiere || secret) << ou;
@@ -190,27 +190,67 @@ TEST(ChargerLabyrinthe, DemandeLeNomPuisLitEtFermeLeFichier) {
 
 }  // namespace
 
-TEST(AfficherMatrice, ToutesSortesDeCellules) {
-    // Cells a file makes and cells it never makes (other flap sizes, the widest text).
+// The four cells a file can make, on the diagonal and off it: every one is
+// written as the game always has.
+TEST(Cellule, LesQuatreSortesEtLaDiagonale) {
+    struct T_CAS {
+        bool chatiere;
+        bool secret;
+        const char* hors_diagonale;
+        const char* sur_la_diagonale;
+    };
+    const T_CAS cas[] = {
+        {false, false, "(FALSE 0 FALSE) ", "(TRUE 0 FALSE) "},
+        {true, false, "(TRUE 5 FALSE) ", "(TRUE 5 FALSE) "},
+        {false, true, "(TRUE 0 TRUE) ", "(TRUE 0 TRUE) "},
+        {true, true, "(TRUE 5 TRUE) ", "(TRUE 5 TRUE) "},
+    };
+    for (const T_CAS& un : cas) {
+        T_MAT_LAB mat;
+        init_matrice(mat, 2);
+        for (const auto& [i, j] : {std::pair{0, 1}, std::pair{1, 1}}) {
+            if (un.chatiere) poser_chatiere(mat, i, j);
+            if (un.secret) poser_secret(mat, i, j);
+        }
+        EXPECT_EQ(cellule(mat, 0, 1).lien, un.chatiere || un.secret);
+        EXPECT_EQ(cellule(mat, 0, 1).chatiere, un.chatiere ? TAILLE_CHATIERE : 0);
+        EXPECT_EQ(cellule(mat, 0, 1).secret, un.secret);
+        EXPECT_TRUE(cellule(mat, 1, 1).lien);
+        EXPECT_EQ(sortie_de([&] { afficher_matrice(mat, 2); }),
+                  std::string("(TRUE 0 FALSE) ") + un.hors_diagonale + "\r\n(FALSE 0 FALSE) " +
+                      un.sur_la_diagonale + "\r\n");
+    }
+}
+
+// Rows of several words, whole words of one kind among them, and a last
+// word cut short: the listing writes each cell as its own text would.
+TEST(AfficherMatrice, RangeesDePlusieursMots) {
+    constexpr std::int32_t n = 2 * BITS_PAR_MOT + 5;
     T_MAT_LAB mat;
-    init_matrice(mat, 3);
-    cellule(mat, 0, 1) = {true, 12, true};
-    cellule(mat, 0, 2) = {false, -3, false};
-    cellule(mat, 1, 0) = {true, TAILLE_CHATIERE, false};
-    cellule(mat, 1, 2) = {false, INT32_MIN, false};
-    cellule(mat, 2, 0) = {true, 9, true};
-    cellule(mat, 2, 2) = {false, 0, true};
-    EXPECT_EQ(sortie_de([&] { afficher_matrice(mat, 3); }),
-              "(TRUE 0 FALSE) (TRUE 12 TRUE) (FALSE -3 FALSE) \r\n"
-              "(TRUE 5 FALSE) (TRUE 0 FALSE) (FALSE -2147483648 FALSE) \r\n"
-              "(TRUE 9 TRUE) (FALSE 0 FALSE) (FALSE 0 TRUE) \r\n");
+    init_matrice(mat, n);
+    for (std::int32_t j = 0; j < n; ++j) {
+        if (j != 1) poser_chatiere(mat, 1, j);   // every flap but to itself
+        poser_chatiere(mat, 2, j);               // every flap
+        if (j % 3 == 0) poser_secret(mat, 3, j);
+        if (j % 5 == 0) poser_chatiere(mat, 3, j);
+    }
+    std::string attendu;
+    for (std::int32_t i = 0; i < n; ++i) {
+        for (std::int32_t j = 0; j < n; ++j) {
+            const T_PASSAGE p = cellule(mat, i, j);
+            attendu += "(" + std::string(p.lien ? "TRUE" : "FALSE") + " " +
+                       std::to_string(p.chatiere) + " " + (p.secret ? "TRUE" : "FALSE") + ") ";
+        }
+        attendu += "\r\n";
+    }
+    EXPECT_EQ(sortie_de([&] { afficher_matrice(mat, n); }), attendu);
 }
 
 TEST(MarquerAccessibles, SallesDejaMarqueesEtLabyrintheComplet) {
     // A chain 0 -> 1 -> 2 -> 3: a room marked beforehand is not walked from.
     T_MAT_LAB chaine;
     init_matrice(chaine, 4);
-    for (std::int32_t i = 0; i < 3; ++i) cellule(chaine, i, i + 1).chatiere = TAILLE_CHATIERE;
+    for (std::int32_t i = 0; i < 3; ++i) poser_chatiere(chaine, i, i + 1);
     TTab_Marque marques;
     init_marques(4, marques);
     marques[2] = true;
@@ -223,7 +263,8 @@ TEST(MarquerAccessibles, SallesDejaMarqueesEtLabyrintheComplet) {
     // Every room leads to every other: all are marked from any room.
     T_MAT_LAB dense;
     init_matrice(dense, 5);
-    for (T_PASSAGE& passage : dense.cellules) passage.secret = true;
+    for (std::int32_t i = 0; i < 5; ++i)
+        for (std::int32_t j = 0; j < 5; ++j) poser_secret(dense, i, j);
     for (std::int32_t depart = 0; depart < 5; ++depart) {
         init_marques(5, marques);
         marquer_accessibles(dense, 5, marques, depart);

@@ -4,17 +4,15 @@
 #include <vector>
 
 #include "U_VERIF.h"
+#include "outils_essai.h"
 
 namespace {
 
-bool memes_cellules(const T_MAT_LAB& a, const T_MAT_LAB& b) {
-    if (a.cote != b.cote || a.cellules.size() != b.cellules.size()) return false;
-    for (std::size_t i = 0; i < a.cellules.size(); ++i) {
-        const T_PASSAGE& p = a.cellules[i];
-        const T_PASSAGE& q = b.cellules[i];
-        if (p.lien != q.lien || p.chatiere != q.chatiere || p.secret != q.secret) return false;
-    }
-    return true;
+// The lines on which the reading met a finding, all kinds together.
+std::int64_t lignes_relevees(const T_RELEVE& releve) {
+    std::int64_t lignes = 0;
+    for (const T_SORTE_RELEVEE& sorte : releve.sortes) lignes += sorte.lignes;
+    return lignes;
 }
 
 }  // namespace
@@ -34,9 +32,9 @@ TEST(Releve, LeVerificateurLitLeLabyrintheQueLeJeuJoue) {
         T_MAT_LAB mat;
         std::int32_t n = 0;
         lire_labyrinthe(flux, mat, n);
-        const T_LABY_LU lu = lire_octets(octets);
+        const T_LABY_LU lu = lire_labyrinthe_en_memoire(octets);
         EXPECT_EQ(lu.n, n) << octets;
-        EXPECT_TRUE(memes_cellules(lu.mat, mat)) << octets;
+        EXPECT_TRUE(memes_matrices(lu.mat, mat)) << octets;
         EXPECT_FALSE(lu.releve.refuse) << octets;
     }
 }
@@ -47,10 +45,10 @@ TEST(Releve, LeJeuSArreteAuPremierRefusLeVerificateurContinue) {
     struct T_CAS {
         std::string octets;
         T_LIEU lieu;
-        std::size_t constats_du_verificateur;
+        std::int64_t lignes_du_verificateur;
     };
     const std::vector<T_CAS> cas = {
-        {"3\r\n5 7\r\n", LIEU_SALLES, 2},
+        {"3\r\n5\r\n7\r\n", LIEU_SALLES, 2},
         {"3\r\n1 x 9\r\n", LIEU_CONVERSION, 2},
         {"-2\r\n1\r\n", LIEU_SALLES, 1},
         {"zz\r\n", LIEU_CONVERSION, 1},
@@ -63,8 +61,9 @@ TEST(Releve, LeJeuSArreteAuPremierRefusLeVerificateurContinue) {
         lire_labyrinthe(flux, mat, n, releve);
         EXPECT_TRUE(releve.refuse) << c.octets;
         EXPECT_EQ(releve.lieu_refus, c.lieu) << c.octets;
-        EXPECT_EQ(releve.constats.size(), 1U) << c.octets;
-        EXPECT_EQ(lire_octets(c.octets).releve.constats.size(), c.constats_du_verificateur)
+        EXPECT_EQ(lignes_relevees(releve), 1) << c.octets;
+        EXPECT_EQ(lignes_relevees(lire_labyrinthe_en_memoire(c.octets).releve),
+                  c.lignes_du_verificateur)
             << c.octets;
     }
 }

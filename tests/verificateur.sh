@@ -12,6 +12,8 @@
 set -u
 . "$(dirname "$0")/comparer.sh"
 verificateur=$1
+# The checker is run from the case's folder: a relative path must still name it.
+case $verificateur in /*) ;; *) verificateur=$(pwd)/$verificateur ;; esac
 cas=$2
 obtenu=$(mktemp)
 trap 'rm -f "$obtenu"' EXIT

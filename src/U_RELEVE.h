@@ -1,0 +1,49 @@
+// What the reader of a labyrinth file met that its author may not have
+// meant: the findings the checker reports. Only the reader and the checker
+// use them; the game only asks whether a file is refused.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "U_GRAPH.h"
+#include "console.h"
+
+enum class T_SORTE_CONSTAT {
+    liste_continuee,      // a blank before a line end carried a list onto the next line
+    saut_de_ligne_seul,   // a line feed with no carriage return passed as a blank
+    zero_en_fin,          // only blanks up to the end of the file: a 0 was read
+    retour_chariot_seul,  // a carriage return with no line feed: the rest of the line is skipped
+    salle_hors_limites,   // a room number outside 0 to n-1 (the game refuses the file)
+    nombre_salles_hors_limites,  // a room count outside 1 to NB_SALLES_MAX (refused)
+    jeton_non_numerique,  // a word that is not an integer (refused)
+};
+inline constexpr std::size_t NB_SORTES_CONSTAT = 7;
+
+struct T_CONSTAT {
+    T_SORTE_CONSTAT sorte = T_SORTE_CONSTAT::liste_continuee;
+    std::int64_t ligne = 0;
+    std::int32_t salle = -1;   // the room whose list was being read, -1 for the room count
+    T_GENRE genre = T_GENRE::chatiere;
+    std::int32_t valeur = 0;   // the room number or room count read, where there is one
+};
+
+// One kind of finding: where it first came, and on how many lines in all.
+// A file may repeat a trap on every line; only this much is kept of it.
+struct T_SORTE_RELEVEE {
+    T_CONSTAT premier;
+    std::int64_t lignes = 0;
+    std::int64_t derniere_ligne = 0;
+};
+
+// What one reading of a labyrinth file met.
+struct T_RELEVE {
+    bool detaille = false;   // note every finding, and read on past a refusal
+    bool refuse = false;     // the game ends on this file with its numeric input report
+    T_LIEU lieu_refus = LIEU_CONVERSION;
+    std::array<T_SORTE_RELEVEE, NB_SORTES_CONSTAT> sortes{};
+};
+
+// Counts the finding in its kind; the first of each kind is kept whole.
+void noter_constat(T_RELEVE& releve, const T_CONSTAT& constat);
