@@ -1,21 +1,29 @@
 #!/usr/bin/env python3
-"""Times the game's set-up on dense labyrinths against the least program that
-does the same unavoidable work (bench/vitesse_lumiere.cpp).
+"""Times the game's set-up and the checker on dense labyrinths, against the
+machine's I/O floor and the least memory a matrix of two bits a cell needs.
 
-    python3 bench/mise_en_place.py [--construction build] [--tours 5] [--grand]
+    python3 bench/mise_en_place.py [--construction build] [--tours 5] [--salles N ...]
+    python3 bench/mise_en_place.py --salles N --ecrire FICHIER
 
-For each size n it writes a dense labyrinth (every room with a flap to every
-other room and 10 secret passages) into a temporary folder, then runs, in
-turn and alternating, the game through a pipe (answers: C, the file name, F,
-an empty line, then the end of input, so the game stops at its first action
-question) and the reference program on the same file. Both listings are read
-from the pipe and hashed, never written to disk; they must be equal. It prints
-the median ratio game / reference of the processor time (user + system) and
-of the wall time, and the peak memory (maximum resident set) of each.
+For each size n (500, 2000 and 10000 unless --salles says otherwise) it writes
+a dense labyrinth (every room with a flap to every other room and 10 secret
+passages) into a temporary folder, records the game's listing of it once, then
+runs, in turn and alternating, each of:
 
-The reference reads the clock once per cell (n x n readings, "cellules") and,
-as a stricter second reference, once per secret passage ("passages"), which is
-how many opening times the game's room table keeps.
+  jeu       the game through a pipe (answers: C, the file name, F, an empty
+            line, then the end of input: it stops at its first action question);
+  plancher  the I/O floor: `cat FILE > /dev/null; cat LISTING` into the same
+            pipe, reading the file and writing the listing's bytes, nothing else;
+  verif     the checker on the file;
+  chargeur  the game's loader alone (bench/chargeur), which reads the file as
+            the set-up does and stops before the listing.
+
+Every byte read from the pipe is hashed, never written to disk: the listing of
+every run of the game and of the floor must be the same (SHA-256). It prints,
+per size, the median of the ratios run by run of the processor time (user +
+system) and of the wall time, and the peak memory (maximum resident set) of
+each program against 2n^2/8 bytes, the matrix's two planes. With --ecrire it
+only writes the dense labyrinth of N rooms into FICHIER, for callgrind, say.
 """
 import argparse
 import fcntl
@@ -45,6 +53,22 @@ TAILLE_TUBE = 1 << 20
 TOURS_MIN = 5
 # Reports a program's peak memory (Debian package time).
 MESUREUR = "/usr/bin/time"
+# The sizes measured by default; NB_SALLES_MAX is read from the game's sources.
+TAILLES = [500, 2000, 10000]
+# What the game and the checker may take beyond the matrix's two planes.
+MARGE_MEMOIRE = 16 << 20
+# The targets: processor time against the floor, the checker against the loader.
+CIBLE_PLANCHER = 2.5
+CIBLE_VERIFICATEUR = 1.3
+
+
+def nb_salles_max(source):
+    """NB_SALLES_MAX as src/U_GRAPH.h names it."""
+    with open(os.path.join(source, "src", "U_GRAPH.h")) as entete:
+        for ligne in entete:
+            if ligne.startswith("inline constexpr std::int32_t NB_SALLES_MAX"):
+                return int(ligne.split("=")[1].strip(" ;\n"))
+    sys.exit("NB_SALLES_MAX not found in src/U_GRAPH.h")
 
 
 def ecrire_labyrinthe(chemin, n):
@@ -68,23 +92,25 @@ def ecrire_labyrinthe(chemin, n):
 
 
 class Lecteur:
-    """Hashes the listing out of a stream: from debut, up to the first marque."""
+    """Hashes the listing out of a stream: after debut, up to the first marque
+    (or to the end); can keep it in a file too."""
 
-    def __init__(self, debut, marque):
+    def __init__(self, debut, marque, copie=None):
         self.debut = debut
         self.marque = marque
+        self.copie = copie
         self.tete = b""          # the bytes before the listing, to check them
         self.queue = b""         # the first bytes after it
         self.hachage = hashlib.sha256()
         self.taille = 0
-        self.fini = marque is None
+        self.fini = False
 
     def lire(self, morceau):
         if len(self.tete) < len(self.debut):
             manque = len(self.debut) - len(self.tete)
             self.tete += morceau[:manque]
             morceau = morceau[manque:]
-        if self.queue or (self.marque is not None and self.fini):
+        if self.fini:
             self.queue = (self.queue + morceau)[:200]
             return
         fin = morceau.find(self.marque) if self.marque is not None else -1
@@ -94,6 +120,8 @@ class Lecteur:
             morceau = morceau[:fin]
         self.hachage.update(morceau)
         self.taille += len(morceau)
+        if self.copie is not None:
+            self.copie.write(morceau)
 
 
 def lancer(commande, entree, lecteur, memoire):
@@ -113,58 +141,89 @@ def lancer(commande, entree, lecteur, memoire):
         lecteur.lire(morceau)
     _, etat, usage = os.wait4(processus.pid, 0)
     mur = time.perf_counter() - debut
-    processus.returncode = os.waitstatus_to_exitcode(etat)
     processus.stdout.close()
     with open(memoire) as rapport:
         pic = int(rapport.read().split()[-1])
-    return mur, usage.ru_utime + usage.ru_stime, pic, processus.returncode
+    return mur, usage.ru_utime + usage.ru_stime, pic, os.waitstatus_to_exitcode(etat)
+
+
+def programmes(construction, chemin, liste):
+    """Each program: its command, standard input, the bytes before its
+    listing, the mark after it (None: the listing runs to the end, or the
+    program writes none), and whether it writes the listing."""
+    reponses = b"C\r\n" + chemin.encode() + b"\r\nF\r\n\r\n"
+    return {
+        "jeu": ([os.path.join(construction, "chat_souris")], reponses, DEBUT_JEU,
+                MARQUE_FIN_LISTE, True),
+        "plancher": (["sh", "-c", 'cat "$1" >/dev/null; cat "$2"', "plancher", chemin, liste],
+                     b"", b"", None, True),
+        "verif": ([os.path.join(construction, "verifier_labyrinthe"), chemin], b"", b"", None,
+                  False),
+        "chargeur": ([os.path.join(construction, "bench", "chargeur"), chemin], b"", b"", None,
+                     False),
+    }
+
+
+def enregistrer_liste(construction, chemin, liste, dossier):
+    """The game's listing of the file, kept in liste for the floor to write."""
+    commande, entree, tete, marque, _ = programmes(construction, chemin, liste)["jeu"]
+    with open(liste, "wb") as copie:
+        lecteur = Lecteur(tete, marque, copie)
+        _, _, _, statut = lancer(commande, entree, lecteur, os.path.join(dossier, "memoire"))
+    if statut != 0 or lecteur.tete != tete or not lecteur.queue.startswith(APRES_LISTE):
+        sys.exit("the game did not list the labyrinth (status %d)" % statut)
 
 
 def mesurer(n, construction, tours, dossier):
     chemin = os.path.join(dossier, "dense_%d.txt" % n)
+    liste = os.path.join(dossier, "liste_%d.txt" % n)
     debut = time.perf_counter()
     ecrire_labyrinthe(chemin, n)
-    print("n = %d: labyrinth of %.0f MB written in %.1f s"
-          % (n, os.path.getsize(chemin) / 1e6, time.perf_counter() - debut), flush=True)
-    reponses = b"C\r\n" + chemin.encode() + b"\r\nF\r\n\r\n"
-    programmes = {
-        "jeu": ([os.path.join(construction, "chat_souris")], reponses, DEBUT_JEU, MARQUE_FIN_LISTE),
-        "cellules": ([os.path.join(construction, "bench", "vitesse_lumiere"), chemin, "cellules"],
-                     b"", b"", None),
-        "passages": ([os.path.join(construction, "bench", "vitesse_lumiere"), chemin, "passages"],
-                     b"", b"", None),
-    }
-    mesures = {nom: [] for nom in programmes}
+    enregistrer_liste(construction, chemin, liste, dossier)
+    print("n = %d: labyrinth of %.0f MB and its listing of %.0f MB written in %.1f s"
+          % (n, os.path.getsize(chemin) / 1e6, os.path.getsize(liste) / 1e6,
+             time.perf_counter() - debut), flush=True)
+    mesures = {nom: [] for nom in programmes(construction, chemin, liste)}
     listes = set()
-    for tour in range(tours):
-        for nom, (commande, entree, tete, marque) in programmes.items():
+    for _ in range(tours):
+        for nom, (commande, entree, tete, marque, liste_ecrite) in programmes(
+                construction, chemin, liste).items():
             lecteur = Lecteur(tete, marque)
             mur, processeur, memoire, statut = lancer(commande, entree, lecteur,
                                                       os.path.join(dossier, "memoire"))
             if statut != 0 or lecteur.tete != tete:
                 sys.exit("%s failed on n = %d (status %d)" % (nom, n, statut))
-            if nom == "jeu" and not lecteur.queue.startswith(APRES_LISTE):
-                sys.exit("the game did not ask the level after its listing")
-            listes.add((lecteur.taille, lecteur.hachage.hexdigest()))
+            if liste_ecrite:
+                listes.add((lecteur.taille, lecteur.hachage.hexdigest()))
             mesures[nom].append((mur, processeur, memoire))
     os.remove(chemin)
+    os.remove(liste)
     if len(listes) != 1:
         sys.exit("the listings differ on n = %d: %s" % (n, listes))
-    taille, _ = listes.pop()
-    print("  listing: %.0f MB, the same bytes from every run" % (taille / 1e6))
+    print("  listing: the same bytes from every run of the game and of the floor (SHA-256)")
+    rapporter(n, mesures)
 
-    def rapports(reference, rang):
-        return statistics.median(j[rang] / r[rang]
-                                 for j, r in zip(mesures["jeu"], mesures[reference]))
 
+def rapporter(n, mesures):
+    def rapport(programme, reference, rang):
+        return statistics.median(p[rang] / r[rang]
+                                 for p, r in zip(mesures[programme], mesures[reference]))
+
+    def pic(programme):
+        return max(m[2] for m in mesures[programme]) * 1024
+
+    planes = 2 * n * n / 8
     for nom, lignes in mesures.items():
         print("  %-9s median processor %.3f s, wall %.3f s, peak %.1f MiB"
               % (nom, statistics.median(l[1] for l in lignes),
-                 statistics.median(l[0] for l in lignes), max(l[2] for l in lignes) / 1024))
-    for reference in ("cellules", "passages"):
-        print("  game / %-9s processor x%.2f, wall x%.2f, peak memory x%.2f"
-              % (reference, rapports(reference, 1), rapports(reference, 0),
-                 max(l[2] for l in mesures["jeu"]) / max(l[2] for l in mesures[reference])))
+                 statistics.median(l[0] for l in lignes), pic(nom) / 2**20))
+    print("  game / floor: processor x%.2f (target %.1f), wall x%.2f"
+          % (rapport("jeu", "plancher", 1), CIBLE_PLANCHER, rapport("jeu", "plancher", 0)))
+    print("  checker / loader: processor x%.2f (target %.1f), wall x%.2f"
+          % (rapport("verif", "chargeur", 1), CIBLE_VERIFICATEUR, rapport("verif", "chargeur", 0)))
+    print("  peak: game %.1f MiB, checker %.1f MiB; 2n^2/8 = %.1f MiB, target %.1f MiB"
+          % (pic("jeu") / 2**20, pic("verif") / 2**20, planes / 2**20,
+             (planes + MARGE_MEMOIRE) / 2**20))
 
 
 def main():
@@ -174,22 +233,24 @@ def main():
     arguments.add_argument("--tours", type=int, default=5,
                            help="runs of each program per size, alternating (at least %d)"
                            % TOURS_MIN)
-    arguments.add_argument("--grand", action="store_true",
-                           help="also n = 10000: a 0.6 GB file in the temporary folder, "
-                                "1.2 GB of memory per program, a few minutes")
-    arguments.add_argument("--salles", type=int, nargs="*",
-                           help="sizes to measure instead of 500 and 2000")
+    arguments.add_argument("--salles", type=int, nargs="*", default=TAILLES,
+                           help="sizes to measure (default: %s; 10000 needs 2 GB in the "
+                                "temporary folder and takes a few minutes)" % TAILLES)
+    arguments.add_argument("--ecrire", metavar="FICHIER",
+                           help="only write the dense labyrinth of the one size given")
     options = arguments.parse_args()
-    tailles = options.salles or [500, 2000]
-    if options.grand:
-        tailles.append(10000)
+    if options.ecrire:
+        if len(options.salles) != 1:
+            sys.exit("--ecrire writes one labyrinth: give one size with --salles")
+        return ecrire_labyrinthe(options.ecrire, options.salles[0])
+    maximum = nb_salles_max(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     if options.tours < TOURS_MIN:
         sys.exit("at least %d runs of each program" % TOURS_MIN)
     if not os.access(MESUREUR, os.X_OK):
         sys.exit("%s is missing (Debian package time)" % MESUREUR)
-    if any(n <= SECRETS_PAR_SALLE or n > 10000 for n in tailles):
-        sys.exit("sizes run from %d to 10000" % (SECRETS_PAR_SALLE + 1))
-    for programme in ("chat_souris", os.path.join("bench", "vitesse_lumiere")):
+    if any(n <= SECRETS_PAR_SALLE or n > maximum for n in options.salles):
+        sys.exit("sizes run from %d to %d" % (SECRETS_PAR_SALLE + 1, maximum))
+    for programme in ("chat_souris", "verifier_labyrinthe", os.path.join("bench", "chargeur")):
         if not os.access(os.path.join(options.construction, programme), os.X_OK):
             sys.exit("build first: cmake -S . -B %s && cmake --build %s -j"
                      % (options.construction, options.construction))
@@ -198,7 +259,7 @@ def main():
              options.tours))
     dossier = tempfile.mkdtemp(prefix="chat_souris_bench_")
     try:
-        for n in tailles:
+        for n in options.salles:
             mesurer(n, options.construction, options.tours, dossier)
     finally:
         shutil.rmtree(dossier)
