@@ -4,7 +4,8 @@
 # inputs it ran and its outcome.
 #   sh outils/fuzz.sh [SECONDS [PROCESSES [TARGET...]]]
 # SECONDS defaults to 60; PROCESSES, the processes given to each target
-# (libFuzzer's -fork), to 1; the targets to labyrinthe, entree and dialogue.
+# (libFuzzer's -fork), to 1; the targets to labyrinthe, entree, dialogue and
+# verificateur.
 # Each target keeps what it learns in build-fuzz/corpus/TARGET/, so that a
 # later run starts from there, and its log in build-fuzz/journal_TARGET.txt.
 # An input that breaks the game is written to build-fuzz/trouvailles/TARGET/
@@ -16,7 +17,7 @@ racine=$(pwd)
 secondes=${1:-60}
 processus=${2:-1}
 [ $# -gt 2 ] && shift 2 || set --
-cibles=${*:-labyrinthe entree dialogue}
+cibles=${*:-labyrinthe entree dialogue verificateur}
 construction=$racine/build-fuzz
 # An input that takes longer than this is a hang: the game must never wait
 # on anything but standard input, which the targets feed from memory.

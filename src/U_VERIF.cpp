@@ -154,6 +154,7 @@ void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte) {
 }
 
 void vider(T_SORTIE_TEXTE& sortie) {
+    if (sortie.descripteur < 0) return;
     const int numero = ecrire_descripteur(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
     sortie.tampon.clear();
     if (numero != 0) terminer_programme(STATUT_ILLISIBLE);

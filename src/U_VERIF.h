@@ -38,7 +38,7 @@ std::string raison_illisible(int numero);
 // write that fails (a pipe closed early, a full disk) ends the checker with
 // STATUT_ILLISIBLE.
 struct T_SORTIE_TEXTE {
-    int descripteur = 1;
+    int descripteur = 1;   // -1: the whole text stays in tampon (tests, fuzzing)
     std::string tampon;
 };
 void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte);

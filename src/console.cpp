@@ -23,6 +23,8 @@ constexpr std::size_t TAILLE_BLOC_FICHIER = 1 << 18;
 constexpr int DECIMALES_REEL = 14;
 // Enough digits to hold the exact decimal value of any double.
 constexpr int CHIFFRES_EXACTS = 800;
+// The fatal report with the longest program name a system gives (255 bytes).
+constexpr std::size_t TAILLE_RAPPORT_MAX = 512;
 // A token of this many decimal digits at most cannot overflow 64 bits.
 constexpr std::size_t CHIFFRES_DECIMAUX_SURS = 10;
 
@@ -380,11 +382,15 @@ char lire_caractere(T_FLUX& flux) {
 
 std::string lire_ligne(T_FLUX& flux) {
     if (regarder(flux) == FIN_ENTREE && flux.entree_standard) fin_entree_standard();
+    // An answer is held up to one byte more than the longest path: a longer
+    // one names no file all the same, and memory does not grow with it.
+    const std::size_t longueur_max =
+        flux.entree_standard ? longueur_chemin_max() + 1 : std::string::npos;
     std::string ligne;
     for (int c = regarder(flux); c != FIN_ENTREE; c = regarder(flux)) {
         avancer(flux);
         if (c == '\n') break;
-        if (c != '\r') ligne += static_cast<char>(c);
+        if (c != '\r' && ligne.size() < longueur_max) ligne += static_cast<char>(c);
     }
     return ligne;
 }
@@ -415,18 +421,30 @@ int code_erreur_systeme(int numero) {
     }
 }
 
-void erreur_es(int code, T_LIEU lieu) {
+namespace {
+
+// The fatal report for this error class and text, then the end with status 1.
+// Made in a buffer of its own: the report of a lack of memory must not need any.
+[[noreturn]] void rapport_fatal(const char* classe, std::string_view texte, T_LIEU lieu) {
     en_erreur = true;
     envoyer_sortie();
-    char adresse[9];
-    std::snprintf(adresse, sizeof adresse, "%08X", static_cast<unsigned>(lieu));
-    const std::string texte = texte_erreur(code);
-    std::string rapport = "Exception EInOutError dans le module " + nom_module + " \xE0 " +
-                          adresse + ".\n" + texte;
-    if (!texte.empty() && texte.back() != '.') rapport += '.';
-    rapport += "\r\n";
-    ecrire_sortie(rapport.data(), rapport.size());   // it may not be written at all
+    const char* point = !texte.empty() && texte.back() != '.' ? "." : "";
+    char rapport[TAILLE_RAPPORT_MAX];
+    const int taille = std::snprintf(rapport, sizeof rapport,
+                                     "Exception %s dans le module %s \xE0 %08X.\n%.*s%s\r\n",
+                                     classe, nom_module.c_str(), static_cast<unsigned>(lieu),
+                                     static_cast<int>(texte.size()), texte.data(), point);
+    if (taille > 0)   // it may not be written at all
+        ecrire_sortie(rapport, std::min(static_cast<std::size_t>(taille), sizeof rapport - 1));
     terminer_programme(1);
+}
+
+}  // namespace
+
+void erreur_es(int code, T_LIEU lieu) { rapport_fatal("EInOutError", texte_erreur(code), lieu); }
+
+void erreur_memoire(T_LIEU lieu) {
+    rapport_fatal("EOutOfMemory", "M\xE9moire insuffisante", lieu);
 }
 
 void echec_flux(T_FLUX& flux, int code, T_LIEU lieu) {

@@ -27,6 +27,7 @@ enum T_LIEU : std::uint32_t {
     LIEU_FERMETURE = 0x00401B30,    // closing the labyrinth file
     LIEU_ENTREE = 0x00401C10,       // reading standard input
     LIEU_SORTIE = 0x00401C20,       // writing standard output
+    LIEU_MEMOIRE = 0x00401D10,      // the tables of a labyrinth that does not fit in memory
 };
 
 // A stream of input bytes: standard input, the open labyrinth file, or a text
@@ -125,7 +126,8 @@ bool essayer_lire_entier(T_FLUX& flux, std::int32_t& valeur);
 std::int32_t lire_entier(T_FLUX& flux);
 // The next character, whatever it is, then the rest of its line is discarded.
 char lire_caractere(T_FLUX& flux = entree_standard());
-// A whole line without its line end.
+// A whole line without its line end; on standard input, only its first
+// longueur_chemin_max() + 1 bytes are kept.
 std::string lire_ligne(T_FLUX& flux = entree_standard());
 
 // Converts one token of the integer reader; false when it is no integer.
@@ -142,6 +144,9 @@ std::string texte_erreur(int code);
 int code_erreur_systeme(int numero);
 // Reports a fatal input/output error and ends the program with status 1.
 [[noreturn]] void erreur_es(int code, T_LIEU lieu);
+// Reports that the memory the game asked for cannot be had, as erreur_es
+// reports its errors, and ends the program with status 1.
+[[noreturn]] void erreur_memoire(T_LIEU lieu);
 // Closes the stream when it is a file, then erreur_es.
 [[noreturn]] void echec_flux(T_FLUX& flux, int code, T_LIEU lieu);
 // Flushes everything and ends the program with this status.

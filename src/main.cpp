@@ -1,5 +1,6 @@
 // The game's entry: the main menu, which owns the game state for the whole run.
 #include <cstdint>
+#include <new>
 
 #include "U_CHAT.h"
 #include "U_GRAPH.h"
@@ -18,11 +19,8 @@ void jouer_partie(T_ETAT_JEU& etat) {
     fin_partie(etat.souris, etat.chat, etat.tab_lab, etat.mat_lab);
 }
 
-}  // namespace
-
-int main(int /*argc*/, char* argv[]) {
-    init_console(nom_du_programme(argv[0]).c_str());
-    T_ETAT_JEU etat;
+// Offers a game or the end, again and again, until the player quits.
+[[noreturn]] void menu(T_ETAT_JEU& etat) {
     for (;;) {
         ecrire_texte("------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------");
         fin_ligne();
@@ -32,5 +30,18 @@ int main(int /*argc*/, char* argv[]) {
         const char choix = lire_caractere();
         if (choix == 'c' || choix == 'C') jouer_partie(etat);
         if (choix == 'q' || choix == 'Q') quitter(0);
+    }
+}
+
+}  // namespace
+
+int main(int /*argc*/, char* argv[]) {
+    init_console(nom_du_programme(argv[0]).c_str());
+    T_ETAT_JEU etat;
+    try {
+        menu(etat);
+    } catch (const std::bad_alloc&) {
+        // The tables of a labyrinth too large for this machine.
+        erreur_memoire(LIEU_MEMOIRE);
     }
 }

@@ -39,6 +39,9 @@ int ecrire_sortie(const char* octets, std::size_t taille);
 // count read (0 at the end), or -1 with the system's error number in numero.
 long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& numero);
 
+// The longest path name the system accepts, in bytes.
+std::size_t longueur_chemin_max();
+
 // True when a regular file has that name (a folder or a device does not count).
 bool est_fichier_ordinaire(const std::string& nom);
 

@@ -1,5 +1,6 @@
 // The operating system on Linux and other POSIX systems.
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
 
@@ -118,6 +119,8 @@ long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& nu
         return -1;
     }
 }
+
+std::size_t longueur_chemin_max() { return PATH_MAX; }
 
 bool est_fichier_ordinaire(const std::string& nom) {
     struct stat etat {};

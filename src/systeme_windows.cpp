@@ -84,6 +84,8 @@ long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& nu
     return lus;
 }
 
+std::size_t longueur_chemin_max() { return MAX_PATH; }
+
 bool est_fichier_ordinaire(const std::string& nom) {
     struct _stat64 etat {};
     return _stat64(nom.c_str(), &etat) == 0 && (etat.st_mode & _S_IFMT) == _S_IFREG;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "console.h"
+#include "systeme.h"
 #include "test_commun.h"
 
 namespace {
@@ -208,9 +209,17 @@ TEST(LireLigne, LigneSansSaFin) {
         for (const std::string& attendue : cas.lues)
             EXPECT_EQ(lire_ligne(flux), attendue) << cas.octets;
     }
+}
+
+// On standard input a line is read to its end but held only up to one byte
+// more than the longest path: memory does not grow with an answer.
+TEST(LireLigne, SurLEntreeStandardBorneeAuCheminLePlusLong) {
     const std::string longue(200000, 'n');
-    remplacer_entree_standard(longue + "\r\n");
-    EXPECT_EQ(lire_ligne(), longue);
+    remplacer_entree_standard(longue + "\r\nsuite\r\n");
+    EXPECT_EQ(lire_ligne(), longue.substr(0, longueur_chemin_max() + 1));
+    EXPECT_EQ(lire_ligne(), "suite");
+    T_FLUX fichier = flux_de_texte(longue + "\r\n", false);
+    EXPECT_EQ(lire_ligne(fichier), longue);
 }
 
 TEST(LireLigne, SurLEntreeStandardLaFinTermineLeProgramme) {

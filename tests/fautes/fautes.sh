@@ -1,22 +1,31 @@
 #!/bin/sh
-# Bad inputs and broken outputs, end to end: runs the game on one case and
-# checks every byte it writes, that it writes nothing to standard error, and
-# its exit status.
-#   fautes.sh GAME CASE [SYSTEM]
+# Bad inputs, broken outputs and hostile conditions, end to end: runs the game
+# (or its checker) on one case and checks every byte it writes, what it writes
+# to standard error (nothing, for the game), and its exit status.
+#   fautes.sh GAME CASE
 # Each case is a function cas_CASE below, run in a fresh temporary folder; it
 # writes the answers (reponses), the labyrinths it names and the expected
 # bytes (attendu), then calls jouer and verifier. tests/CMakeLists.txt
 # registers one test per cas_ function. A case that cannot run here prints
-# why and exits 77 (skipped). SYSTEM is the system the game was built for
-# (CMake's name: Linux, Windows), Linux by default; CHAT_SOURIS_LANCEUR, when
-# set, is a command the game is run under (the emulator of a cross build).
+# why and exits 77 (skipped). The checker is the one beside GAME. The
+# environment tells about the build:
+#   CHAT_SOURIS_SYSTEME        the system it is for (CMake's name), Linux by default;
+#   CHAT_SOURIS_CONSTRUCTION   simple, sanitizer or emulateur;
+#   CHAT_SOURIS_LANCEUR        a command the programs run under (an emulator);
+#   CHAT_SOURIS_INTERCEPTION   the seam interception.cpp, built as a library.
 set -u
-. "$(dirname "$0")/../comparer.sh"
+ici=$(cd "$(dirname "$0")" && pwd)
+. "$ici/../comparer.sh"
 jeu=$1
 cas=$2
-systeme=${3:-Linux}
+systeme=${CHAT_SOURIS_SYSTEME:-Linux}
+construction=${CHAT_SOURIS_CONSTRUCTION:-simple}
 lanceur=${CHAT_SOURIS_LANCEUR:-}
+interception=${CHAT_SOURIS_INTERCEPTION:-}
 case $jeu in /*) ;; *) jeu=$(pwd)/$jeu ;; esac
+exe=
+case $jeu in *.exe) exe=.exe ;; esac
+verificateur=$(dirname "$jeu")/verifier_labyrinthe$exe
 dossier=$(mktemp -d)
 trap 'chmod -R u+rwx "$dossier"; rm -rf "$dossier"' EXIT
 cd "$dossier" || exit 1
@@ -28,6 +37,10 @@ linux_seulement() {
     entree_fermee) echo "a closed descriptor's error number is Linux's (9, EBADF; wine gives 22)" ;;
     fichier_interdit) echo "it runs the game as the user nobody, who has no wine prefix" ;;
     nom_avec_blancs) echo "Windows drops the blanks that end a file name" ;;
+    nom_par_lien) echo "Windows names a program by the link it was started through" ;;
+    *non_bloquante) echo "non-blocking descriptors are Linux's" ;;
+    taille_limitee|verificateur_taille_limitee) echo "file-size limits are Linux's" ;;
+    verificateur_tube|verificateur_zero) echo "named pipes and /dev/zero are Linux's" ;;
   esac
 }
 raison=$(linux_seulement "$cas")
@@ -35,6 +48,30 @@ if [ "$systeme" != Linux ] && [ -n "$raison" ]; then
   echo "skipped on $systeme: $raison"
   exit 77
 fi
+
+# A case that limits the memory with ulimit -v: AddressSanitizer and the
+# emulators reserve address space of their own, far beyond any such limit.
+limite_de_memoire_possible() {
+  case $construction in
+    sanitizer) echo "skipped: AddressSanitizer reserves terabytes of address space"; exit 77 ;;
+    emulateur) echo "skipped: the emulator reserves the program's address space itself"; exit 77 ;;
+  esac
+}
+
+# A case that loads the seam into the game.
+avec_interception() {
+  if [ -z "$interception" ] || [ "$construction" = emulateur ]; then
+    echo "skipped: the seam is loaded only into a program that runs natively on Linux"
+    exit 77
+  fi
+  # It comes before AddressSanitizer's runtime, which then must not object.
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+  export ASAN_OPTIONS
+}
+
+avec_commande() {
+  command -v "$1" >/dev/null || { echo "skipped: $1 is missing (Debian package $2)"; exit 77; }
+}
 
 # The game's texts, as printf formats.
 BANNIERE='------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------\r\n\r\nVoulez vous commencer une partie(C) ou quitter(Q): '
@@ -49,9 +86,10 @@ SEPARATEUR='-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*
 TOUR="$CHAT"'vous pouvez passer de la salle 0 a la salle 0 par une chatiere\r\nvous pouvez passer de la salle 0 a la salle 0 par un passage secret\r\nvous pouver marcher sur une dalle qui ouvre la salle n : 0\r\n'"$SEPARATEUR"'la souris est dans la salle : 0\r\nquelle action voulez vous acomplir?\r\n1: passer sous une chatiere\r\n2: passer dans un passage secret\r\n3: se nourrir\r\n4: accumuler de la nouriture dans vos reserves\r\n5: marcher sur une dalle pour ouvrir un passage\r\n6:ne rien faire            choix : '
 GAGNE='FELICITATION,................YOU WIN!!!!!!!!!\r\n'
 
-# The fatal report: its address, then its text.
+# The fatal report: its address, its text, and its class (EInOutError by default).
 rapport() {
-  printf 'Exception EInOutError dans le module %s \340 %s.\n%s.\r\n' "$(basename "$jeu")" "$1" "$2"
+  printf 'Exception %s dans le module %s \340 %s.\n%s.\r\n' "${3:-EInOutError}" \
+    "$(basename "$jeu")" "$1" "$2"
 }
 SAISIE=$(printf 'Saisie num\351rique incorrecte')
 REFUS=$(printf 'Acc\350s au fichier refus\351')
@@ -92,6 +130,36 @@ sans_hasard() {
 verifier() {
   comparer obtenu "$statut" attendu "$1" erreurs
   exit $?
+}
+
+# EXPECTED_STATUS: the same for the checker, whose error output must be
+# attendu_erreurs.
+verifier_verificateur() {
+  comparer obtenu "$statut" attendu "$1" || exit 1
+  cmp attendu_erreurs erreurs || { echo "--- error output"; head -c 2000 erreurs; exit 1; }
+  exit 0
+}
+
+# The listing of N rooms with no passage at all.
+liste_sans_passage() {
+  awk -v n="$1" 'BEGIN {
+    for (i = 0; i < n; i++) {
+      for (j = 0; j < n; j++) printf "%s", i == j ? "(TRUE 0 FALSE) " : "(FALSE 0 FALSE) "
+      printf "\r\n"
+    }
+  }'
+}
+
+# N rooms, every one with a flap to every other.
+dense() {
+  awk -v n="$1" 'BEGIN {
+    printf "%d\r\n", n
+    for (i = 0; i < n; i++) {
+      s = ""
+      for (j = 0; j < n; j++) if (j != i) s = s (s == "" ? "" : " ") j
+      printf "%s\r\n", s
+    }
+  }'
 }
 
 # Broken outputs: a write that fails ends the game with status 1, never a signal.
@@ -332,5 +400,179 @@ cas_fin_passage() { fin_dans_le_tour 2 "$SALLE"; }
 cas_fin_dalle() { fin_dans_le_tour 5 'dans quelle salle voulez vous aller?(quel dalle voulez vous actionee)? : '; }
 cas_fin_consommer() { fin_dans_le_tour 3 "${CHAT}combien de reserve souhaitez vous consomer? : "; }
 cas_fin_stocker() { fin_dans_le_tour 4 "${CHAT}combien de nouritures souhaitez vous stocker? : "; }
+
+# Under limits and hostile conditions: never a signal, never an abort, and
+# memory that does not grow with what is read.
+
+# The tables of 10000 rooms (25 MB) cannot be had in 12 MB: the report, not an abort.
+cas_memoire_insuffisante() {
+  limite_de_memoire_possible
+  printf '10000\r\n' >grand.txt
+  repondre c grand.txt
+  (ulimit -v 12000 && lancer <reponses >obtenu 2>erreurs)
+  statut=$?
+  { printf -- "$BANNIERE$NOM"; rapport 00401D10 "$(printf 'M\351moire insuffisante')" EOutOfMemory; } >attendu
+  verifier 1
+}
+
+cas_verificateur_memoire() {
+  limite_de_memoire_possible
+  printf '10000\r\n' >grand.txt
+  (ulimit -v 12000 && $lanceur "$verificateur" grand.txt >obtenu 2>erreurs)
+  statut=$?
+  : >attendu
+  printf 'verifier_labyrinthe: grand.txt: m\303\251moire insuffisante\n' >attendu_erreurs
+  verifier_verificateur 2
+}
+
+# A file-size limit on the output: the write fails at the limit, status 1
+# (the game) or 2 (the checker), never SIGXFSZ.
+cas_taille_limitee() {
+  avec_commande prlimit util-linux
+  printf '300\r\n' >grand.txt
+  repondre c grand.txt
+  { printf -- "$BANNIERE$NOM"; liste_sans_passage 300; } | head -c 1000 >attendu
+  prlimit --fsize=1000 $lanceur "$jeu" <reponses >obtenu 2>erreurs
+  statut=$?
+  verifier 1
+}
+
+cas_verificateur_taille_limitee() {
+  avec_commande prlimit util-linux
+  printf '300\r\n' >grand.txt
+  $lanceur "$verificateur" grand.txt 2>/dev/null | head -c 1000 >attendu
+  prlimit --fsize=1000 $lanceur "$verificateur" grand.txt >obtenu 2>erreurs
+  statut=$?
+  : >attendu_erreurs
+  verifier_verificateur 2
+}
+
+# A file name of 300 MB under a limit of 200 MB: read to its end, held only up
+# to the longest path, asked again.
+cas_nom_immense() {
+  limite_de_memoire_possible
+  une_salle
+  { printf 'c\r\n'; head -c 300000000 /dev/zero | tr '\0' a; printf '\r\nune_salle.txt\r\nF\r\n'; } |
+    (ulimit -v 200000 && lancer >obtenu 2>erreurs)
+  statut=$?
+  printf -- "$BANNIERE$NOM$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  verifier 0
+}
+
+# Standard input left non-blocking, and empty when the game first reads it.
+cas_entree_non_bloquante() {
+  avec_commande python3 python3
+  une_salle
+  repondre c une_salle.txt F
+  python3 "$ici/non_bloquant.py" entree reponses obtenu $lanceur "$jeu" 2>erreurs
+  statut=$?
+  printf -- "$BANNIERE$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  verifier 0
+}
+
+# Standard output left non-blocking, read slowly: the listing of 300 rooms
+# (1.4 MB) fills the pipe again and again.
+cas_sortie_non_bloquante() {
+  avec_commande python3 python3
+  printf '300\r\n' >grand.txt
+  repondre c grand.txt
+  python3 "$ici/non_bloquant.py" sortie reponses obtenu $lanceur "$jeu" 2>erreurs
+  statut=$?
+  { printf -- "$BANNIERE$NOM"; liste_sans_passage 300; printf -- "$NIVEAU$FIN"; } >attendu
+  verifier 0
+}
+
+# A close of the labyrinth file that a signal interrupted has closed it all the same.
+cas_fermeture_interrompue() {
+  avec_interception
+  une_salle
+  repondre c une_salle.txt
+  CHAT_SOURIS_FERMETURE_INTERROMPUE=1 LD_PRELOAD=$interception "$jeu" <reponses >obtenu 2>erreurs
+  statut=$?
+  printf -- "$BANNIERE$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  verifier 0
+}
+
+# The labyrinth swapped for a named pipe between the check of its name and
+# its open: no regular file, so the name is asked again, and nothing hangs.
+cas_fichier_echange() {
+  avec_interception
+  une_salle laby.txt
+  une_salle autre.txt
+  mkfifo tube
+  repondre c laby.txt autre.txt
+  CHAT_SOURIS_ECHANGE=laby.txt:tube LD_PRELOAD=$interception "$jeu" <reponses >obtenu 2>erreurs
+  statut=$?
+  printf -- "$BANNIERE$NOM$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  verifier 0
+}
+
+# Through a link and under another name, the report names the program's own file.
+cas_nom_par_lien() {
+  avec_commande bash bash
+  printf '2\r\nabc\r\n' >laby.txt
+  repondre c laby.txt
+  ln -s "$jeu" lien
+  { $lanceur ./lien <reponses; bash -c 'exec -a bidon "$0" "$@"' $lanceur "$jeu" <reponses; } \
+    >obtenu 2>erreurs
+  statut=$?
+  { printf -- "$BANNIERE$NOM"; rapport 00401A10 "$SAISIE"; } >une_partie
+  cat une_partie une_partie >attendu
+  verifier 1
+}
+
+# The checker reads regular files only, in blocks, with a small stack, and
+# meets a pipe closed early with a status, not a signal.
+cas_verificateur_tube() {
+  mkfifo tube
+  $lanceur "$verificateur" tube >obtenu 2>erreurs
+  statut=$?
+  : >attendu
+  printf "verifier_labyrinthe: tube: ce n'est pas un fichier ordinaire (un dossier, un tube, un p\303\251riph\303\251rique)\n" >attendu_erreurs
+  verifier_verificateur 2
+}
+
+cas_verificateur_zero() {
+  $lanceur "$verificateur" /dev/zero >obtenu 2>erreurs
+  statut=$?
+  : >attendu
+  printf "verifier_labyrinthe: /dev/zero: ce n'est pas un fichier ordinaire (un dossier, un tube, un p\303\251riph\303\251rique)\n" >attendu_erreurs
+  verifier_verificateur 2
+}
+
+# A sparse file of 1 GB (nothing but NUL bytes, blanks to the reader) under a
+# limit of 100 MB: read in blocks. 8 GB would take half a minute.
+cas_verificateur_creux() {
+  limite_de_memoire_possible
+  avec_commande truncate coreutils
+  truncate -s 1G creux.bin
+  (ulimit -v 100000 && $lanceur "$verificateur" creux.bin >obtenu 2>erreurs)
+  statut=$?
+  printf 'creux.bin:1: nombre de salles 0 hors limites (1 \303\240 10000) : le jeu refuse ce fichier\ncreux.bin: labyrinthe illisible, 1 constat\n' >attendu
+  : >attendu_erreurs
+  verifier_verificateur 1
+}
+
+# The graph of 300 rooms, 90 000 arrows (1.5 MB), into a pipe whose reader
+# takes 10 bytes and goes.
+cas_verificateur_tube_ferme() {
+  dense 300 >dense.txt
+  { $lanceur "$verificateur" --dot dense.txt 2>erreurs; echo $? >statut_verificateur; } |
+    head -c 10 >obtenu
+  statut=$(cat statut_verificateur)
+  printf 'digraph la' >attendu
+  : >attendu_erreurs
+  verifier_verificateur 2
+}
+
+cas_verificateur_pile() {
+  [ "$construction" = sanitizer ] && { echo "skipped: AddressSanitizer needs a larger stack"; exit 77; }
+  une_salle
+  (ulimit -s 64 && $lanceur "$verificateur" une_salle.txt >obtenu 2>erreurs)
+  statut=$?
+  printf 'une_salle.txt: 1 salle, 1 chati\303\250re, 1 passage secret, aucun constat\nune_salle.txt: 0 salle quitt\303\251e seulement par un passage secret, 0 salle atteinte seulement gr\303\242ce aux passages secrets\n' >attendu
+  : >attendu_erreurs
+  verifier_verificateur 0
+}
 
 "cas_$cas"

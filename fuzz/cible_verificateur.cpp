@@ -1,0 +1,99 @@
+// Fuzz target: the checker over any file bytes, its whole reading, its
+// report and its graph. The checker reads the labyrinth the game plays (the
+// same matrix, wherever the game accepts the file), its report is UTF-8 lines
+// of the file's name, ending with its summary, and its graph holds one arrow
+// per passage.
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "U_GRAPH.h"
+#include "U_VERIF.h"
+#include "console.h"
+#include "essai.h"
+#include "outils_essai.h"
+
+namespace {
+
+// Bigger labyrinths take the same paths, only slower.
+constexpr std::int32_t NB_SALLES_ESSAI = 100;
+const std::string NOM = "laby.txt";
+
+// The game's own reading of the bytes; false when it refuses them.
+bool lu_par_le_jeu(std::string_view octets, T_MAT_LAB& mat) {
+    T_FLUX fichier = flux_de_texte(octets, false);
+    std::int32_t n = 0;
+    try {
+        lire_labyrinthe(fichier, mat, n);
+    } catch (const T_FIN_PROGRAMME&) {
+        return false;
+    }
+    return true;
+}
+
+// The continuation bytes a UTF-8 lead byte announces, or -1 when it leads nothing.
+int suites_utf8(unsigned char c) {
+    if (c < 0x80) return 0;
+    if ((c >> 5) == 0x6) return 1;
+    if ((c >> 4) == 0xE) return 2;
+    if ((c >> 3) == 0x1E) return 3;
+    return -1;
+}
+
+bool utf8_valide(std::string_view texte) {
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const int suites = suites_utf8(static_cast<unsigned char>(texte[i]));
+        if (suites < 0 || i + static_cast<std::size_t>(suites) >= texte.size()) return false;
+        for (int k = 0; k < suites; ++k)
+            if ((static_cast<unsigned char>(texte[++i]) >> 6) != 0x2) return false;
+    }
+    return true;
+}
+
+void verifier_rapport(const std::string& rapport, std::int64_t nb_constats) {
+    exiger(utf8_valide(rapport), "the report is UTF-8");
+    exiger(!rapport.empty() && rapport.back() == '\n', "the report is whole lines");
+    for (std::size_t debut = 0; debut < rapport.size(); debut = rapport.find('\n', debut) + 1)
+        exiger(rapport.compare(debut, NOM.size() + 1, NOM + ":") == 0,
+               "every line of the report begins with the file's name");
+    exiger((rapport.find("aucun constat") != std::string::npos) == (nb_constats == 0),
+           "the summary says there is no finding exactly when there is none");
+}
+
+void verifier_graphe(const std::string& graphe, const T_MAT_LAB& mat) {
+    std::int64_t passages = 0;
+    for (const T_MOT mot : mat.chatieres) passages += std::popcount(mot);
+    for (const T_MOT mot : mat.secrets) passages += std::popcount(mot);
+    std::int64_t fleches = 0;
+    for (std::size_t p = graphe.find(" -> "); p != std::string::npos; p = graphe.find(" -> ", p + 1))
+        ++fleches;
+    exiger(graphe.rfind("digraph labyrinthe {\n", 0) == 0 && graphe.ends_with("}\n"),
+           "the graph is one digraph");
+    exiger(fleches == passages, "the graph has one arrow per passage");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    preparer_essai();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
+    const std::string_view fichier(reinterpret_cast<const char*>(octets), taille);
+    const T_LABY_LU lu = lire_labyrinthe_en_memoire(fichier);
+    if (lu.n > NB_SALLES_ESSAI) return -1;   // not kept
+    T_MAT_LAB mat_du_jeu;
+    if (lu_par_le_jeu(fichier, mat_du_jeu))
+        exiger(!lu.releve.refuse && memes_matrices(lu.mat, mat_du_jeu),
+               "the checker reads the labyrinth the game plays");
+    T_SORTIE_TEXTE rapport{-1, {}};
+    const std::int64_t nb_constats = ecrire_constats(rapport, NOM, lu);
+    ecrire_resume(rapport, NOM, lu, nb_constats);
+    verifier_rapport(rapport.tampon, nb_constats);
+    T_SORTIE_TEXTE graphe{-1, {}};
+    ecrire_graphe_dot(graphe, lu.mat);
+    verifier_graphe(graphe.tampon, lu.mat);
+    return 0;
+}
