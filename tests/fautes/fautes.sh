@@ -38,9 +38,7 @@ linux_seulement() {
     fichier_interdit) echo "it runs the game as the user nobody, who has no wine prefix" ;;
     nom_avec_blancs) echo "Windows drops the blanks that end a file name" ;;
     nom_par_lien) echo "Windows names a program by the link it was started through" ;;
-    *non_bloquante) echo "non-blocking descriptors are Linux's" ;;
-    taille_limitee|verificateur_taille_limitee) echo "file-size limits are Linux's" ;;
-    verificateur_tube|verificateur_zero) echo "named pipes and /dev/zero are Linux's" ;;
+    *taille_limitee) echo "wine itself is killed by a file-size limit (SIGXFSZ)" ;;
   esac
 }
 raison=$(linux_seulement "$cas")
