@@ -172,6 +172,13 @@ void passer_blancs(T_LECTURE& lecture) {
     if (regarder(fichier) == FIN_ENTREE) noter(lecture, T_SORTE_CONSTAT::zero_en_fin, debut);
 }
 
+// A word ends at a blank, or is cut after LONGUEUR_JETON_MAX bytes: when no
+// blank follows the word just read, its tail will be read as another.
+void noter_si_coupe(T_LECTURE& lecture) {
+    if (lecture.releve.detaille && regarder(lecture.fichier) > ' ')
+        noter(lecture, T_SORTE_CONSTAT::jeton_coupe, lecture.fichier.ligne);
+}
+
 // Reads one number of the list by the full rules and declares its passage;
 // returns whether the reading may go on.
 bool lire_passage(T_LECTURE& lecture) {
@@ -179,6 +186,7 @@ bool lire_passage(T_LECTURE& lecture) {
     std::int32_t j = 0;
     if (!essayer_lire_entier(lecture.fichier, j))
         return refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
+    noter_si_coupe(lecture);
     if (j < 0 || j >= lecture.n) return refuser(lecture, T_SORTE_CONSTAT::salle_hors_limites, j);
     poser_passage(lecture.mat, lecture.genre, lecture.salle, j);
     return true;
@@ -222,19 +230,48 @@ bool lire_bloc(T_LECTURE& lecture, T_GENRE genre) {
     return true;
 }
 
+// A UTF-8 byte-order mark, which some editors put before the count: the
+// game refuses the file; the checker notes it and reads on after it.
+void passer_marque_d_ordre(T_LECTURE& lecture) {
+    if (lecture.releve.detaille && passer_marque_d_ordre(lecture.fichier))
+        refuser(lecture, T_SORTE_CONSTAT::marque_d_ordre, 0);
+}
+
 // The room count, checked before any table is sized: no file makes the game
 // allocate without limit. Returns whether it may be played.
 bool lire_nombre_de_salles(T_LECTURE& lecture) {
     lecture.salle = -1;
+    passer_marque_d_ordre(lecture);
     if (!essayer_lire_entier(lecture.fichier, lecture.n)) {
         refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
         return false;
     }
+    noter_si_coupe(lecture);
     if (lecture.n < 1 || lecture.n > NB_SALLES_MAX) {
         refuser(lecture, T_SORTE_CONSTAT::nombre_salles_hors_limites, lecture.n);
         return false;
     }
     return true;
+}
+
+// The rest of the count's line, which the game skips unread: the checker
+// notes the words there, a carriage return with no line feed (what follows
+// it on the line is lost too), and a line feed with no carriage return.
+void finir_ligne_du_nombre(T_LECTURE& lecture) {
+    T_FLUX& fichier = lecture.fichier;
+    if (!lecture.releve.detaille) return sauter_ligne(fichier);
+    const std::int64_t ligne = fichier.ligne;
+    int precedent = 0;
+    for (int c = regarder(fichier); c != FIN_ENTREE && precedent != '\n'; c = regarder(fichier)) {
+        if (c > ' ' && precedent != '\r')
+            noter(lecture, T_SORTE_CONSTAT::mots_apres_nombre, ligne);
+        if (precedent == '\r' && c != '\n')
+            noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul, ligne);
+        if (c == '\n' && precedent != '\r')
+            noter(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul, ligne);
+        precedent = c;
+        avancer(fichier);
+    }
 }
 
 // --- Reachability ---------------------------------------------------------
@@ -298,10 +335,12 @@ void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE&
     const bool jouable = lire_nombre_de_salles(lecture);
     n = lecture.n;
     if (!jouable) return;
-    sauter_ligne(fichier);
+    finir_ligne_du_nombre(lecture);
     init_matrice(mat, n);
     while (regarder(fichier) != FIN_ENTREE)
         if (!lire_bloc(lecture, T_GENRE::chatiere) || !lire_bloc(lecture, T_GENRE::secret)) return;
+    if (releve.detaille && suite_apres_code_26(fichier))
+        noter(lecture, T_SORTE_CONSTAT::code_26_avant_la_fin, fichier.ligne);
 }
 
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n) {

@@ -36,13 +36,23 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
             return "un blanc précède la fin de ligne : " + liste(constat) +
                    " continue sur la ligne suivante";
         case T_SORTE_CONSTAT::saut_de_ligne_seul:
-            return "saut de ligne sans retour chariot : il ne termine pas " + liste(constat);
+            return "saut de ligne sans retour chariot : il ne termine pas " +
+                   (constat.salle < 0 ? std::string("la ligne du nombre de salles") : liste(constat));
         case T_SORTE_CONSTAT::zero_en_fin:
             return "rien que des blancs jusqu'à la fin du fichier : un 0 est lu, " +
                    passage(constat.genre) + " de la salle " + std::to_string(constat.salle) +
                    " vers la salle 0";
         case T_SORTE_CONSTAT::retour_chariot_seul:
             return "retour chariot sans saut de ligne : la suite de la ligne est ignorée";
+        case T_SORTE_CONSTAT::mots_apres_nombre:
+            return "mots après le nombre de salles : le jeu les ignore";
+        case T_SORTE_CONSTAT::jeton_coupe:
+            return "mot de plus de " + std::to_string(LONGUEUR_JETON_MAX) +
+                   " caractères : le jeu le coupe, et sa suite compte comme un autre nombre";
+        case T_SORTE_CONSTAT::code_26_avant_la_fin:
+            return "code 26 (Ctrl-Z) avant la fin du fichier : le jeu ne lit rien de ce qui le suit";
+        case T_SORTE_CONSTAT::marque_d_ordre:
+            return "marque d'ordre des octets UTF-8 en tête du fichier" + std::string(REFUS);
         case T_SORTE_CONSTAT::salle_hors_limites:
             return "salle " + std::to_string(constat.valeur) + " hors du labyrinthe (0 à " +
                    std::to_string(n - 1) + ") dans " + liste(constat) + std::string(REFUS);
@@ -56,6 +66,27 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
                    std::string(REFUS);
     }
     return {};
+}
+
+// A file saved with Unix line ends has the trap on every line: one line
+// says so, with the commands that convert it safely, even with mixed ends.
+std::string fins_de_ligne_unix(const std::string& nom, const T_SORTE_RELEVEE& sorte) {
+    const std::string ligne = std::to_string(sorte.premier.ligne);
+    return "fin de ligne Unix sur " + nombre(sorte.lignes, "ligne", "lignes") + ", dès la ligne " +
+           ligne + " : un saut de ligne sans retour chariot ne termine pas une liste ; " +
+           "pour convertir le fichier : sed -i 's/\\r*$/\\r/' " + nom +
+           ", ou verifier_labyrinthe --corriger SORTIE " + nom;
+}
+
+// The report's line for one kind of finding, at its first line.
+std::string ligne_de_constat(const std::string& nom, const T_SORTE_RELEVEE& sorte,
+                             std::int32_t n) {
+    std::string texte = nom + ":" + std::to_string(sorte.premier.ligne) + ": ";
+    if (sorte.premier.sorte == T_SORTE_CONSTAT::saut_de_ligne_seul && sorte.lignes > 1)
+        return texte + fins_de_ligne_unix(nom, sorte) + "\n";
+    texte += texte_constat(sorte.premier, n);
+    if (sorte.lignes > 1) texte += " (" + std::to_string(sorte.lignes) + " lignes en tout)";
+    return texte + "\n";
 }
 
 // The kinds of finding the reading met, in the order of their first line.
@@ -148,6 +179,11 @@ std::string raison_illisible(int numero) {
     }
 }
 
+bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison) {
+    ecrire(erreurs, "verifier_labyrinthe: " + nom + ": " + raison + "\n");
+    return false;
+}
+
 void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte) {
     sortie.tampon += texte;
     if (sortie.tampon.size() >= TAILLE_BLOC_ECRIT) vider(sortie);
@@ -168,10 +204,7 @@ std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
                              const T_LABY_LU& lu) {
     std::int64_t nb_constats = 0;
     for (const T_SORTE_RELEVEE* sorte : sortes_relevees(lu.releve)) {
-        ecrire(sortie, nom + ":" + std::to_string(sorte->premier.ligne) + ": " +
-                           texte_constat(sorte->premier, lu.n));
-        if (sorte->lignes > 1) ecrire(sortie, " (" + std::to_string(sorte->lignes) + " lignes en tout)");
-        ecrire(sortie, "\n");
+        ecrire(sortie, ligne_de_constat(nom, *sorte, lu.n));
         nb_constats += sorte->lignes;
     }
     if (lu.mat.cote == 0) return nb_constats;

@@ -25,6 +25,13 @@ struct T_LABY_LU {
     T_RELEVE releve;
 };
 
+// One of the checker's outputs, written in blocks as the text is made. A
+// write that fails (a pipe closed early, a full disk) ends the checker with
+// STATUT_ILLISIBLE.
+struct T_SORTIE_TEXTE {
+    int descripteur = 1;   // -1: the whole text stays in tampon (tests, fuzzing)
+    std::string tampon;
+};
 // Reads the named file with the game's reader, noting every detail; false
 // with the system's error number when it cannot be read, 0 when it is no
 // regular file (a folder, a pipe, a device).
@@ -33,14 +40,10 @@ bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero);
 T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets);
 // Why a file cannot be read, in French.
 std::string raison_illisible(int numero);
+// Says on erreurs why the named file cannot be read or written, as the
+// checker says it; returns false.
+bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison);
 
-// One of the checker's outputs, written in blocks as the text is made. A
-// write that fails (a pipe closed early, a full disk) ends the checker with
-// STATUT_ILLISIBLE.
-struct T_SORTIE_TEXTE {
-    int descripteur = 1;   // -1: the whole text stays in tampon (tests, fuzzing)
-    std::string tampon;
-};
 void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte);
 void vider(T_SORTIE_TEXTE& sortie);
 

@@ -261,6 +261,24 @@ bool remplir(T_FLUX& flux) {
     echec_flux(flux, code_erreur_systeme(numero), flux.entree_standard ? LIEU_ENTREE : LIEU_LECTURE);
 }
 
+bool passer_marque_d_ordre(T_FLUX& flux) {
+    static constexpr std::string_view MARQUE = "\xEF\xBB\xBF";
+    if (regarder(flux) == FIN_ENTREE ||
+        std::string_view(flux.tampon.data() + flux.debut, flux.fin - flux.debut)
+                .substr(0, MARQUE.size()) != MARQUE)
+        return false;
+    flux.debut += MARQUE.size();
+    return true;
+}
+
+bool suite_apres_code_26(T_FLUX& flux) {
+    if (!flux.fin_par_code_26 || flux.octets_apres_code_26) return flux.octets_apres_code_26;
+    if (flux.descripteur < 0) return false;
+    char octet = 0;
+    int numero = 0;
+    return lire_descripteur(flux.descripteur, &octet, 1, numero) > 0;
+}
+
 void sauter_ligne(T_FLUX& flux) {
     for (int c = regarder(flux); c != FIN_ENTREE; c = regarder(flux)) {
         avancer(flux);

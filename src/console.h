@@ -42,6 +42,8 @@ struct T_FLUX {
     std::int64_t ligne = 1;        // line of the next byte, counted in line feeds
     bool erreur_fatale = true;     // a failed read ends the program with the report;
     int erreur = 0;                // else it ends the stream, its error number kept here
+    bool fin_par_code_26 = false;  // the stream ended at a code 26,
+    bool octets_apres_code_26 = false;   // and its buffer held more after it
 };
 
 // Remembers the program's name for the fatal report (its folder left out),
@@ -99,6 +101,8 @@ inline int regarder(T_FLUX& flux) {
     const int c = static_cast<unsigned char>(flux.tampon[flux.debut]);
     if (c == CODE_FIN_DE_TEXTE) {
         flux.termine = true;   // nothing after a code 26 is ever read
+        flux.fin_par_code_26 = true;
+        flux.octets_apres_code_26 = flux.debut + 1 < flux.fin;
         flux.debut = flux.fin;
         return FIN_ENTREE;
     }
@@ -115,6 +119,12 @@ inline bool est_fin_de_ligne(T_FLUX& flux) {
     const int c = regarder(flux);
     return c == '\r' || c == FIN_ENTREE;
 }
+// Takes the UTF-8 byte-order mark that some editors put at the start of a
+// text, when the stream stands there; returns whether it did.
+bool passer_marque_d_ordre(T_FLUX& flux);
+// True when the stream ended at a code 26 that bytes follow, in its buffer
+// or further in its file: the checker tells the author that they are unread.
+bool suite_apres_code_26(T_FLUX& flux);
 // Skips past the next line feed, or to the end of input.
 void sauter_ligne(T_FLUX& flux);
 

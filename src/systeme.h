@@ -51,6 +51,10 @@ bool est_fichier_ordinaire(const std::string& nom);
 // was checked), which is closed again.
 int ouvrir_en_lecture(const std::string& nom, int& numero);
 
+// Opens the named file for writing, made if need be and emptied: its
+// descriptor, or -1 with numero set to the system's error number.
+int ouvrir_en_ecriture(const std::string& nom, int& numero);
+
 // Closes the descriptor; 0, or the system's error number. An interrupted
 // close has closed it all the same.
 int fermer_descripteur(int descripteur);

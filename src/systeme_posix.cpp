@@ -142,6 +142,12 @@ int ouvrir_en_lecture(const std::string& nom, int& numero) {
     return -1;
 }
 
+int ouvrir_en_ecriture(const std::string& nom, int& numero) {
+    const int descripteur = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descripteur < 0) numero = errno;
+    return descripteur;
+}
+
 int fermer_descripteur(int descripteur) {
     return ::close(descripteur) == 0 || errno == EINTR ? 0 : errno;
 }

@@ -106,4 +106,11 @@ int ouvrir_en_lecture(const std::string& nom, int& numero) {
     return -1;
 }
 
+int ouvrir_en_ecriture(const std::string& nom, int& numero) {
+    const int descripteur = _open(nom.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY |
+                                                   _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (descripteur < 0) numero = errno;
+    return descripteur;
+}
+
 int fermer_descripteur(int descripteur) { return _close(descripteur) == 0 ? 0 : errno; }
