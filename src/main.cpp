@@ -3,6 +3,7 @@
 #include <new>
 
 #include "U_CHAT.h"
+#include "U_COMMANDE.h"
 #include "U_GRAPH.h"
 #include "U_JEU.h"
 #include "U_LABY.h"
@@ -35,8 +36,9 @@ void jouer_partie(T_ETAT_JEU& etat) {
 
 }  // namespace
 
-int main(int /*argc*/, char* argv[]) {
+int main(int argc, char* argv[]) {
     init_console(nom_du_programme(argv[0]).c_str());
+    lire_ligne_de_commande(argc, argv);
     T_ETAT_JEU etat;
     try {
         menu(etat);

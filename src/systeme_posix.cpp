@@ -3,6 +3,8 @@
 #include <climits>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
+#include <string_view>
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -20,8 +22,11 @@ bool terminal = false;
 // one goes out as the UTF-8 form of its character.
 bool terminal_utf8 = false;
 
-// Latin-1 bytes converted at a time for a UTF-8 terminal.
-constexpr std::size_t BLOC_UTF8 = 4096;
+// Latin-1 bytes converted at a time for a UTF-8 terminal: the console's
+// whole output buffer, so that a terminal meets one write per flush, as a
+// pipe does, not one per few kilobytes.
+constexpr std::size_t BLOC_UTF8 = 1 << 16;
+char utf8[2 * BLOC_UTF8];
 
 // A non-blocking descriptor, left so by another program, answered "try
 // again": wait until it is ready rather than fail.
@@ -34,7 +39,6 @@ bool attendre_si_occupe(int descripteur, short evenement) {
 }
 
 int ecrire_en_utf8(const char* octets, std::size_t taille) {
-    char utf8[2 * BLOC_UTF8];
     while (taille > 0) {
         const std::size_t bloc = taille < BLOC_UTF8 ? taille : BLOC_UTF8;
         std::size_t longueur = 0;
@@ -55,13 +59,31 @@ int ecrire_en_utf8(const char* octets, std::size_t taille) {
     return 0;
 }
 
+bool nomme_utf8(const char* jeu) {
+    return jeu != nullptr && (::strcasecmp(jeu, "UTF-8") == 0 || ::strcasecmp(jeu, "UTF8") == 0);
+}
+
+// The character set a locale's name gives ("fr_FR.UTF-8@euro": UTF-8), for a
+// locale the system has not installed: the player's terminal is set up by
+// that name all the same, and shows no lone Latin-1 byte.
+bool nom_de_locale_utf8() {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* valeur = std::getenv(variable);
+        if (valeur == nullptr || *valeur == '\0') continue;
+        std::string_view nom = valeur;
+        const std::size_t point = nom.find('.');
+        if (point == std::string_view::npos) return false;
+        const std::string jeu(nom.substr(point + 1, nom.find('@', point) - point - 1));
+        return nomme_utf8(jeu.c_str());
+    }
+    return false;
+}
+
 // The character set of the player's locale (LC_ALL, LC_CTYPE, LANG), read
 // once; the game itself then goes on in the C locale.
 bool locale_en_utf8() {
-    if (std::setlocale(LC_CTYPE, "") == nullptr) return false;
-    const char* jeu = ::nl_langinfo(CODESET);
-    const bool utf8 = jeu != nullptr && (::strcasecmp(jeu, "UTF-8") == 0 ||
-                                         ::strcasecmp(jeu, "UTF8") == 0);
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return nom_de_locale_utf8();
+    const bool utf8 = nomme_utf8(::nl_langinfo(CODESET));
     std::setlocale(LC_CTYPE, "C");
     return utf8;
 }

@@ -1,7 +1,8 @@
-// The labyrinth checker for authors: verifier_labyrinthe FICHIER [--dot].
+// The labyrinth checker for authors: verifier_labyrinthe FICHIER [--dot],
+// verifier_labyrinthe --corriger SORTIE FICHIER, or --help, or --version.
 // It reads the file exactly as the game does and tells what the game will
 // make of it; with --dot it draws it for Graphviz instead of the summary;
-// with --corriger SORTIE it writes the file mended into SORTIE, then checks that.
+// with --corriger it writes the file mended into SORTIE, then checks that.
 #include <new>
 #include <string>
 #include <string_view>
@@ -14,6 +15,39 @@ namespace {
 
 constexpr std::string_view USAGE =
     "usage : verifier_labyrinthe FICHIER [--dot] | verifier_labyrinthe --corriger SORTIE FICHIER\n";
+
+constexpr std::string_view PRESENTATION =
+    "verifier_labyrinthe : vérifie un fichier de labyrinthe du jeu du chat et de la souris.\n"
+    "\n";
+
+constexpr std::string_view AIDE =
+    "        verifier_labyrinthe --help | --version\n"
+    "\n"
+    "Lit FICHIER avec le lecteur du jeu et écrit une ligne FICHIER:LIGNE: message\n"
+    "par constat, puis un résumé des salles et des passages.\n"
+    "  --dot      écrit le labyrinthe en graphe Graphviz ; les constats vont sur\n"
+    "             la sortie d'erreur\n"
+    "  --corriger SORTIE\n"
+    "             écrit dans SORTIE le fichier corrigé (marque d'ordre des octets,\n"
+    "             fins de ligne, blancs en fin de ligne, code 26), puis le vérifie\n"
+    "  --help     affiche cette aide\n"
+    "  --version  affiche la version\n"
+    "\n"
+    "Code de retour : 0 sans constat, 1 avec au moins un, 2 quand le fichier ne\n"
+    "peut pas être lu ou que la ligne de commande est fausse (man verifier_labyrinthe).\n";
+
+// --help or --version alone: what it asks for, on standard output.
+bool demande_d_information(int argc, char* argv[], T_SORTIE_TEXTE& sortie) {
+    if (argc != 2) return false;
+    const std::string_view argument = argv[1];
+    if (argument == "--help") {
+        ecrire(sortie, PRESENTATION);
+        ecrire(sortie, USAGE);
+        ecrire(sortie, AIDE);
+    } else if (argument == "--version")
+        ecrire(sortie, "verifier_labyrinthe " CHAT_SOURIS_VERSION "\n");
+    return argument == "--help" || argument == "--version";
+}
 
 // What the command line asks for.
 struct T_DEMANDE {
@@ -64,7 +98,9 @@ int main(int argc, char* argv[]) {
     T_SORTIE_TEXTE erreurs{DESCRIPTEUR_ERREUR, {}};
     T_DEMANDE demande;
     int statut = STATUT_ILLISIBLE;
-    if (!lire_arguments(argc, argv, demande)) {
+    if (demande_d_information(argc, argv, sortie)) {
+        statut = STATUT_SANS_CONSTAT;
+    } else if (!lire_arguments(argc, argv, demande)) {
         ecrire(erreurs, USAGE);
     } else {
         try {

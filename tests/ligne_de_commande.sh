@@ -1,0 +1,59 @@
+#!/bin/sh
+# The command line of the game and of the checker, end to end: --help and
+# --version write their text to standard output and exit with 0, any other
+# argument writes the one usage line to the error output and exits with 2;
+# neither starts a game nor reads a file.
+#   ligne_de_commande.sh GAME CHECKER VERSION CASE
+# VERSION is the project's, as CMake sets it; the help texts are kept in
+# ligne_de_commande/ in each program's own bytes (the game's Latin-1 and
+# CR LF, the checker's UTF-8 and LF). CHAT_SOURIS_LANCEUR, when set, is a
+# command the programs are run under (the emulator of a cross build).
+set -u
+. "$(dirname "$0")/comparer.sh"
+jeu=$1
+verificateur=$2
+version=$3
+cas=$4
+textes=$(cd "$(dirname "$0")/ligne_de_commande" && pwd)
+lanceur=${CHAT_SOURIS_LANCEUR:-}
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+cd "$dossier" || exit 1
+: >sortie_attendue
+: >erreurs_attendues
+usage_jeu() { printf 'usage : chat_souris [--help | --version]\r\n' >erreurs_attendues; }
+usage_verificateur() {
+  printf 'usage : verifier_labyrinthe FICHIER [--dot] | verifier_labyrinthe --corriger SORTIE FICHIER\n' \
+    >erreurs_attendues
+}
+
+# CASE: the program and its arguments, the status, what each output holds.
+case $cas in
+  jeu.aide) set -- "$jeu" --help; statut=0; cp "$textes/aide_jeu" sortie_attendue ;;
+  jeu.version) set -- "$jeu" --version; statut=0
+    printf 'chat_souris %s\r\n' "$version" >sortie_attendue ;;
+  # A player who names the labyrinth on the command line is told how to start.
+  jeu.labyrinthe_en_argument) set -- "$jeu" laby1.txt; statut=2; usage_jeu ;;
+  jeu.deux_options) set -- "$jeu" --help --version; statut=2; usage_jeu ;;
+  jeu.option_vide) set -- "$jeu" ""; statut=2; usage_jeu ;;
+  verificateur.aide) set -- "$verificateur" --help; statut=0
+    cp "$textes/aide_verificateur" sortie_attendue ;;
+  verificateur.version) set -- "$verificateur" --version; statut=0
+    printf 'verifier_labyrinthe %s\n' "$version" >sortie_attendue ;;
+  verificateur.option_courte) set -- "$verificateur" -h; statut=2; usage_verificateur ;;
+  verificateur.aide_et_fichier) set -- "$verificateur" --help laby1.txt; statut=2; usage_verificateur ;;
+  *) echo "unknown case $cas"; exit 1 ;;
+esac
+
+# Standard input holds nothing: a game started by mistake would write its
+# banner, and then end its line at the end of input.
+$lanceur "$@" </dev/null >sortie 2>erreurs
+obtenu=$?
+echec=0
+comparer sortie "$obtenu" sortie_attendue "$statut" || echec=1
+if ! cmp -s erreurs_attendues erreurs; then
+  echo "--- error output expected"; od -c erreurs_attendues
+  echo "--- error output written"; od -c erreurs | head -n 20
+  echec=1
+fi
+exit $echec
