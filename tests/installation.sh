@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs into a fresh prefix and plays from there: the game in games/, the
-# checker in bin/, the pages in man6 and man1, the labyrinths as they are.
+# checker in bin/, the pages in man6 and man1, the labyrinths as they are
+# with their pictures.
 #   installation.sh CMAKE BUILD_FOLDER SOURCE_FOLDER [EXECUTABLE_SUFFIX]
 # CHAT_SOURIS_LANCEUR, when set, is a command the programs are run under.
 set -u
@@ -22,6 +23,7 @@ donnees=$prefixe/share/games/chat_souris/labyrinthes
 for laby in "$source"/labyrinthes/*.txt; do
   nom=$(basename "$laby")
   cmp "$laby" "$donnees/$nom" || echec=1
+  cmp "${laby%.txt}.png" "$donnees/${nom%.txt}.png" || echec=1
   $lanceur "$prefixe/bin/verifier_labyrinthe$exe" "$donnees/$nom" >/dev/null ||
     { echo "installed checker on $nom: status $?"; echec=1; }
 done

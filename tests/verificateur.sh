@@ -1,27 +1,57 @@
 #!/bin/sh
 # Runs the labyrinth checker on one case and compares its report byte for byte.
 #   verificateur.sh CHECKER CASE_FOLDER
-# The checker runs in the case's folder on its laby.txt. The folder holds:
-#   laby.txt  the labyrinth file, byte-exact
-#   options   optional: more arguments, such as --dot
-#   attendu   every byte the checker must write on standard output
-#   statut    the exit status it must end with
-# ENREGISTRER=1 writes attendu and statut from the run instead of comparing
-# (see comparer.sh). CHAT_SOURIS_LANCEUR, when set, is a command the checker
-# is run under (the emulator of a cross build).
+# The checker runs on a copy of the case's laby.txt, in a temporary folder.
+# The folder holds:
+#   laby.txt         the labyrinth file, byte-exact
+#   options          optional: more arguments, such as --dot
+#   attendu          every byte the checker must write on standard output
+#   statut           the exit status it must end with
+#   corrige          optional: the file that --corriger corrige.txt laby.txt
+#                    must write; then also
+#   rapport_corrige  what that run must write on standard output, and
+#   statut_corrige   its exit status.
+# ENREGISTRER=1 writes the expected files from the run instead of comparing
+# (to record a --corriger case, create an empty corrige first): read what it
+# wrote before committing it. CHAT_SOURIS_LANCEUR, when set, is a command the
+# checker is run under (the emulator of a cross build).
 set -u
 . "$(dirname "$0")/comparer.sh"
 verificateur=$1
-# The checker is run from the case's folder: a relative path must still name it.
+# The checker is run from another folder: a relative path must still name it.
 case $verificateur in /*) ;; *) verificateur=$(pwd)/$verificateur ;; esac
-cas=$2
-obtenu=$(mktemp)
-trap 'rm -f "$obtenu"' EXIT
-cd "$cas" || exit 1
+cas=$(cd "$2" && pwd) || exit 1
+lanceur=${CHAT_SOURIS_LANCEUR:-}
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+cp "$cas/laby.txt" "$dossier/" || exit 1
+cd "$dossier" || exit 1
 options=
-[ -f options ] && options=$(cat options)
+[ -f "$cas/options" ] && options=$(cat "$cas/options")
 # $options is split into words on purpose: it holds only the checker's options.
-${CHAT_SOURIS_LANCEUR:-} "$verificateur" laby.txt $options >"$obtenu" 2>/dev/null
+$lanceur "$verificateur" laby.txt $options >rapport 2>/dev/null
 statut=$?
+if [ -f "$cas/corrige" ]; then
+  $lanceur "$verificateur" --corriger corrige.txt laby.txt >rapport_corrige 2>/dev/null
+  statut_corrige=$?
+fi
 
-enregistrer_ou_comparer "$obtenu" "$statut"
+if [ "${ENREGISTRER:-0}" = 1 ]; then
+  cp rapport "$cas/attendu"
+  echo "$statut" >"$cas/statut"
+  if [ -f "$cas/corrige" ]; then
+    cp corrige.txt "$cas/corrige"
+    cp rapport_corrige "$cas/rapport_corrige"
+    echo "$statut_corrige" >"$cas/statut_corrige"
+  fi
+  echo "recorded $cas: status $statut"
+  exit 0
+fi
+echec=0
+comparer rapport "$statut" "$cas/attendu" "$(cat "$cas/statut")" || echec=1
+if [ -f "$cas/corrige" ]; then
+  cmp "$cas/corrige" corrige.txt || { echo "--- the file written by --corriger differs"; echec=1; }
+  comparer rapport_corrige "$statut_corrige" "$cas/rapport_corrige" "$(cat "$cas/statut_corrige")" ||
+    echec=1
+fi
+exit $echec
