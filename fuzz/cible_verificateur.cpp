@@ -1,13 +1,15 @@
 // Fuzz target: the checker over any file bytes, its whole reading, its
-// report and its graph. The checker reads the labyrinth the game plays (the
-// same matrix, wherever the game accepts the file), its report is UTF-8 lines
-// of the file's name, ending with its summary, and its graph holds one arrow
-// per passage.
+// report, its graph and its mending. The checker reads the labyrinth the game
+// plays (the same matrix, wherever the game accepts the file), its report is
+// UTF-8 lines of the file's name, ending with its summary, and its graph holds
+// one arrow per passage. The mended file has none of the traps the mending is
+// for, and mending it again changes nothing.
 #include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "U_CORRIGE.h"
 #include "U_GRAPH.h"
 #include "U_VERIF.h"
 #include "console.h"
@@ -73,6 +75,31 @@ void verifier_graphe(const std::string& graphe, const T_MAT_LAB& mat) {
     exiger(fleches == passages, "the graph has one arrow per passage");
 }
 
+// The bytes mended, and whether anything was changed.
+std::string corrige(std::string_view octets, bool& change) {
+    T_FLUX entree = flux_de_texte(octets, false);
+    T_SORTIE_TEXTE sortie{-1, {}};
+    T_CORRECTIONS faites{};
+    corriger(entree, sortie, faites);
+    change = false;
+    for (const T_CORRECTION_FAITE& faite : faites) change = change || faite.lignes > 0;
+    return sortie.tampon;
+}
+
+void verifier_correction(std::string_view octets) {
+    bool change = false;
+    const std::string une_fois = corrige(octets, change);
+    const std::string deux_fois = corrige(une_fois, change);
+    exiger(deux_fois == une_fois && !change, "mending a mended file changes nothing");
+    const T_LABY_LU lu = lire_labyrinthe_en_memoire(une_fois);
+    for (const T_SORTE_CONSTAT sorte :
+         {T_SORTE_CONSTAT::liste_continuee, T_SORTE_CONSTAT::saut_de_ligne_seul,
+          T_SORTE_CONSTAT::zero_en_fin, T_SORTE_CONSTAT::retour_chariot_seul,
+          T_SORTE_CONSTAT::code_26_avant_la_fin, T_SORTE_CONSTAT::marque_d_ordre})
+        exiger(lu.releve.sortes[static_cast<std::size_t>(sorte)].lignes == 0,
+               "the mended file has none of the traps the mending is for");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
@@ -95,5 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     T_SORTIE_TEXTE graphe{-1, {}};
     ecrire_graphe_dot(graphe, lu.mat);
     verifier_graphe(graphe.tampon, lu.mat);
+    verifier_correction(fichier);
     return 0;
 }

@@ -117,7 +117,8 @@ bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_COR
 
 void corriger(T_FLUX& entree, T_SORTIE_TEXTE& sortie, T_CORRECTIONS& faites) {
     T_REECRITURE r{entree, sortie, faites, {}};
-    if (passer_marque_d_ordre(entree)) noter(faites, marque_retiree, entree.ligne);
+    // An editor may have put the mark twice: the file begins after every one.
+    while (passer_marque_d_ordre(entree)) noter(faites, marque_retiree, entree.ligne);
     for (int c = regarder(entree); c != FIN_ENTREE; c = regarder(entree)) {
         const std::int64_t ligne = entree.ligne;
         avancer(entree);
