@@ -2,12 +2,10 @@
 // menu on: file names, levels, the pause, turns and actions, game after game.
 // The player can name a few small labyrinths written to a temporary folder at
 // start; the clock and the draws are fixed, the clock moving on 10 seconds a
-// turn so that secret passages close. The menu and the turn loop are rebuilt
-// here from the game's own pieces (set-up, status, moves, the five actions,
-// end of game), asking what they ask in the same order, so that the game is
-// checked after every action: the cat keeps its bounds and stays in the
-// labyrinth, and an action that no room can answer asks nothing. The
-// transcripts cover the game's own menu and turn loop byte for byte.
+// turn so that secret passages close. The game's own menu question, set-up,
+// turn, end test and result are driven one step at a time, so that the game
+// is checked after every turn: the cat keeps its bounds and stays in the
+// labyrinth, and an action that no room can answer asks nothing.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +20,7 @@
 #include "U_GRAPH.h"
 #include "U_JEU.h"
 #include "U_LABY.h"
+#include "U_MENU.h"
 #include "U_SOURIS.h"
 #include "console.h"
 #include "essai.h"
@@ -92,39 +91,58 @@ void verifier_partie(const T_ETAT_JEU& etat) {
                "a room holds 0 to 5 units of food");
 }
 
-// True when some room answers the question of this action from the cat's room.
-bool a_une_reponse(const T_ETAT_JEU& etat, std::int32_t action) {
-    for (std::int32_t j = 0; j < etat.nb_salles; ++j) {
-        const T_PASSAGE& p = cellule(etat.mat_lab, etat.chat.salle, j);
-        if (action == 1 ? p.lien && p.chatiere >= etat.chat.taille : p.secret) return true;
+// The action the player is about to choose, read from a copy of the input,
+// and where the input will stand once its line is read; lu is false when
+// reading it ends the program.
+struct T_CHOIX_A_VENIR {
+    bool lu = false;
+    std::int32_t action = 0;
+    std::size_t apres = 0;
+};
+
+T_CHOIX_A_VENIR choix_a_venir() {
+    T_FLUX copie = entree_standard();
+    T_CHOIX_A_VENIR choix;
+    try {
+        choix.action = lire_entier(copie);
+        choix.apres = copie.debut;
+        choix.lu = true;
+    } catch (const T_FIN_PROGRAMME&) {
     }
-    return false;
+    return choix;
+}
+
+// True when the action asks for a room, and no room answers it from the cat's room.
+bool sans_reponse(const T_ETAT_JEU& etat, std::int32_t action) {
+    if (action != 1 && action != 2 && action != 5) return false;
+    return !a_une_issue(etat.mat_lab, action == 1 ? T_GENRE::chatiere : T_GENRE::secret, etat.chat);
 }
 
 void jouer_un_tour(T_ETAT_JEU& etat) {
-    afficher_chat(etat.chat);
-    afficher_deplacements(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.chat);
-    const std::int32_t action = lire_entier(entree_standard());
-    const bool sans_question = (action == 1 || action == 2 || action == 5) &&
-                               !a_une_reponse(etat, action);
-    const std::size_t lus = entree_standard().debut;
+    const T_CHOIX_A_VENIR choix = choix_a_venir();
+    const bool sans_question = choix.lu && sans_reponse(etat, choix.action);
     const T_CHAT avant = etat.chat;
-    faire_action(action, etat.tab_lab, etat.mat_lab, etat.coefficient, etat.chat);
+    try {
+        jouer_tour(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient, etat.souris,
+                   etat.chat);
+    } catch (const T_FIN_PROGRAMME&) {
+        // Nothing but a read can end the program after the choice is read.
+        exiger(!sans_question, "an action that no room can answer asks nothing");
+        throw;
+    }
     if (sans_question)
-        exiger(entree_standard().debut == lus && meme_chat(avant, etat.chat),
+        exiger(entree_standard().debut == choix.apres && meme_chat(avant, etat.chat),
                "an action that no room can answer asks nothing and changes nothing");
     verifier_chat(etat);
 }
 
 void jouer_une_partie(T_ETAT_JEU& etat) {
-    initialiser_partie(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient,
-                       etat.souris, etat.chat);
+    preparer_partie(etat);
     verifier_partie(etat);
-    lire_ligne();
     do {
         fixer_horloge(maintenant() + PAS_HORLOGE);
         jouer_un_tour(etat);
-    } while (!souris_attrapee(etat.souris, etat.chat) && etat.chat.fatigue < FATIGUE_MAX);
+    } while (!partie_finie(etat.souris, etat.chat));
     fin_partie(etat.souris, etat.chat, etat.tab_lab, etat.mat_lab);
 }
 
@@ -147,9 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     T_ETAT_JEU etat;
     try {
         for (;;) {
-            const char choix = lire_caractere();
-            if (choix == 'c' || choix == 'C') jouer_une_partie(etat);
-            if (choix == 'q' || choix == 'Q') quitter(0);
+            const T_CHOIX_MENU choix = demander_au_menu();
+            if (choix == T_CHOIX_MENU::commencer) jouer_une_partie(etat);
+            if (choix == T_CHOIX_MENU::quitter) quitter(0);
         }
     } catch (const T_FIN_PROGRAMME& fin) {
         exiger(fin.statut == 0 || fin.statut == 1, "the game ends with status 0 or 1");

@@ -4,14 +4,16 @@
 
 #include "console.h"
 
-void init_chat(T_CHAT& chat, char niveau) {
-    switch (std::toupper(static_cast<unsigned char>(niveau))) {
-        case 'F': chat = {0, 4, 1, 0}; break;
-        case 'M': chat = {5, 3, 1.5, 0}; break;
-        case 'D': chat = {10, 2, 2, 0}; break;
-        case 'E': chat = {15, 1, 2.5, 0}; break;
-        default: break;
-    }
+const T_NIVEAU* niveau_de(char lettre) {
+    for (const T_NIVEAU& niveau : NIVEAUX)
+        if (lettre == niveau.lettre || lettre == std::tolower(niveau.lettre)) return &niveau;
+    return nullptr;
+}
+
+void init_chat(T_CHAT& chat, char lettre) {
+    // Every cat starts in room 0.
+    if (const T_NIVEAU* niveau = niveau_de(lettre))
+        chat = {niveau->fatigue, niveau->reserve, niveau->taille, 0};
 }
 
 void afficher_chat(const T_CHAT& chat) {

@@ -184,7 +184,7 @@ void noter_si_coupe(T_LECTURE& lecture) {
 bool lire_passage(T_LECTURE& lecture) {
     passer_blancs(lecture);
     std::int32_t j = 0;
-    if (!essayer_lire_entier(lecture.fichier, j))
+    if (!lire_jeton_entier(lecture.fichier, j))
         return refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
     noter_si_coupe(lecture);
     if (j < 0 || j >= lecture.n) return refuser(lecture, T_SORTE_CONSTAT::salle_hors_limites, j);
@@ -242,7 +242,7 @@ void passer_marque_d_ordre(T_LECTURE& lecture) {
 bool lire_nombre_de_salles(T_LECTURE& lecture) {
     lecture.salle = -1;
     passer_marque_d_ordre(lecture);
-    if (!essayer_lire_entier(lecture.fichier, lecture.n)) {
+    if (!lire_jeton_entier(lecture.fichier, lecture.n)) {
         refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
         return false;
     }
@@ -346,7 +346,7 @@ void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE&
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n) {
     T_RELEVE releve;
     lire_labyrinthe(fichier, mat, n, releve);
-    if (releve.refuse) echec_flux(fichier, 106, releve.lieu_refus);
+    if (releve.refuse) echec_flux(fichier, ERREUR_SAISIE_NUMERIQUE, releve.lieu_refus);
 }
 
 void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n) {
@@ -391,9 +391,9 @@ void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int3
     marquer(mat, marques, depart, false);
 }
 
-TDateTime& ouverture(TAB_LAB& piece, std::int32_t salle) {
+TDateTime* ouverture(TAB_LAB& piece, std::int32_t salle) {
     const auto place = std::lower_bound(
         piece.ouverture.begin(), piece.ouverture.end(), salle,
         [](const T_OUVERTURE& o, std::int32_t s) { return o.salle < s; });
-    return place->moment;
+    return place != piece.ouverture.end() && place->salle == salle ? &place->moment : nullptr;
 }

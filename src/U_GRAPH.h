@@ -127,6 +127,6 @@ struct TAB_LAB {
 
 using T_TAB_LAB = std::vector<TAB_LAB>;
 
-// The opening time of the secret passage from the room towards salle, which
-// must exist.
-TDateTime& ouverture(TAB_LAB& piece, std::int32_t salle);
+// The opening time of the secret passage from the room towards salle, or
+// nullptr when no secret passage leads there.
+TDateTime* ouverture(TAB_LAB& piece, std::int32_t salle);

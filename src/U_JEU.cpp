@@ -5,6 +5,7 @@
 
 #include "U_ETENDU.h"
 #include "U_HORLOGE.h"
+#include "U_LABY.h"
 #include "U_SOURIS.h"
 #include "console.h"
 
@@ -25,15 +26,6 @@ std::int32_t passage_suivant(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t r
     return bit_suivant(ligne_de(mat, genre, r), mat.mots_par_ligne, depuis);
 }
 
-// True when some room answers the question of this kind from the cat's room.
-// Only a flap is wider than 0: a cat of no size at all could take any
-// linked cell, the diagonal included.
-bool a_une_issue(const T_MAT_LAB& mat, T_GENRE voie, const T_CHAT& chat) {
-    const bool une = passage_suivant(mat, voie, chat.salle, 0) < mat.cote;
-    if (voie == T_GENRE::secret) return une;
-    return (static_cast<double>(TAILLE_CHATIERE) >= chat.taille && une) || 0.0 >= chat.taille;
-}
-
 // Asks for a room until the way there from the cat's room is of this kind;
 // such a room must exist.
 std::int32_t demander_salle(std::string_view question, const T_MAT_LAB& mat, T_GENRE voie,
@@ -41,7 +33,7 @@ std::int32_t demander_salle(std::string_view question, const T_MAT_LAB& mat, T_G
     for (;;) {
         ecrire_texte(question);
         vider_sortie();
-        const std::int32_t d = lire_entier(entree_standard());
+        const std::int32_t d = lire_entier();
         if (d >= 0 && d < mat.cote && voie_possible(cellule(mat, chat.salle, d), voie, chat))
             return d;
     }
@@ -73,7 +65,7 @@ std::int32_t demander_quantite(std::string_view question, double limite) {
     do {
         ecrire_texte(question);
         vider_sortie();
-        quantite = lire_entier(entree_standard());
+        quantite = lire_entier();
     } while (quantite > limite);
     return quantite;
 }
@@ -84,7 +76,7 @@ void ecrire_ligne(std::string_view texte) {
 }
 
 void ecrire_separateur() {
-    for (int i = 0; i < 40; ++i) ecrire_texte("-*");
+    for (int i = 0; i < MOTIFS_SEPARATEUR; ++i) ecrire_texte("-*");
     fin_ligne();
 }
 
@@ -94,6 +86,16 @@ void ecrire_passage(std::int32_t depuis, std::int32_t vers, std::string_view par
     ecrire_texte(" a la salle ");
     ecrire_entier(vers);
     ecrire_ligne(par);
+}
+
+}  // namespace
+
+bool a_une_issue(const T_MAT_LAB& mat, T_GENRE voie, const T_CHAT& chat) {
+    // Only a flap is wider than 0: a cat of no size at all could take any
+    // linked cell, the diagonal included.
+    const bool une = passage_suivant(mat, voie, chat.salle, 0) < mat.cote;
+    if (voie == T_GENRE::secret) return une;
+    return (static_cast<double>(TAILLE_CHATIERE) >= chat.taille && une) || 0.0 >= chat.taille;
 }
 
 void jouer_tour(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
@@ -112,11 +114,9 @@ void jouer_tour(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_sa
     ecrire_ligne("5: marcher sur une dalle pour ouvrir un passage");
     ecrire_texte("6:ne rien faire            choix : ");
     vider_sortie();
-    faire_action(lire_entier(entree_standard()), tab_lab, mat_lab, coefficient, chat);
+    faire_action(lire_entier(), tab_lab, mat_lab, coefficient, chat);
     ecrire_separateur();
 }
-
-}  // namespace
 
 T_EFFORT fatigue_apres_effort(const T_CHAT& chat, double coefficient) {
     if constexpr (std::numeric_limits<long double>::digits == 64) {
@@ -157,8 +157,9 @@ void passer_passage_secret(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, double 
                            T_CHAT& chat) {
     if (!a_une_issue(mat_lab, T_GENRE::secret, chat)) return dire_impossible();
     const std::int32_t d = demander_salle(QUESTION_SALLE, mat_lab, T_GENRE::secret, chat);
-    const TDateTime ouvert = ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d);
-    if (maintenant() > ouvert + DUREE_OUVERTURE) {
+    // A passage the room table knows no opening of has never been opened.
+    const TDateTime* ouvert = ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d);
+    if (ouvert == nullptr || maintenant() > *ouvert + DUREE_OUVERTURE) {
         ecrire_texte(IMPOSSIBLE);
         ecrire_ligne(",il faut d'abord ouvrir le passage");
         return;
@@ -197,7 +198,8 @@ void actionner_dalle(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, T_CHAT& chat,
     const std::int32_t d = demander_salle(
         "dans quelle salle voulez vous aller?(quel dalle voulez vous actionee)? : ", mat_lab,
         T_GENRE::secret, chat);
-    ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d) = maintenant();
+    if (TDateTime* ouvert = ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d))
+        *ouvert = maintenant();
     chat.fatigue = fatigue_apres_effort(chat, coefficient).fatigue;
     ecrire_ligne("le passage est ouvert pendant 30 seconde!!");
 }
@@ -214,11 +216,27 @@ void faire_action(std::int32_t choix, T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_l
     }
 }
 
+bool partie_finie(std::int32_t souris, const T_CHAT& chat) {
+    return souris_attrapee(souris, chat) || chat.fatigue >= FATIGUE_MAX;
+}
+
 void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
            double coefficient, std::int32_t souris, T_CHAT& chat) {
     do {
         jouer_tour(tab_lab, mat_lab, nb_salles, coefficient, souris, chat);
-    } while (!souris_attrapee(souris, chat) && chat.fatigue < FATIGUE_MAX);
+    } while (!partie_finie(souris, chat));
+}
+
+void preparer_partie(T_ETAT_JEU& etat) {
+    initialiser_partie(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient,
+                       etat.souris, etat.chat);
+    lire_ligne();   // the player presses Enter once more before the first turn
+}
+
+void jouer_partie(T_ETAT_JEU& etat) {
+    preparer_partie(etat);
+    jouer(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient, etat.souris, etat.chat);
+    fin_partie(etat.souris, etat.chat, etat.tab_lab, etat.mat_lab);
 }
 
 void afficher_deplacements(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,

@@ -8,6 +8,8 @@
 
 // How long a secret passage stays open after its slab is pressed.
 inline constexpr TDateTime DUREE_OUVERTURE = 30 * NANOSECONDES_PAR_SECONDE;
+// The line between a turn's parts: "-*" this many times.
+inline constexpr int MOTIFS_SEPARATEUR = 40;
 // The fatigue at which the cat can go no further and the game is lost.
 inline constexpr double FATIGUE_MAX = 100;
 // Bounds of the cat's size and of its reserves.
@@ -49,9 +51,19 @@ struct T_ETAT_JEU {
     double coefficient = 0;
 };
 
+// True when some room answers the question of the actions that go this way
+// from the cat's room (a flap: action 1; a secret passage: actions 2 and 5).
+bool a_une_issue(const T_MAT_LAB& mat, T_GENRE voie, const T_CHAT& chat);
 // Carries out the action chosen in a turn, 1 to 5; any other number does nothing.
 void faire_action(std::int32_t choix, T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
                   double coefficient, T_CHAT& chat);
+// One turn: the cat, its moves, the mouse's room, the actions, and the one
+// the player chooses.
+void jouer_tour(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
+                double coefficient, std::int32_t souris, T_CHAT& chat);
+// True when a game is over at the end of a turn: the cat has caught the
+// mouse (which comes first) or is worn out.
+bool partie_finie(std::int32_t souris, const T_CHAT& chat);
 // Plays turns until the cat catches the mouse or is worn out.
 void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
            double coefficient, std::int32_t souris, T_CHAT& chat);
@@ -59,3 +71,7 @@ void afficher_deplacements(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
                            std::int32_t nb_salles, T_CHAT chat);
 void fin_partie(std::int32_t souris, const T_CHAT& chat, const T_TAB_LAB& tab_lab,
                 const T_MAT_LAB& mat_lab);
+// Sets up a game of the state, then waits for the player to press Enter.
+void preparer_partie(T_ETAT_JEU& etat);
+// One whole game: its set-up, its turns and its result.
+void jouer_partie(T_ETAT_JEU& etat);

@@ -1,7 +1,5 @@
 #include "U_LABY.h"
 
-#include <cctype>
-#include <cstring>
 
 #include "U_HASARD.h"
 #include "U_HORLOGE.h"
@@ -17,7 +15,7 @@ char demander_niveau() {
         ecrire_texte("veuillez entrer un niveau de difficulte: facile(F),moyen(M),dur(D),expert(E)");
         vider_sortie();
         niveau = lire_caractere();
-    } while (niveau == '\0' || std::strchr("FfMmDdEe", niveau) == nullptr);
+    } while (niveau_de(niveau) == nullptr);
     return niveau;
 }
 
@@ -36,14 +34,8 @@ void init_tab_lab(T_TAB_LAB& tab, const T_MAT_LAB& mat, std::int32_t n) {
     }
 }
 
-void coefficient_niveau(double& coefficient, char niveau) {
-    switch (std::toupper(static_cast<unsigned char>(niveau))) {
-        case 'F': coefficient = 0.05; break;
-        case 'M': coefficient = 0.1; break;
-        case 'D': coefficient = 0.25; break;
-        case 'E': coefficient = 0.5; break;
-        default: break;
-    }
+void coefficient_niveau(double& coefficient, char lettre) {
+    if (const T_NIVEAU* niveau = niveau_de(lettre)) coefficient = niveau->coefficient;
 }
 
 void initialiser_partie(T_TAB_LAB& tab_lab, T_MAT_LAB& mat_lab, std::int32_t& nb_salles,

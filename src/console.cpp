@@ -15,12 +15,20 @@ namespace {
 
 // Output is gathered here and written in large blocks.
 constexpr std::size_t TAILLE_TAMPON_SORTIE = 1 << 16;
-// Blocks read from standard input and from the labyrinth file.
+// Blocks read from standard input.
 constexpr std::size_t TAILLE_BLOC_ENTREE = 1 << 16;
-constexpr std::size_t TAILLE_BLOC_FICHIER = 1 << 18;
 
-// Digits of a real's text form after the leading digit.
+// A real's text form: a sign, a digit, a point, DECIMALES_REEL digits, E, a
+// sign, and CHIFFRES_EXPOSANT digits of the exponent.
 constexpr int DECIMALES_REEL = 14;
+constexpr int CHIFFRES_EXPOSANT = 4;
+constexpr std::size_t LARGEUR_REEL = 1 + 2 + DECIMALES_REEL + 2 + CHIFFRES_EXPOSANT;
+// The significant digits taken from a value: those written, and the next,
+// which decides their rounding.
+constexpr int CHIFFRES_COUPES = DECIMALES_REEL + 2;
+// Digits of a first, rounded try at them: when the digits past the cut ones
+// are not all zeros, no rounding carried into the cut ones.
+constexpr int CHIFFRES_ESSAI = CHIFFRES_COUPES + 8;
 // Enough digits to hold the exact decimal value of any double.
 constexpr int CHIFFRES_EXACTS = 800;
 // The fatal report with the longest program name a system gives (255 bytes).
@@ -54,20 +62,21 @@ void ecrire_octets(const char* octets, std::size_t taille) {
     quitter(0);
 }
 
-// The first 16 significant digits of a positive finite value, cut (not
-// rounded) from its exact decimal expansion, and its decimal exponent.
-void chiffres_tronques(double valeur, char chiffres[16], int& exposant) {
-    // 24 rounded digits are the cut of the exact value unless the rounding
-    // carried into the 16th digit, which leaves only zeros behind it.
+// The first CHIFFRES_COUPES significant digits of a positive finite value,
+// cut (not rounded) from its exact decimal expansion, and its decimal exponent.
+void chiffres_tronques(double valeur, char chiffres[CHIFFRES_COUPES], int& exposant) {
+    // The rounded try's digits are the cut of the exact value unless the
+    // rounding carried into the cut ones, which leaves only zeros behind them.
     char texte[CHIFFRES_EXACTS + 16];
     char* fin = std::to_chars(texte, texte + sizeof texte, valeur,
-                              std::chars_format::scientific, 23).ptr;
-    const bool retenue_possible = std::strspn(texte + 17, "0") >= 8;
+                              std::chars_format::scientific, CHIFFRES_ESSAI - 1).ptr;
+    const bool retenue_possible = static_cast<int>(std::strspn(texte + 1 + CHIFFRES_COUPES, "0")) >=
+                                  CHIFFRES_ESSAI - CHIFFRES_COUPES;
     if (retenue_possible)
         fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::scientific,
                             CHIFFRES_EXACTS).ptr;
     chiffres[0] = texte[0];
-    std::memcpy(chiffres + 1, texte + 2, 15);
+    std::memcpy(chiffres + 1, texte + 2, CHIFFRES_COUPES - 1);
     const char* e = std::find(texte, fin, 'e') + 1;
     if (*e == '+') ++e;
     std::from_chars(e, fin, exposant);
@@ -78,7 +87,7 @@ void chiffres_tronques(double valeur, char chiffres[16], int& exposant) {
 // value rounded to 15 digits, since the value lies within half a unit in its
 // last binary place of it, far below half a unit in the 15th decimal digit.
 // Nearly every value the game writes (fatigues, sizes, reserves, food) is one.
-bool chiffres_courts(double valeur, char chiffres[16], int& exposant) {
+bool chiffres_courts(double valeur, char chiffres[CHIFFRES_COUPES], int& exposant) {
     if (!std::isnormal(valeur)) return false;
     char texte[32];
     const char* fin = std::to_chars(texte, texte + sizeof texte, valeur,
@@ -146,10 +155,10 @@ std::string texte_reel(double valeur) {
     const double grandeur = std::fabs(valeur);
     if (std::isnan(valeur) || std::isinf(valeur)) {
         texte += std::isnan(valeur) ? "Nan" : "Inf";
-        return std::string(23 - texte.size(), ' ') + texte;
+        return std::string(LARGEUR_REEL - texte.size(), ' ') + texte;
     }
-    char chiffres[16] = {'0', '0', '0', '0', '0', '0', '0', '0',
-                         '0', '0', '0', '0', '0', '0', '0', '0'};
+    char chiffres[CHIFFRES_COUPES];
+    std::fill(chiffres, chiffres + CHIFFRES_COUPES, '0');
     int exposant = 0;
     if (grandeur != 0 && !chiffres_courts(grandeur, chiffres, exposant))
         chiffres_tronques(grandeur, chiffres, exposant);
@@ -167,10 +176,9 @@ std::string texte_reel(double valeur) {
     texte += '.';
     texte.append(chiffres + 1, DECIMALES_REEL);
     texte += exposant < 0 ? "E-" : "E+";
-    const int absolu = std::abs(exposant);
-    for (int diviseur = 1000; diviseur > 0; diviseur /= 10)
-        texte += static_cast<char>('0' + absolu / diviseur % 10);
-    return texte;
+    const std::string chiffres_exposant = std::to_string(std::abs(exposant));
+    texte.append(CHIFFRES_EXPOSANT - chiffres_exposant.size(), '0');
+    return texte + chiffres_exposant;
 }
 
 void ecrire_reel(double valeur) { ecrire_texte(texte_reel(valeur)); }
@@ -365,7 +373,7 @@ bool lire_jeton(T_FLUX& flux, std::int32_t& valeur) {
 
 }  // namespace
 
-bool essayer_lire_entier(T_FLUX& flux, std::int32_t& valeur) {
+bool lire_jeton_entier(T_FLUX& flux, std::int32_t& valeur) {
     int c = regarder(flux);
     while (c != FIN_ENTREE && c <= ' ') {
         avancer(flux);
@@ -381,7 +389,7 @@ bool essayer_lire_entier(T_FLUX& flux, std::int32_t& valeur) {
 
 std::int32_t lire_entier(T_FLUX& flux) {
     std::int32_t valeur = 0;
-    if (!essayer_lire_entier(flux, valeur)) echec_flux(flux, 106, LIEU_CONVERSION);
+    if (!lire_jeton_entier(flux, valeur)) echec_flux(flux, ERREUR_SAISIE_NUMERIQUE, LIEU_CONVERSION);
     if (flux.entree_standard) sauter_ligne(flux);
     return valeur;
 }
@@ -415,13 +423,13 @@ std::string lire_ligne(T_FLUX& flux) {
 
 std::string texte_erreur(int code) {
     switch (code) {
-        case 2: return "Fichier introuvable";
-        case 3: return "Nom de fichier incorrect";
-        case 4: return "Trop de fichiers ouverts";
-        case 5: return "Acc\xE8s au fichier refus\xE9";
-        case 100: return "Lecture au-del\xE0 de la fin de fichier";
-        case 101: return "Disque plein";
-        case 106: return "Saisie num\xE9rique incorrecte";
+        case ERREUR_FICHIER_INTROUVABLE: return "Fichier introuvable";
+        case ERREUR_NOM_INCORRECT: return "Nom de fichier incorrect";
+        case ERREUR_TROP_DE_FICHIERS: return "Trop de fichiers ouverts";
+        case ERREUR_ACCES_REFUSE: return "Acc\xE8s au fichier refus\xE9";
+        case ERREUR_LECTURE_APRES_FIN: return "Lecture au-del\xE0 de la fin de fichier";
+        case ERREUR_DISQUE_PLEIN: return "Disque plein";
+        case ERREUR_SAISIE_NUMERIQUE: return "Saisie num\xE9rique incorrecte";
         default:
             return "Erreur E/S " +
                    std::to_string(code >= BASE_ERREUR_SYSTEME ? code - BASE_ERREUR_SYSTEME : code);
@@ -430,11 +438,11 @@ std::string texte_erreur(int code) {
 
 int code_erreur_systeme(int numero) {
     switch (numero) {
-        case ENOENT: return 2;
-        case ENOTDIR: case ENAMETOOLONG: case ELOOP: return 3;
-        case EMFILE: case ENFILE: return 4;
-        case EACCES: case EPERM: return 5;
-        case ENOSPC: return 101;
+        case ENOENT: return ERREUR_FICHIER_INTROUVABLE;
+        case ENOTDIR: case ENAMETOOLONG: case ELOOP: return ERREUR_NOM_INCORRECT;
+        case EMFILE: case ENFILE: return ERREUR_TROP_DE_FICHIERS;
+        case EACCES: case EPERM: return ERREUR_ACCES_REFUSE;
+        case ENOSPC: return ERREUR_DISQUE_PLEIN;
         default: return BASE_ERREUR_SYSTEME + numero;
     }
 }

@@ -15,6 +15,10 @@ inline constexpr int LONGUEUR_JETON_MAX = 32;
 // The byte that marks the end of input inside a stream (Ctrl-Z).
 inline constexpr int CODE_FIN_DE_TEXTE = 26;
 
+// Blocks read from the labyrinth file: a few hundred kilobytes make few
+// reads of even the largest file.
+inline constexpr std::size_t TAILLE_BLOC_FICHIER = 1 << 18;
+
 // Returned by regarder() at the end of input.
 inline constexpr int FIN_ENTREE = -1;
 
@@ -129,11 +133,13 @@ bool suite_apres_code_26(T_FLUX& flux);
 void sauter_ligne(T_FLUX& flux);
 
 // One integer token, the blanks before it skipped; false when the token is no
-// integer (the stream then stands after it). At the end of a file it reads 0.
-bool essayer_lire_entier(T_FLUX& flux, std::int32_t& valeur);
+// integer (the stream then stands after it). At the end of a file it reads
+// 0; at the end of standard input, as every reader, it ends the program.
+bool lire_jeton_entier(T_FLUX& flux, std::int32_t& valeur);
 // One integer answer. On standard input the rest of the line is discarded and
-// the end of input ends the program; in a file the end reads as 0.
-std::int32_t lire_entier(T_FLUX& flux);
+// the end of input ends the program; in a file the end reads as 0. A token
+// that is no integer ends the program with the report.
+std::int32_t lire_entier(T_FLUX& flux = entree_standard());
 // The next character, whatever it is, then the rest of its line is discarded.
 char lire_caractere(T_FLUX& flux = entree_standard());
 // A whole line without its line end; on standard input, only its first
@@ -142,6 +148,17 @@ std::string lire_ligne(T_FLUX& flux = entree_standard());
 
 // Converts one token of the integer reader; false when it is no integer.
 bool convertir_entier(std::string_view jeton, std::int32_t& valeur);
+
+// The codes of the fatal report's texts, as the game has always numbered them.
+enum T_CODE_ERREUR : int {
+    ERREUR_FICHIER_INTROUVABLE = 2,
+    ERREUR_NOM_INCORRECT = 3,
+    ERREUR_TROP_DE_FICHIERS = 4,
+    ERREUR_ACCES_REFUSE = 5,
+    ERREUR_LECTURE_APRES_FIN = 100,
+    ERREUR_DISQUE_PLEIN = 101,
+    ERREUR_SAISIE_NUMERIQUE = 106,
+};
 
 // A system error the table does not name is reported as this plus its
 // number, so that one equal to a table code (an I/O error is 5, as a refused

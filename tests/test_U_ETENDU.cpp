@@ -21,7 +21,6 @@ constexpr bool MATERIEL_A_64_BITS = std::numeric_limits<long double>::digits == 
 constexpr const char* SANS_MATERIEL = "long double has no 64-bit significand to compare with";
 constexpr double INFINI = std::numeric_limits<double>::infinity();
 constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
-constexpr double NIVEAUX[] = {0.05, 0.1, 0.25, 0.5};
 
 // The hardware's value in the module's terms, read through its significand
 // and exponent.
@@ -162,7 +161,7 @@ std::uint64_t impair(std::mt19937_64& g, std::int32_t n) {
 T_TRIPLET triplet_de_partie(std::mt19937_64& g) {
     const bool entiere = tirage(g, 2) != 0;
     const double reserve = entiere ? static_cast<double>(tirage(g, 21)) : 20 * fraction(g);
-    return {240 * fraction(g) - 120, NIVEAUX[tirage(g, 4)], reserve};
+    return {240 * fraction(g) - 120, NIVEAUX[tirage(g, std::size(NIVEAUX))].coefficient, reserve};
 }
 
 T_TRIPLET triplet_de_bits_quelconques(std::mt19937_64& g) {
@@ -228,7 +227,8 @@ TEST(Etendu, MemeEffortQueLeMaterielAuxCasLimites) {
     std::vector<double> reserves = {0.5, 0.25, 0.75, 1.0 / 3, 2.0 / 3, 0.1, 0.3, 7.3, 19.75,
                                     std::nextafter(20.0, 0)};
     for (int r = 0; r <= 20; ++r) reserves.push_back(r);
-    const std::vector<double> niveaux(std::begin(NIVEAUX), std::end(NIVEAUX));
+    std::vector<double> niveaux;
+    for (const T_NIVEAU& niveau : NIVEAUX) niveaux.push_back(niveau.coefficient);
     const std::vector<double> fatigues = reunion(
         {voisins(98, 8), voisins(99, 8), voisins(100, 8), voisins(-1, 8), remarquables()});
     const std::vector<double> coefficients = reunion(

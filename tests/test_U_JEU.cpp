@@ -319,7 +319,7 @@ const T_CAS_PARTIE cas_parties[] = {
 TEST(Jouer, JusquALaFinDeLaPartie) {
     const std::string separateur = [] {
         std::string ligne;
-        for (int i = 0; i < 40; ++i) ligne += "-*";
+        for (int i = 0; i < MOTIFS_SEPARATEUR; ++i) ligne += "-*";
         return ligne + "\r\n";
     }();
     for (const T_CAS_PARTIE& cas : cas_parties) {

@@ -42,7 +42,7 @@ TEST(InitTabLab, ChaquePassageSecretOuvertAuMomentDeLaMiseEnPlace) {
     fixer_horloge(0);
     const std::pair<std::int32_t, std::int32_t> secrets[] = {{0, 1}, {0, 2}, {1, 1}, {2, 0}};
     for (const auto& [depuis, vers] : secrets)
-        EXPECT_EQ(ouverture(tab[static_cast<std::size_t>(depuis)], vers), instant)
+        EXPECT_EQ(*ouverture(tab[static_cast<std::size_t>(depuis)], vers), instant)
             << depuis << "->" << vers;
 }
 
@@ -89,7 +89,8 @@ TEST(InitialiserPartie, DansLOrdreEtSansRienGarder) {
     ASSERT_EQ(tab.size(), 2u);
     EXPECT_EQ(tab[0].nourriture, 4);
     EXPECT_EQ(tab[1].nourriture, 1);
-    EXPECT_EQ(ouverture(tab[1], 0), 77);
+    EXPECT_EQ(*ouverture(tab[1], 0), 77);
+    EXPECT_EQ(ouverture(tab[1], 1), nullptr) << "no secret passage leads from 1 to 1";
     EXPECT_EQ(nombre_semis(), 2);
     effacer(chemin);
 }

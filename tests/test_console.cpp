@@ -115,7 +115,7 @@ TEST(LireEntier, DansUnFichier) {
 TEST(LireEntier, SurLEntreeStandardLeResteDeLaLigneEstJete) {
     remplacer_entree_standard("7 8\r\n\r\n  9 x\r\n" + zeros_31 + "1234\r\n5\n6\r\n");
     for (const std::int32_t attendu : {7, 9, 1, 5, 6})
-        EXPECT_EQ(lire_entier(entree_standard()), attendu);
+        EXPECT_EQ(lire_entier(), attendu);
 }
 
 TEST(LireEntier, SurLEntreeStandardLaFinTermineLeProgramme) {
@@ -123,7 +123,7 @@ TEST(LireEntier, SurLEntreeStandardLaFinTermineLeProgramme) {
         EXPECT_EQ(sortie_jusqu_a_la_fin(
                       [&] {
                           remplacer_entree_standard(octets);
-                          lire_entier(entree_standard());
+                          lire_entier();
                       },
                       0),
                   "\r\n");
@@ -140,7 +140,7 @@ TEST(LireEntier, UnJetonQuiNEstPasUnEntierEstFatal) {
         EXPECT_EQ(sortie_jusqu_a_la_fin(
                       [&] {
                           remplacer_entree_standard(std::string(jeton) + "\r\n");
-                          lire_entier(entree_standard());
+                          lire_entier();
                       },
                       1),
                   rapport("00401A10", "Saisie num\xE9rique incorrecte"))
@@ -347,8 +347,8 @@ TEST(LireEntierDeathTest, TropGrandOuMalFormeDansUnFichier) {
 }
 
 TEST(LireEntier, NombreAChevalSurDeuxBlocsDuFichier) {
-    // The file is read in blocks of 256 KiB: this number spans two of them.
-    const std::string nom = fichier_temporaire(std::string((1 << 18) - 3, ' ') + "123456 7");
+    // The file is read in blocks: this number spans two of them.
+    const std::string nom = fichier_temporaire(std::string(TAILLE_BLOC_FICHIER - 3, ' ') + "123456 7");
     T_FLUX flux;
     ASSERT_TRUE(ouvrir_fichier(nom, flux));
     EXPECT_EQ(lire_entier(flux), 123456);
