@@ -8,13 +8,13 @@
 // labyrinth, and an action that no room can answer asks nothing.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <filesystem>
+#include <fstream>
 
 #include "U_CHAT.h"
 #include "U_GRAPH.h"
@@ -31,15 +31,15 @@ namespace {
 
 struct T_LABYRINTHE {
     const char* nom;
-    std::string_view octets;
+    std::string octets;
 };
 
-// Short names, easy for the fuzzer to type: the two samples, a single room
-// whose flap and secret passage lead back into it, and a labyrinth whose
+// Short names, easy for the fuzzer to type: two of the samples, a single
+// room whose flap and secret passage lead back into it, and a labyrinth whose
 // room 1 has a secret passage but no flap and room 2 no way out at all.
 const T_LABYRINTHE LABYRINTHES[] = {
-    {"1", "8\r\n1 2\r\n3\r\n4\r\n5\r\n3 6\r\n0\r\n\r\n5\r\n7\r\n\r\n\r\n\r\n\r\n\r\n7\r\n0\r\n"},
-    {"2", "4\r\n1\r\n2\r\n0 3\r\n\r\n\r\n3\r\n\r\n1\r\n"},
+    {"1", contenu_du_fichier(CHAT_SOURIS_LABYRINTHES "/laby1.txt")},
+    {"2", contenu_du_fichier(CHAT_SOURIS_LABYRINTHES "/laby2.txt")},
     {"3", "1\r\n0\r\n0\r\n"},
     {"4", "3\r\n1\r\n\r\n\r\n\r\n2\r\n\r\n"},
 };
@@ -61,10 +61,8 @@ void effacer_dossier() { effacer(dossier_essai); }
 void preparer_dossier() {
     dossier_essai = dossier_temporaire();
     for (const T_LABYRINTHE& laby : LABYRINTHES) {
-        std::FILE* fichier = std::fopen((dossier_essai + '/' + laby.nom).c_str(), "wb");
-        exiger(fichier != nullptr, "a labyrinth can be written");
-        std::fwrite(laby.octets.data(), 1, laby.octets.size(), fichier);
-        std::fclose(fichier);
+        exiger(!laby.octets.empty(), "the sample labyrinths can be read");
+        std::ofstream(dossier_essai + '/' + laby.nom, std::ios::binary) << laby.octets;
     }
     std::filesystem::create_directory(dossier_essai + '/' + DOSSIER);
     std::error_code erreur;

@@ -19,19 +19,12 @@ const T_CAS_NIVEAU cas_niveaux[] = {
     {'E', {15, 1, 2.5, 0}},
 };
 
-void attendre_chat(const T_CHAT& obtenu, const T_CHAT& attendu, char lettre) {
-    EXPECT_EQ(obtenu.fatigue, attendu.fatigue) << lettre;
-    EXPECT_EQ(obtenu.reserve, attendu.reserve) << lettre;
-    EXPECT_EQ(obtenu.taille, attendu.taille) << lettre;
-    EXPECT_EQ(obtenu.salle, attendu.salle) << lettre;
-}
-
 TEST(InitChat, LesQuatreNiveauxDansLesDeuxCasses) {
     for (const T_CAS_NIVEAU& cas : cas_niveaux) {
         for (const char lettre : {cas.lettre, static_cast<char>(std::tolower(cas.lettre))}) {
             T_CHAT chat{77, 7, 3, 9};   // a cat left in room 9 by the last game
             init_chat(chat, lettre);
-            attendre_chat(chat, cas.chat, lettre);
+            attendre_chat(chat, cas.chat, std::string(1, lettre));
         }
     }
 }
@@ -40,7 +33,7 @@ TEST(InitChat, UneAutreLettreNeChangeRien) {
     for (const char lettre : {'x', 'Q', '\r', '\0', ' '}) {
         T_CHAT chat{1.5, 2, 3, 4};
         init_chat(chat, lettre);
-        attendre_chat(chat, {1.5, 2, 3, 4}, lettre);
+        attendre_chat(chat, {1.5, 2, 3, 4}, std::string(1, lettre));
     }
 }
 

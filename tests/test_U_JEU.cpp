@@ -53,13 +53,6 @@ std::string avec_reponses(const std::string& reponses, F&& action) {
     return sortie;
 }
 
-void attendre_chat(const T_CHAT& obtenu, const T_CHAT& attendu, const std::string& cas) {
-    EXPECT_EQ(obtenu.fatigue, attendu.fatigue) << cas;
-    EXPECT_EQ(obtenu.reserve, attendu.reserve) << cas;
-    EXPECT_EQ(obtenu.taille, attendu.taille) << cas;
-    EXPECT_EQ(obtenu.salle, attendu.salle) << cas;
-}
-
 std::string rapport_chat(const T_CHAT& chat) { return sortie_de([&] { afficher_chat(chat); }); }
 
 struct T_CAS_QUANTITE {

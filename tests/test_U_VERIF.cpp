@@ -19,15 +19,18 @@ std::int64_t lignes_relevees(const T_RELEVE& releve) {
 
 // The checker must see the labyrinth the game plays, traps included.
 TEST(Releve, LeVerificateurLitLeLabyrintheQueLeJeuJoue) {
-    const std::vector<std::string> fichiers = {
-        "8\r\n1 2\r\n3\r\n4\r\n5\r\n3 6\r\n0\r\n\r\n5\r\n7\r\n\r\n\r\n\r\n\r\n\r\n7\r\n0\r\n",
+    std::vector<std::string> fichiers = {
         "3\r\n1 \r\n2\r\n0\r\n",        // a list carried onto the next line
         "3\n1\n2\n0\n",                 // bare line feeds
         "3\r\n1\r\n2\r\n0\r\n\r\n\r\n\r\n  ",   // a final line of blanks
         "3\r\n1\r2\r\n2\r\n0\r\n",      // a carriage return alone
         "3\r\n1\r\n2\x1a" "0 0\r\n",    // code 26 ends the file
     };
+    for (const char* echantillon : {"laby1", "laby2", "laby3", "laby4", "laby5"})
+        fichiers.push_back(
+            contenu_du_fichier(CHAT_SOURIS_LABYRINTHES "/" + std::string(echantillon) + ".txt"));
     for (const std::string& octets : fichiers) {
+        ASSERT_FALSE(octets.empty());
         T_FLUX flux = flux_de_texte(octets, false);
         T_MAT_LAB mat;
         std::int32_t n = 0;

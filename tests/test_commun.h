@@ -7,9 +7,20 @@
 #include <filesystem>
 #include <string>
 
+#include "U_CHAT.h"
 #include "U_GRAPH.h"
 #include "console.h"
 #include "outils_essai.h"
+
+// Expects the cat to be that one, field for field.
+inline void attendre_chat(const T_CHAT& obtenu, const T_CHAT& attendu, const std::string& cas) {
+    const auto texte = [](const T_CHAT& chat) {
+        return "{" + std::to_string(chat.fatigue) + ", " + std::to_string(chat.reserve) + ", " +
+               std::to_string(chat.taille) + ", " + std::to_string(chat.salle) + "}";
+    };
+    EXPECT_TRUE(meme_chat(obtenu, attendu))
+        << cas << ": the cat is " << texte(obtenu) << ", not " << texte(attendu);
+}
 
 // The labyrinth that these file bytes describe, read by the game's reader.
 inline T_MAT_LAB matrice_de(const std::string& octets, std::int32_t& n) {

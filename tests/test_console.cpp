@@ -118,18 +118,6 @@ TEST(LireEntier, SurLEntreeStandardLeResteDeLaLigneEstJete) {
         EXPECT_EQ(lire_entier(), attendu);
 }
 
-TEST(LireEntier, SurLEntreeStandardLaFinTermineLeProgramme) {
-    for (const char* octets : {"", "  \r\n\r\n", "\x1a" "12\r\n", "\r\n\x1a"}) {
-        EXPECT_EQ(sortie_jusqu_a_la_fin(
-                      [&] {
-                          remplacer_entree_standard(octets);
-                          lire_entier();
-                      },
-                      0),
-                  "\r\n");
-    }
-}
-
 TEST(LireEntier, UnJetonQuiNEstPasUnEntierEstFatal) {
     const char* jetons[] = {"2147483648", "-2147483649", "-$10", "abc", "7x", "$", "0x",
                             "x", "$-1", "+$1", "+", "-", "$123456789", "0x1g", "1.5",
@@ -176,18 +164,6 @@ TEST(LireCaractere, FinDuFichierDonneLeCode26) {
     EXPECT_EQ(lire_caractere(arret), CODE_FIN_DE_TEXTE);
 }
 
-TEST(LireCaractere, SurLEntreeStandardLaFinTermineLeProgramme) {
-    for (const char* octets : {"", "\x1a" "C\r\n"}) {
-        EXPECT_EQ(sortie_jusqu_a_la_fin(
-                      [&] {
-                          remplacer_entree_standard(octets);
-                          lire_caractere();
-                      },
-                      0),
-                  "\r\n");
-    }
-}
-
 struct T_CAS_LIGNE {
     std::string octets;
     std::vector<std::string> lues;
@@ -222,15 +198,43 @@ TEST(LireLigne, SurLEntreeStandardBorneeAuCheminLePlusLong) {
     EXPECT_EQ(lire_ligne(fichier), longue);
 }
 
-TEST(LireLigne, SurLEntreeStandardLaFinTermineLeProgramme) {
-    EXPECT_EQ(sortie_jusqu_a_la_fin(
-                  [] {
-                      remplacer_entree_standard("derniere");
-                      EXPECT_EQ(lire_ligne(), "derniere");   // a line cut by the end is an answer
-                      lire_ligne();
-                  },
-                  0),
-              "\r\n");
+// At the end of standard input, before any character of its answer, each
+// reader ends the program: a line end, then status 0.
+TEST(FinDeLEntreeStandard, ChaqueLecteurTermineLeProgramme) {
+    using T_LECTEUR = void (*)();
+    struct T_CAS {
+        const char* lecteur;
+        T_LECTEUR lire;
+        const char* octets;
+    };
+    const T_LECTEUR entier = [] { lire_entier(); };
+    const T_LECTEUR caractere = [] { lire_caractere(); };
+    const T_LECTEUR ligne = [] { lire_ligne(); };
+    // A line cut by the end is an answer: the reader that follows meets the end.
+    const T_LECTEUR deux_lignes = [] {
+        EXPECT_EQ(lire_ligne(), "derniere");
+        lire_ligne();
+    };
+    const T_CAS cas[] = {
+        {"entier", entier, ""},
+        {"entier", entier, "  \r\n\r\n"},
+        {"entier", entier, "\x1a" "12\r\n"},
+        {"entier", entier, "\r\n\x1a"},
+        {"caractere", caractere, ""},
+        {"caractere", caractere, "\x1a" "C\r\n"},
+        {"ligne", ligne, ""},
+        {"ligne", deux_lignes, "derniere"},
+    };
+    for (const T_CAS& un : cas) {
+        EXPECT_EQ(sortie_jusqu_a_la_fin(
+                      [&] {
+                          remplacer_entree_standard(un.octets);
+                          un.lire();
+                      },
+                      0),
+                  "\r\n")
+            << un.lecteur << " " << un.octets;
+    }
 }
 
 TEST(ErreurEs, TexteDeChaqueCode) {
