@@ -2,7 +2,7 @@
 """Counts the instructions of one game turn, under callgrind (Debian package
 valgrind), at two sizes: a turn must cost work proportional to n, not n x n.
 
-    python3 bench/cout_tour.py [--construction build] [--salles 1000 10000]
+    python3 bench/cout_tour.py [--construction build] [--salles 1000 NB_SALLES_MAX]
 
 The labyrinth is a chain of flaps 0 -> 1 -> ... -> n-1 with ten secret
 passages out of room 0. The game is played twice, with 1 and with 11 turns of
@@ -16,6 +16,8 @@ import re
 import subprocess
 import sys
 import tempfile
+
+from mise_en_place import nb_salles_max
 
 # Secret passages out of room 0.
 SECRETS = 10
@@ -48,7 +50,7 @@ def instructions(jeu, chemin, tours, dossier):
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     arguments.add_argument("--construction", default="build")
-    arguments.add_argument("--salles", type=int, nargs="*", default=[1000, 10000])
+    arguments.add_argument("--salles", type=int, nargs="*", default=[1000, nb_salles_max()])
     options = arguments.parse_args()
     jeu = os.path.join(options.construction, "chat_souris")
     with tempfile.TemporaryDirectory(prefix="chat_souris_tour_") as dossier:

@@ -5,7 +5,8 @@ machine's I/O floor and the least memory a matrix of two bits a cell needs.
     python3 bench/mise_en_place.py [--construction build] [--tours 5] [--salles N ...]
     python3 bench/mise_en_place.py --salles N --ecrire FICHIER
 
-For each size n (500, 2000 and 10000 unless --salles says otherwise) it writes
+For each size n (500, 2000 and NB_SALLES_MAX, 10000, unless --salles says
+otherwise) it writes
 a dense labyrinth (every room with a flap to every other room and 10 secret
 passages) into a temporary folder, records the game's listing of it once, then
 runs, in turn and alternating, each of:
@@ -53,8 +54,8 @@ TAILLE_TUBE = 1 << 20
 TOURS_MIN = 5
 # Reports a program's peak memory (Debian package time).
 MESUREUR = "/usr/bin/time"
-# The sizes measured by default; NB_SALLES_MAX is read from the game's sources.
-TAILLES = [500, 2000, 10000]
+# The sizes measured by default, with the largest a labyrinth may have.
+TAILLES = [500, 2000]
 # What the game and the checker may take beyond the matrix's two planes.
 MARGE_MEMOIRE = 16 << 20
 # The targets: processor time against the floor, the checker against the loader.
@@ -62,8 +63,9 @@ CIBLE_PLANCHER = 2.5
 CIBLE_VERIFICATEUR = 1.3
 
 
-def nb_salles_max(source):
-    """NB_SALLES_MAX as src/U_GRAPH.h names it."""
+def nb_salles_max():
+    """NB_SALLES_MAX as the game's src/U_GRAPH.h names it."""
+    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     with open(os.path.join(source, "src", "U_GRAPH.h")) as entete:
         for ligne in entete:
             if ligne.startswith("inline constexpr std::int32_t NB_SALLES_MAX"):
@@ -233,9 +235,11 @@ def main():
     arguments.add_argument("--tours", type=int, default=5,
                            help="runs of each program per size, alternating (at least %d)"
                            % TOURS_MIN)
-    arguments.add_argument("--salles", type=int, nargs="*", default=TAILLES,
-                           help="sizes to measure (default: %s; 10000 needs 2 GB in the "
-                                "temporary folder and takes a few minutes)" % TAILLES)
+    maximum = nb_salles_max()
+    arguments.add_argument("--salles", type=int, nargs="*", default=TAILLES + [maximum],
+                           help="sizes to measure (default: %s; %d needs 2 GB in the "
+                                "temporary folder and takes a minute)"
+                                % (TAILLES + [maximum], maximum))
     arguments.add_argument("--ecrire", metavar="FICHIER",
                            help="only write the dense labyrinth of the one size given")
     options = arguments.parse_args()
@@ -243,7 +247,6 @@ def main():
         if len(options.salles) != 1:
             sys.exit("--ecrire writes one labyrinth: give one size with --salles")
         return ecrire_labyrinthe(options.ecrire, options.salles[0])
-    maximum = nb_salles_max(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     if options.tours < TOURS_MIN:
         sys.exit("at least %d runs of each program" % TOURS_MIN)
     if not os.access(MESUREUR, os.X_OK):
