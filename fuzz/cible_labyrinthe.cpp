@@ -42,19 +42,6 @@ void verifier_matrice(const T_MAT_LAB& mat, std::int32_t n) {
                    "no passage leads to a room beyond the last");
 }
 
-// Loads the file's bytes; false when the game refuses them.
-bool charger(std::string_view octets, T_MAT_LAB& mat, std::int32_t& n) {
-    T_FLUX fichier = flux_de_texte(octets, false);
-    try {
-        lire_labyrinthe(fichier, mat, n);
-    } catch (const T_FIN_PROGRAMME& fin) {
-        exiger(fin.statut == 1, "a refused labyrinth ends with status 1");
-        return false;
-    }
-    exiger(regarder(fichier) == FIN_ENTREE, "the loader reads the file to its end");
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
@@ -68,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     if (annonce > NB_SALLES_ESSAI && annonce <= NB_SALLES_MAX) return -1;   // not kept
     T_MAT_LAB mat;
     std::int32_t n = 0;
-    const bool charge = charger(fichier, mat, n);
+    const bool charge = charger_comme_le_jeu(fichier, mat, n);
     if (charge) {
         verifier_matrice(mat, n);
         afficher_matrice(mat, n);
@@ -78,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
                                   std::string(fichier);
         T_MAT_LAB mat_suivi;
         std::int32_t n_suivi = 0;
-        exiger(charger(suivi, mat_suivi, n_suivi) == charge &&
+        exiger(charger_comme_le_jeu(suivi, mat_suivi, n_suivi) == charge &&
                    (!charge || (n_suivi == n && memes_matrices(mat_suivi, mat))),
                "nothing after a code 26 is read");
     }

@@ -22,18 +22,6 @@ namespace {
 constexpr std::int32_t NB_SALLES_ESSAI = 100;
 const std::string NOM = "laby.txt";
 
-// The game's own reading of the bytes; false when it refuses them.
-bool lu_par_le_jeu(std::string_view octets, T_MAT_LAB& mat) {
-    T_FLUX fichier = flux_de_texte(octets, false);
-    std::int32_t n = 0;
-    try {
-        lire_labyrinthe(fichier, mat, n);
-    } catch (const T_FIN_PROGRAMME&) {
-        return false;
-    }
-    return true;
-}
-
 // The continuation bytes a UTF-8 lead byte announces, or -1 when it leads nothing.
 int suites_utf8(unsigned char c) {
     if (c < 0x80) return 0;
@@ -112,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     const T_LABY_LU lu = lire_labyrinthe_en_memoire(fichier);
     if (lu.n > NB_SALLES_ESSAI) return -1;   // not kept
     T_MAT_LAB mat_du_jeu;
-    if (lu_par_le_jeu(fichier, mat_du_jeu))
+    std::int32_t n = 0;
+    if (charger_comme_le_jeu(fichier, mat_du_jeu, n))
         exiger(!lu.releve.refuse && memes_matrices(lu.mat, mat_du_jeu),
                "the checker reads the labyrinth the game plays");
     T_SORTIE_TEXTE rapport{-1, {}};

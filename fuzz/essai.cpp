@@ -19,3 +19,15 @@ void exiger(bool condition, const char* quoi) {
     std::fprintf(stderr, "fault in the game: %s\n", quoi);
     std::abort();
 }
+
+bool charger_comme_le_jeu(std::string_view octets, T_MAT_LAB& mat, std::int32_t& n) {
+    T_FLUX fichier = flux_de_texte(octets, false);
+    try {
+        lire_labyrinthe(fichier, mat, n);
+    } catch (const T_FIN_PROGRAMME& fin) {
+        exiger(fin.statut == 1, "a refused labyrinth ends with status 1");
+        return false;
+    }
+    exiger(regarder(fichier) == FIN_ENTREE, "the loader reads the file to its end");
+    return true;
+}
