@@ -54,3 +54,15 @@ int ouvrir_en_lecture(const std::string& nom, int& numero);
 // Closes the descriptor; 0, or the system's error number. An interrupted
 // close has closed it all the same.
 int fermer_descripteur(int descripteur);
+
+// What remplacer_fichier returns when nom is something other than a regular
+// file (a folder, a device, a pipe, a link): no system error number is -1.
+inline constexpr int PAS_UN_FICHIER_ORDINAIRE = -1;
+
+// Writes every byte into the new file provisoire (which must not exist),
+// pushes it to the disk, then puts it in the place of the file nom in one
+// step, so that nom is never left half written. Returns 0, the system's
+// error number (provisoire is then removed), or PAS_UN_FICHIER_ORDINAIRE,
+// nom then left as it is.
+int remplacer_fichier(const std::string& nom, const std::string& provisoire, const char* octets,
+                      std::size_t taille);
