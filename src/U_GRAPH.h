@@ -64,6 +64,14 @@ inline std::int32_t bit_suivant(const T_MOT* ligne, std::size_t mots, std::int32
     return static_cast<std::int32_t>(m) * BITS_PAR_MOT + std::countr_zero(reste);
 }
 
+// True when a passage of this kind leads from the room to another room.
+inline bool mene_ailleurs(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t salle) {
+    const T_MOT* ligne = ligne_de(mat, genre, salle);
+    std::int32_t j = bit_suivant(ligne, mat.mots_par_ligne, 0);
+    if (j == salle) j = bit_suivant(ligne, mat.mots_par_ligne, salle + 1);
+    return j < mat.cote;
+}
+
 // The cell from room i to room j, as the game has always described it.
 inline T_PASSAGE cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
     const bool chatiere = bit_de(ligne_de(mat, T_GENRE::chatiere, i), j);

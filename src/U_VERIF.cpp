@@ -100,14 +100,6 @@ std::vector<const T_SORTE_RELEVEE*> sortes_relevees(const T_RELEVE& releve) {
     return sortes;
 }
 
-// True when a passage of this kind leads from the room to another room.
-bool sort_par(const T_MAT_LAB& mat, std::int32_t salle, T_GENRE genre) {
-    const T_MOT* ligne = ligne_de(mat, genre, salle);
-    std::int32_t j = bit_suivant(ligne, mat.mots_par_ligne, 0);
-    if (j == salle) j = bit_suivant(ligne, mat.mots_par_ligne, salle + 1);
-    return j < mat.cote;
-}
-
 std::int64_t passages(const std::vector<T_MOT>& plan) {
     std::int64_t total = 0;
     for (const T_MOT mot : plan) total += std::popcount(mot);
@@ -172,7 +164,8 @@ T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets) {
 
 std::string raison_illisible(int numero) {
     switch (numero) {
-        case 0: return "ce n'est pas un fichier ordinaire (un dossier, un tube, un périphérique)";
+        case PAS_UN_FICHIER_ORDINAIRE:
+            return "ce n'est pas un fichier ordinaire (un dossier, un tube, un périphérique)";
         case ENOENT: return "fichier introuvable";
         case EACCES: case EPERM: return "lecture refusée";
         default: return "lecture impossible (erreur système " + std::to_string(numero) + ")";
@@ -197,7 +190,7 @@ void vider(T_SORTIE_TEXTE& sortie) {
 }
 
 bool sans_issue(const T_MAT_LAB& mat, std::int32_t salle) {
-    return !sort_par(mat, salle, T_GENRE::chatiere) && !sort_par(mat, salle, T_GENRE::secret);
+    return !mene_ailleurs(mat, T_GENRE::chatiere, salle) && !mene_ailleurs(mat, T_GENRE::secret, salle);
 }
 
 std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
@@ -236,7 +229,7 @@ void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_
     std::int64_t atteintes_en_secret = 0;
     for (std::int32_t k = 0; k < mat.cote; ++k) {
         quittees_en_secret +=
-            !sort_par(mat, k, T_GENRE::chatiere) && sort_par(mat, k, T_GENRE::secret);
+            !mene_ailleurs(mat, T_GENRE::chatiere, k) && mene_ailleurs(mat, T_GENRE::secret, k);
         atteintes_en_secret +=
             toutes[static_cast<std::size_t>(k)] && !par_chatieres[static_cast<std::size_t>(k)];
     }

@@ -33,8 +33,9 @@ struct T_SORTIE_TEXTE {
     std::string tampon;
 };
 // Reads the named file with the game's reader, noting every detail; false
-// with the system's error number when it cannot be read, 0 when it is no
-// regular file (a folder, a pipe, a device).
+// with the system's error number when it cannot be read, or
+// PAS_UN_FICHIER_ORDINAIRE when it is no regular file (a folder, a pipe, a
+// device).
 bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero);
 // The same reading of bytes held in memory.
 T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets);

@@ -227,7 +227,7 @@ bool ouvrir_flux(const std::string& nom, T_FLUX& flux, int& numero) {
 bool ouvrir_fichier(const std::string& nom, T_FLUX& flux) {
     int numero = 0;
     if (ouvrir_flux(nom, flux, numero)) return true;
-    if (numero != 0) erreur_es(code_erreur_systeme(numero), LIEU_OUVERTURE);
+    if (numero != PAS_UN_FICHIER_ORDINAIRE) erreur_es(code_erreur_systeme(numero), LIEU_OUVERTURE);
     return false;
 }
 

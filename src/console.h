@@ -89,7 +89,8 @@ T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard);
 // True when a regular file has that name (a folder or a device does not count).
 bool fichier_existe(const std::string& nom);
 // Opens the named regular file for the readers into flux; false with the
-// system's error number, or 0 when what opened is no regular file.
+// system's error number, or PAS_UN_FICHIER_ORDINAIRE (systeme.h) when what
+// opened is no regular file.
 bool ouvrir_flux(const std::string& nom, T_FLUX& flux, int& numero);
 // The same for the game: a failure is fatal, and false only tells that what
 // opened is no regular file (it was swapped since it was checked).

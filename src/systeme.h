@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <string>
 
+// What stands for a system error number when a name is something other than
+// a regular file (a folder, a device, a pipe, a link): no error number is -1.
+inline constexpr int PAS_UN_FICHIER_ORDINAIRE = -1;
+
 // The standard descriptors, as lire_descripteur and ecrire_descripteur take them.
 inline constexpr int DESCRIPTEUR_ENTREE = 0;
 inline constexpr int DESCRIPTEUR_SORTIE = 1;
@@ -46,9 +50,9 @@ std::size_t longueur_chemin_max();
 bool est_fichier_ordinaire(const std::string& nom);
 
 // Opens the named file for reading, without waiting on it: its descriptor,
-// or -1 with numero set to the system's error number, or to 0 when what
-// opened is no regular file (a name swapped for a pipe or a device since it
-// was checked), which is closed again.
+// or -1 with numero set to the system's error number, or to
+// PAS_UN_FICHIER_ORDINAIRE when what opened is no regular file (a name
+// swapped for a pipe or a device since it was checked), closed again.
 int ouvrir_en_lecture(const std::string& nom, int& numero);
 
 // Opens the named file for writing, made if need be and emptied: its
@@ -58,3 +62,11 @@ int ouvrir_en_ecriture(const std::string& nom, int& numero);
 // Closes the descriptor; 0, or the system's error number. An interrupted
 // close has closed it all the same.
 int fermer_descripteur(int descripteur);
+
+// Writes every byte into the new file provisoire (which must not exist),
+// pushes it to the disk, then puts it in the place of the file nom in one
+// step, so that nom is never left half written. Returns 0, the system's
+// error number (provisoire is then removed), or PAS_UN_FICHIER_ORDINAIRE,
+// nom then left as it is.
+int remplacer_fichier(const std::string& nom, const std::string& provisoire, const char* octets,
+                      std::size_t taille);

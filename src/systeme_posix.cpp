@@ -3,6 +3,7 @@
 #include <climits>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -159,7 +160,7 @@ int ouvrir_en_lecture(const std::string& nom, int& numero) {
     struct stat etat {};
     const bool lu = ::fstat(descripteur, &etat) == 0;
     if (lu && S_ISREG(etat.st_mode)) return descripteur;
-    numero = lu ? 0 : errno;
+    numero = lu ? PAS_UN_FICHIER_ORDINAIRE : errno;
     ::close(descripteur);
     return -1;
 }
@@ -172,4 +173,20 @@ int ouvrir_en_ecriture(const std::string& nom, int& numero) {
 
 int fermer_descripteur(int descripteur) {
     return ::close(descripteur) == 0 || errno == EINTR ? 0 : errno;
+}
+
+int remplacer_fichier(const std::string& nom, const std::string& provisoire, const char* octets,
+                      std::size_t taille) {
+    struct stat etat {};
+    if (::lstat(nom.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode))
+        return PAS_UN_FICHIER_ORDINAIRE;
+    const int descripteur =
+        ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descripteur < 0) return errno;
+    int numero = ecrire_descripteur(descripteur, octets, taille);
+    if (numero == 0 && ::fsync(descripteur) != 0) numero = errno;
+    if (::close(descripteur) != 0 && numero == 0 && errno != EINTR) numero = errno;
+    if (numero == 0 && std::rename(provisoire.c_str(), nom.c_str()) != 0) numero = errno;
+    if (numero != 0) ::unlink(provisoire.c_str());
+    return numero;
 }

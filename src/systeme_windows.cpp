@@ -95,13 +95,13 @@ int ouvrir_en_lecture(const std::string& nom, int& numero) {
     const int descripteur = _open(nom.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (descripteur < 0) {
         // A folder does not open here at all: it is no regular file, as elsewhere.
-        numero = errno == EACCES && !est_fichier_ordinaire(nom) ? 0 : errno;
+        numero = errno == EACCES && !est_fichier_ordinaire(nom) ? PAS_UN_FICHIER_ORDINAIRE : errno;
         return -1;
     }
     struct _stat64 etat {};
     const bool lu = _fstat64(descripteur, &etat) == 0;
     if (lu && (etat.st_mode & _S_IFMT) == _S_IFREG) return descripteur;
-    numero = lu ? 0 : errno;
+    numero = lu ? PAS_UN_FICHIER_ORDINAIRE : errno;
     _close(descripteur);
     return -1;
 }
@@ -114,3 +114,23 @@ int ouvrir_en_ecriture(const std::string& nom, int& numero) {
 }
 
 int fermer_descripteur(int descripteur) { return _close(descripteur) == 0 ? 0 : errno; }
+
+int remplacer_fichier(const std::string& nom, const std::string& provisoire, const char* octets,
+                      std::size_t taille) {
+    struct _stat64 etat {};
+    if (_stat64(nom.c_str(), &etat) == 0 && (etat.st_mode & _S_IFMT) != _S_IFREG)
+        return PAS_UN_FICHIER_ORDINAIRE;
+    const int descripteur = _open(provisoire.c_str(),
+                                  _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                                  _S_IREAD | _S_IWRITE);
+    if (descripteur < 0) return errno;
+    int numero = ecrire_descripteur(descripteur, octets, taille);
+    if (numero == 0 && _commit(descripteur) != 0) numero = errno;
+    if (_close(descripteur) != 0 && numero == 0) numero = errno;
+    // Unlike rename, MoveFileEx may put a file in the place of another.
+    if (numero == 0 && !MoveFileExA(provisoire.c_str(), nom.c_str(),
+                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        numero = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    if (numero != 0) _unlink(provisoire.c_str());
+    return numero;
+}

@@ -16,7 +16,8 @@ echec=0
 # The programs' file names end in .exe on Windows.
 exe=${4:-}
 for fichier in games/chat_souris$exe bin/verifier_labyrinthe$exe share/man/man6/chat_souris.6 \
-               share/man/man1/verifier_labyrinthe.1; do
+               share/man/man1/verifier_labyrinthe.1 bin/generer_labyrinthe$exe \
+               share/man/man1/generer_labyrinthe.1; do
   [ -f "$prefixe/$fichier" ] || { echo "missing: $fichier"; echec=1; }
 done
 donnees=$prefixe/share/games/chat_souris/labyrinthes
@@ -27,6 +28,10 @@ for laby in "$source"/labyrinthes/*.txt; do
   $lanceur "$prefixe/bin/verifier_labyrinthe$exe" "$donnees/$nom" >/dev/null ||
     { echo "installed checker on $nom: status $?"; echec=1; }
 done
+# The installed maker writes a labyrinth the installed checker finds nothing in.
+$lanceur "$prefixe/bin/generer_labyrinthe$exe" --graine 7 "$prefixe/nouveau.txt" &&
+  $lanceur "$prefixe/bin/verifier_labyrinthe$exe" "$prefixe/nouveau.txt" >/dev/null ||
+  { echo "installed maker and checker: status $?"; echec=1; }
 # The installed game plays an installed labyrinth named by its full path; the
 # end of its answers, at the level question, ends it with status 0.
 sortie=$(printf 'c\n%s\n' "$donnees/laby1.txt" | $lanceur "$prefixe/games/chat_souris$exe")

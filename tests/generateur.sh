@@ -1,0 +1,162 @@
+#!/bin/sh
+# The labyrinth maker end to end: what it writes where, its command line and
+# its statuses.
+#   generateur.sh MAKER CASE SYSTEM VERSION
+# CASE: graine_fixe, graine_tiree, fichier, aide, version, arguments_faux,
+# hors_limites, ecriture_impossible. SYSTEM is CMake's name of the system
+# the maker was built for, VERSION the project's version.
+# CHAT_SOURIS_LANCEUR, when set, is a command the maker is run under.
+set -u
+generateur=$1
+# The maker is run from a folder of its own: a relative path must still name it.
+case $generateur in /*) ;; *) generateur=$(pwd)/$generateur ;; esac
+cas=$2
+systeme=$3
+version=$4
+# The bytes of --salles 12 --graine 7, the same on every build.
+graine_7=$(cd "$(dirname "$0")" && pwd)/generateur/salles_12_graine_7.txt
+lanceur=${CHAT_SOURIS_LANCEUR:-}
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+cd "$dossier" || exit 1
+echec=0
+echouer() { echo "$*"; echec=1; }
+
+# generer ARGUMENT...: one run, its standard output in sortie, its error
+# output in erreurs, its exit status in $statut.
+generer() {
+  $lanceur "$generateur" "$@" >sortie 2>erreurs
+  statut=$?
+}
+# termine STATUS [ERROR_LINE]: the last run ended with that status and wrote
+# exactly that line on the error output (nothing without it).
+termine() {
+  [ "$statut" = "$1" ] || echouer "exit status $statut, expected $1"
+  if [ -n "${2:-}" ]; then
+    printf '%s\n' "$2" | cmp -s - erreurs || { echouer "expected on the error output: $2"; cat erreurs; }
+  elif [ -s erreurs ]; then
+    echouer "unexpected error output:"; cat erreurs
+  fi
+}
+sans_sortie() { [ -s sortie ] && { echouer "unexpected standard output:"; head -c 300 sortie; }; }
+# refuse ARGUMENT...: the command line is wrong, said in one usage line.
+refuse() {
+  generer "$@"
+  termine 2 "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]"
+  sans_sortie
+}
+# hors_bornes LINE ARGUMENT...: a number out of its bounds, said in that line.
+hors_bornes() {
+  ligne=$1
+  shift
+  generer "$@" laby.txt
+  termine 2 "$ligne"
+  sans_sortie
+  [ -e laby.txt ] && echouer "laby.txt written for $*"
+}
+
+case $cas in
+  graine_fixe)
+    for arguments in "--salles 12 --graine 7" "--graine 7" "--secrets 4 --graine 7"; do
+      # $arguments is split into words on purpose.
+      generer $arguments
+      termine 0
+      cmp sortie "$graine_7" || echouer "$arguments: not the bytes recorded"
+    done ;;
+  graine_tiree)
+    generer --salles 30
+    [ "$statut" = 0 ] || echouer "exit status $statut, expected 0"
+    [ "$(wc -l <erreurs)" = 1 ] && grep -Eqx 'graine [0-9]+' erreurs ||
+      { echouer "expected one line 'graine N' on the error output:"; cat erreurs; }
+    mv sortie premier
+    generer --salles 30 --graine "$(sed 's/^graine //' erreurs)"
+    termine 0
+    cmp sortie premier || echouer "the seed said does not make the same labyrinth" ;;
+  fichier)
+    printf 'un autre labyrinthe\r\n' >laby.txt
+    for arguments in "--salles 12 --graine 7 laby.txt" "laby.txt --graine 7"; do
+      generer $arguments
+      termine 0
+      sans_sortie
+      cmp laby.txt "$graine_7" || echouer "$arguments: laby.txt does not hold the labyrinth"
+      printf 'un autre labyrinthe\r\n' >laby.txt
+    done
+    [ "$(ls)" = "$(printf 'erreurs\nlaby.txt\nsortie')" ] || { echouer "files left:"; ls; } ;;
+  aide)
+    generer --help
+    termine 0
+    head -n 1 sortie | grep -q '^usage : generer_labyrinthe ' || echouer "no usage line first"
+    grep -q 'graine' sortie || echouer "the seed is not told"
+    od -An -c sortie | grep -q '\\r' && echouer "a carriage return in the help"
+    [ "$(tail -c 1 sortie | od -An -c | tr -d ' ')" = '\n' ] || echouer "the help does not end its line" ;;
+  version)
+    generer --version
+    termine 0
+    printf 'generer_labyrinthe (chat_souris) %s\n' "$version" | cmp -s - sortie ||
+      { echouer "unexpected version text:"; cat sortie; } ;;
+  arguments_faux)
+    refuse --salle 3
+    refuse --salles
+    refuse --salles x
+    refuse --salles -3
+    refuse --salles +3
+    refuse --secrets 1.5
+    refuse --graine
+    refuse --salles 3 --salles 4
+    refuse un.txt deux.txt
+    refuse -
+    refuse ''
+    refuse --help --version
+    refuse --version laby.txt
+    [ -e laby.txt ] && echouer "laby.txt written on a wrong command line" ;;
+  hors_limites)
+    hors_bornes "generer_labyrinthe: --salles 0 : de 1 à 10000 salles" --salles 0
+    hors_bornes "generer_labyrinthe: --salles 10001 : de 1 à 10000 salles" --salles 10001
+    hors_bornes "generer_labyrinthe: --salles 99999999999999999999 : de 1 à 10000 salles" \
+      --salles 99999999999999999999
+    hors_bornes "generer_labyrinthe: --secrets 1 : de 0 à 0 passages secrets pour 1 salle" \
+      --salles 1 --secrets 1
+    hors_bornes "generer_labyrinthe: --secrets 133 : de 0 à 132 passages secrets pour 12 salles" \
+      --secrets 133
+    hors_bornes "generer_labyrinthe: --graine 18446744073709551616 : de 0 à 18446744073709551615" \
+      --graine 18446744073709551616
+    # The bounds themselves are taken.
+    for arguments in "--salles 1" "--salles 1 --secrets 0" "--salles 10000" "--secrets 132" \
+                     "--secrets 0"; do
+      generer $arguments --graine 1
+      termine 0
+      [ -s sortie ] || echouer "$arguments: nothing written"
+    done
+    for graine in 0 18446744073709551615; do
+      generer --graine $graine
+      termine 0
+    done ;;
+  ecriture_impossible)
+    generer --graine 7 absent/laby.txt
+    termine 2 "generer_labyrinthe: absent/laby.txt: dossier introuvable"
+    mkdir salles
+    generer --graine 7 salles
+    termine 2 "generer_labyrinthe: salles: ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien)"
+    printf 'un autre labyrinthe\r\n' >laby.txt
+    printf 'reste' >laby.txt.tmp
+    generer --graine 7 laby.txt
+    termine 2 "generer_labyrinthe: laby.txt: laby.txt.tmp existe déjà : effacez-le s'il reste d'une écriture interrompue"
+    [ "$(cat laby.txt.tmp)" = reste ] || echouer "laby.txt.tmp was changed"
+    printf 'un autre labyrinthe\r\n' | cmp -s - laby.txt || echouer "laby.txt was changed"
+    sans_sortie
+    if [ "$systeme" = Linux ]; then
+      ln -s laby.txt lien.txt
+      generer --graine 7 lien.txt
+      termine 2 "generer_labyrinthe: lien.txt: ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien)"
+      [ -L lien.txt ] || echouer "the link was replaced"
+      $lanceur "$generateur" --graine 7 >/dev/full 2>erreurs
+      statut=$?
+      termine 2 "generer_labyrinthe: sortie standard: disque plein"
+      # The reader of the pipe is gone long before the last of 150 kB is written.
+      { $lanceur "$generateur" --salles 10000 --graine 7 2>erreurs; echo $? >statut; } | head -c 1 >/dev/null
+      statut=$(cat statut)
+      termine 2 "generer_labyrinthe: sortie standard: la sortie est fermée"
+    fi ;;
+  *) echo "unknown case $cas"; exit 1 ;;
+esac
+exit $echec

@@ -1,0 +1,38 @@
+#!/bin/sh
+# The game sets up a game on labyrinths the maker writes: for each seed, the
+# game, answered c, the file's name, F and an empty line, lists n rows of
+# the matrix, asks for the level, and ends with status 0 at the end of its
+# answers.
+#   generateur_jouable.sh MAKER GAME ROOMS SEEDS
+# CHAT_SOURIS_LANCEUR, when set, is a command both programs are run under.
+set -u
+generateur=$1
+jeu=$2
+salles=$3
+graines=$4
+lanceur=${CHAT_SOURIS_LANCEUR:-}
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+echec=0
+graine=1
+while [ "$graine" -le "$graines" ]; do
+  laby=$dossier/laby.txt
+  rm -f "$laby"
+  $lanceur "$generateur" --salles "$salles" --graine "$graine" "$laby" ||
+    { echo "graine $graine: the maker ended with status $?"; exit 1; }
+  printf 'c\n%s\nF\n\n' "$laby" | $lanceur "$jeu" >"$dossier/sortie"
+  statut=$?
+  [ "$statut" = 0 ] || { echo "graine $graine: the game ended with status $statut"; echec=1; }
+  # The rows listed after the file question, then the line that follows them.
+  suite=$(tr -d '\r' <"$dossier/sortie" | awk '
+    liste && /^\(/ { lignes++; next }
+    liste { print lignes + 0; print; exit }
+    /Entrer le nom du fichier/ { liste = 1 }')
+  attendu=$(printf '%s\n%s' "$salles" "veuillez entrer un niveau de difficulte: facile(F),moyen(M),dur(D),expert(E)")
+  case $suite in
+    "$attendu"*) ;;
+    *) echo "graine $graine: expected $salles rows, then the level question; got:"; echo "$suite"; echec=1 ;;
+  esac
+  graine=$((graine + 1))
+done
+exit $echec

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "U_GENERE.h"
+#include "U_VERIF.h"
+
+namespace {
+
+constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
+
+// A labyrinth as a file holds it, with the plan being that file's reading.
+T_LABY_GENERE tel_que_lu(const std::string& octets) {
+    return {lire_labyrinthe_en_memoire(octets).mat, octets};
+}
+
+}  // namespace
+
+// From the smallest labyrinth to the largest, with the secret passages an
+// author gets by default: every one passes its own checks, and a seed
+// always makes the same bytes and another seed another labyrinth.
+TEST(Generation, ChaqueTailleDonneUnLabyrintheSansDefautToujoursLeMeme) {
+    struct T_TAILLE {
+        std::int32_t salles;
+        std::uint64_t graines;
+    };
+    const std::vector<T_TAILLE> tailles = {{1, 20}, {2, 20}, {4, 20}, {30, 20}, {500, 3},
+                                           {NB_SALLES_MAX, 1}};
+    for (const T_TAILLE& taille : tailles) {
+        std::set<std::string> differents;
+        for (std::uint64_t g = 0; g < taille.graines; ++g) {
+            const T_DEMANDE_LABY demande{taille.salles, secrets_par_defaut(taille.salles),
+                                         GRAINE_MAX - g * 1000003};
+            const T_LABY_GENERE laby = generer_labyrinthe(demande);
+            EXPECT_EQ(defaut_du_labyrinthe(laby, demande), "")
+                << taille.salles << " salles, graine " << demande.graine;
+            EXPECT_EQ(generer_labyrinthe(demande).octets, laby.octets)
+                << taille.salles << " salles, graine " << demande.graine;
+            differents.insert(laby.octets);
+        }
+        if (taille.salles >= 30) {
+            EXPECT_EQ(differents.size(), taille.graines) << taille.salles;
+        }
+    }
+}
+
+// Every number of secret passages an author may ask for, on twenty seeds:
+// none, the fewest that leave a dead end, half the cells and just over
+// (where the cells left empty are drawn instead, and a dead end must keep
+// its way back), and every cell.
+TEST(Generation, DeZeroPassageSecretAToutesLesCellules) {
+    struct T_CAS {
+        std::int32_t salles;
+        std::int32_t secrets;
+    };
+    const std::vector<T_CAS> cas = {{2, 0},  {2, 2},   {3, 6},    {4, 0},    {4, 1},
+                                    {4, 6},  {4, 7},   {4, 12},   {30, 0},   {30, 435},
+                                    {30, 436}, {30, 870}, {500, 249500}};
+    constexpr std::uint64_t GRAINES = 20;
+    for (const T_CAS& c : cas) {
+        for (std::uint64_t graine = 0; graine < GRAINES; ++graine) {
+            const T_DEMANDE_LABY demande{c.salles, c.secrets, graine};
+            EXPECT_EQ(defaut_du_labyrinthe(generer_labyrinthe(demande), demande), "")
+                << c.salles << " salles, " << c.secrets << " passages secrets, graine " << graine;
+        }
+    }
+}
+
+// One room has nowhere to lead a secret passage: by default it gets none.
+TEST(Generation, LesPassagesSecretsParDefautEtAuPlus) {
+    struct T_CAS {
+        std::int32_t salles;
+        std::int32_t par_defaut;
+        std::int32_t au_plus;
+    };
+    const std::vector<T_CAS> cas = {
+        {1, 0, 0}, {2, 1, 2}, {5, 1, 20}, {12, 4, 132}, {NB_SALLES_MAX, 3333, 99990000}};
+    for (const T_CAS& c : cas) {
+        EXPECT_EQ(secrets_par_defaut(c.salles), c.par_defaut) << c.salles;
+        EXPECT_EQ(secrets_max(c.salles), c.au_plus) << c.salles;
+    }
+}
+
+// Each promise the checks keep is broken once, in a file the game would
+// still read without complaint wherever the checker has nothing to say.
+TEST(Generation, LesVerificationsTrouventChaqueDefaut) {
+    // Room 3, which the flap from room 1 leads into, is left only through
+    // its secret passage back to room 0.
+    const std::string bon = "4\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n";
+    struct T_CAS {
+        const char* nom;
+        std::string octets;
+        T_DEMANDE_LABY demande;
+        std::string attendu;   // in the reason given, empty: no reason
+    };
+    const std::vector<T_CAS> cas = {
+        {"sans defaut", bon, {4, 1, 0}, ""},
+        {"un blanc en fin de ligne", "4\r\n1 \r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n", {4, 1, 0},
+         "le vérificateur trouve : labyrinthe:2: un blanc"},
+        {"des fins de ligne LF", "4\n1\n2 3\n0\n\n\n\n\n0\n", {4, 1, 0},
+         "le vérificateur trouve : labyrinthe:1: fin de ligne Unix"},
+        {"une salle sans issue", "4\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n\r\n", {4, 0, 0},
+         "sans issue"},
+        {"une salle hors d'atteinte", "4\r\n1\r\n0\r\n3\r\n2\r\n\r\n\r\n\r\n\r\n", {4, 0, 0},
+         "inaccessible"},
+        {"une ligne vide de trop", bon + "\r\n", {4, 1, 0}, "forme sans piège"},
+        {"sans le bloc des passages secrets", "4\r\n1\r\n2 3\r\n0\r\n0\r\n", {4, 0, 0},
+         "forme sans piège"},
+        {"deux blancs entre deux nombres", "4\r\n1\r\n2  3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n",
+         {4, 1, 0}, "forme sans piège"},
+        {"un autre nombre de salles", bon, {5, 1, 0}, "pas le labyrinthe prévu"},
+        {"un passage secret de moins", bon, {4, 2, 0}, "1 passages secrets au lieu de 2"},
+        {"un passage secret d'une salle vers elle-même",
+         "4\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0 3\r\n", {4, 2, 0}, "à elle-même"},
+        {"des salles qui ne ramènent pas à la salle 0", "4\r\n1\r\n2\r\n3\r\n2\r\n\r\n\r\n\r\n\r\n",
+         {4, 0, 0}, "ne mène pas à la salle 0"},
+        {"aucune salle quittée seulement en secret", "4\r\n1\r\n2\r\n3\r\n0\r\n2\r\n\r\n\r\n\r\n",
+         {4, 1, 0}, "aucune salle où mène une chatière"},
+        {"la salle quittée en secret n'est atteinte qu'en secret",
+         "4\r\n1\r\n2\r\n0\r\n\r\n3\r\n\r\n\r\n0\r\n", {4, 2, 0},
+         "aucune salle où mène une chatière"},
+    };
+    for (const T_CAS& c : cas) {
+        const std::string raison = defaut_du_labyrinthe(tel_que_lu(c.octets), c.demande);
+        if (c.attendu.empty())
+            EXPECT_EQ(raison, "") << c.nom;
+        else
+            EXPECT_NE(raison.find(c.attendu), std::string::npos) << c.nom << ": " << raison;
+    }
+    // The file of one plan, checked against another.
+    T_LABY_GENERE autre_plan = tel_que_lu(bon);
+    autre_plan.plan =
+        lire_labyrinthe_en_memoire("4\r\n1 2\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n").mat;
+    EXPECT_EQ(defaut_du_labyrinthe(autre_plan, {4, 1, 0}),
+              "le fichier relu n'est pas le labyrinthe prévu");
+}
