@@ -58,16 +58,6 @@ std::int32_t salle_placee_avant(T_CHANTIER& chantier, const std::vector<std::int
     return u == 0 ? 0 : ordre[static_cast<std::size_t>(u - 1)];
 }
 
-// Calls faire with each room that a passage of this kind leads to from room
-// i, in increasing order.
-template <typename F>
-void pour_chaque_passage(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t i, F&& faire) {
-    const T_MOT* ligne = ligne_de(mat, genre, i);
-    for (std::int32_t j = bit_suivant(ligne, mat.mots_par_ligne, 0); j < mat.cote;
-         j = bit_suivant(ligne, mat.mots_par_ligne, j + 1))
-        faire(j);
-}
-
 // The ways in: a flap towards each room from a room placed before it, so
 // that room 0 reaches every room through flaps alone.
 void poser_entrees(T_CHANTIER& chantier) {
@@ -170,11 +160,12 @@ void ecrire_nombre(std::string& octets, std::int32_t nombre) {
 
 void ecrire_liste(std::string& octets, const T_MAT_LAB& mat, T_GENRE genre, std::int32_t i) {
     std::string_view separateur;
-    pour_chaque_passage(mat, genre, i, [&](std::int32_t j) {
+    for (std::int32_t j = passage_suivant(mat, genre, i, 0); j < mat.cote;
+         j = passage_suivant(mat, genre, i, j + 1)) {
         octets += separateur;
         ecrire_nombre(octets, j);
         separateur = " ";
-    });
+    }
     octets += "\r\n";
 }
 
@@ -201,8 +192,9 @@ bool toutes_menent_a_0(const T_MAT_LAB& mat) {
     init_matrice(inverse, mat.cote);
     for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret})
         for (std::int32_t i = 0; i < mat.cote; ++i)
-            pour_chaque_passage(mat, genre, i,
-                                [&](std::int32_t j) { poser_chatiere(inverse, j, i); });
+            for (std::int32_t j = passage_suivant(mat, genre, i, 0); j < mat.cote;
+                 j = passage_suivant(mat, genre, i, j + 1))
+                poser_chatiere(inverse, j, i);
     TTab_Marque marques;
     init_marques(mat.cote, marques);
     marquer_accessibles(inverse, mat.cote, marques, 0);
@@ -214,9 +206,9 @@ bool toutes_menent_a_0(const T_MAT_LAB& mat) {
 bool a_un_cul_de_sac(const T_MAT_LAB& mat) {
     std::vector<bool> entree(static_cast<std::size_t>(mat.cote), false);
     for (std::int32_t i = 0; i < mat.cote; ++i)
-        pour_chaque_passage(mat, T_GENRE::chatiere, i, [&](std::int32_t j) {
+        for (std::int32_t j = passage_suivant(mat, T_GENRE::chatiere, i, 0); j < mat.cote;
+             j = passage_suivant(mat, T_GENRE::chatiere, i, j + 1))
             if (j != i) entree[static_cast<std::size_t>(j)] = true;
-        });
     for (std::int32_t k = 0; k < mat.cote; ++k)
         if (entree[static_cast<std::size_t>(k)] && !mene_ailleurs(mat, T_GENRE::chatiere, k) &&
             mene_ailleurs(mat, T_GENRE::secret, k))

@@ -64,11 +64,17 @@ inline std::int32_t bit_suivant(const T_MOT* ligne, std::size_t mots, std::int32
     return static_cast<std::int32_t>(m) * BITS_PAR_MOT + std::countr_zero(reste);
 }
 
+// The first room from depuis on that a passage of this kind leads to from
+// room i, or the room count or more when there is none.
+inline std::int32_t passage_suivant(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t i,
+                                    std::int32_t depuis) {
+    return bit_suivant(ligne_de(mat, genre, i), mat.mots_par_ligne, depuis);
+}
+
 // True when a passage of this kind leads from the room to another room.
 inline bool mene_ailleurs(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t salle) {
-    const T_MOT* ligne = ligne_de(mat, genre, salle);
-    std::int32_t j = bit_suivant(ligne, mat.mots_par_ligne, 0);
-    if (j == salle) j = bit_suivant(ligne, mat.mots_par_ligne, salle + 1);
+    std::int32_t j = passage_suivant(mat, genre, salle, 0);
+    if (j == salle) j = passage_suivant(mat, genre, salle, salle + 1);
     return j < mat.cote;
 }
 

@@ -19,13 +19,6 @@ bool voie_possible(const T_PASSAGE& passage, T_GENRE voie, const T_CHAT& chat) {
     return static_cast<double>(passage.chatiere) >= chat.taille && passage.lien;
 }
 
-// The first room from depuis on that a passage of this kind leads to from
-// room r, or the room count and more when there is none.
-std::int32_t passage_suivant(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t r,
-                             std::int32_t depuis) {
-    return bit_suivant(ligne_de(mat, genre, r), mat.mots_par_ligne, depuis);
-}
-
 // Asks for a room until the way there from the cat's room is of this kind;
 // such a room must exist.
 std::int32_t demander_salle(std::string_view question, const T_MAT_LAB& mat, T_GENRE voie,

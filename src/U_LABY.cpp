@@ -27,9 +27,8 @@ void init_tab_lab(T_TAB_LAB& tab, const T_MAT_LAB& mat, std::int32_t n) {
     for (TAB_LAB& piece : tab) piece.nourriture = tirer_hasard(NOURRITURE_MAX + 1);
     for (std::int32_t i = 0; i < n; ++i) {
         std::vector<T_OUVERTURE>& ouvertures = tab[static_cast<std::size_t>(i)].ouverture;
-        const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
-        for (std::int32_t j = bit_suivant(secrets, mat.mots_par_ligne, 0); j < n;
-             j = bit_suivant(secrets, mat.mots_par_ligne, j + 1))
+        for (std::int32_t j = passage_suivant(mat, T_GENRE::secret, i, 0); j < n;
+             j = passage_suivant(mat, T_GENRE::secret, i, j + 1))
             ouvertures.push_back({j, maintenant()});
     }
 }

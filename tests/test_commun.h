@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "U_CHAT.h"
@@ -52,9 +53,12 @@ inline std::string fichier_de_sortie() {
         test = nom;
         rang = 0;
     }
-    const std::string chemin = (std::filesystem::temp_directory_path() /
-                                ("chat_souris_sortie_" + nom + "_" + std::to_string(rang++)))
-                                   .string();
+    // The folder the tests run in tells apart two builds tested at once.
+    const std::size_t construction = std::hash<std::string>{}(std::filesystem::current_path().string());
+    const std::string chemin =
+        (std::filesystem::temp_directory_path() /
+         ("chat_souris_sortie_" + std::to_string(construction) + "_" + nom + "_" + std::to_string(rang++)))
+            .string();
     effacer(chemin);
     return chemin;
 }
