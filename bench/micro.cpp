@@ -52,7 +52,8 @@ std::string lignes_denses(std::int32_t n) {
     std::string texte;
     for (std::int32_t i = 0; i < n; ++i) {
         for (std::int32_t j = 0; j < n; ++j)
-            if (j != i) texte += std::to_string(j) + (j + 1 == n || (j + 1 == i && i + 1 == n) ? "" : " ");
+            if (j != i)
+                texte += std::to_string(j) + (j + 1 == n || (j + 1 == i && i + 1 == n) ? "" : " ");
         texte += "\r\n";
     }
     return texte;

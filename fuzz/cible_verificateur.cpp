@@ -56,7 +56,8 @@ void verifier_graphe(const std::string& graphe, const T_MAT_LAB& mat) {
     for (const T_MOT mot : mat.chatieres) passages += std::popcount(mot);
     for (const T_MOT mot : mat.secrets) passages += std::popcount(mot);
     std::int64_t fleches = 0;
-    for (std::size_t p = graphe.find(" -> "); p != std::string::npos; p = graphe.find(" -> ", p + 1))
+    for (std::size_t p = graphe.find(" -> "); p != std::string::npos;
+         p = graphe.find(" -> ", p + 1))
         ++fleches;
     exiger(graphe.rfind("digraph labyrinthe {\n", 0) == 0 && graphe.ends_with("}\n"),
            "the graph is one digraph");

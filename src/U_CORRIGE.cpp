@@ -93,7 +93,8 @@ bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_COR
                     T_SORTIE_TEXTE& erreurs) {
     T_FLUX entree;
     int numero = 0;
-    if (!ouvrir_flux(nom, entree, numero)) return dire_illisible(erreurs, nom, raison_illisible(numero));
+    if (!ouvrir_flux(nom, entree, numero))
+        return dire_illisible(erreurs, nom, raison_illisible(numero));
     entree.erreur_fatale = false;
     std::error_code erreur;
     const bool le_meme = std::filesystem::equivalent(nom, nom_sortie, erreur);

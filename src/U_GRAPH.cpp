@@ -130,7 +130,8 @@ bool liste_rapide(T_LECTURE& lecture) {
         if (est_chiffre(*p)) {
             const char* q = p + 1;
             std::uint64_t valeur = static_cast<std::uint64_t>(*p - '0');
-            for (; est_chiffre(*q); ++q) valeur = valeur * 10 + static_cast<std::uint64_t>(*q - '0');
+            for (; est_chiffre(*q); ++q)
+                valeur = valeur * 10 + static_cast<std::uint64_t>(*q - '0');
             if (q == fin || q - p > CHIFFRES_SURS || static_cast<unsigned char>(*q) > ' ' ||
                 valeur >= n)
                 break;

@@ -12,7 +12,8 @@ namespace {
 char demander_niveau() {
     char niveau = 0;
     do {
-        ecrire_texte("veuillez entrer un niveau de difficulte: facile(F),moyen(M),dur(D),expert(E)");
+        ecrire_texte(
+            "veuillez entrer un niveau de difficulte: facile(F),moyen(M),dur(D),expert(E)");
         vider_sortie();
         niveau = lire_caractere();
     } while (niveau_de(niveau) == nullptr);

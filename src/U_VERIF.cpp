@@ -37,7 +37,8 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
                    " continue sur la ligne suivante";
         case T_SORTE_CONSTAT::saut_de_ligne_seul:
             return "saut de ligne sans retour chariot : il ne termine pas " +
-                   (constat.salle < 0 ? std::string("la ligne du nombre de salles") : liste(constat));
+                   (constat.salle < 0 ? std::string("la ligne du nombre de salles")
+                                      : liste(constat));
         case T_SORTE_CONSTAT::zero_en_fin:
             return "rien que des blancs jusqu'à la fin du fichier : un 0 est lu, " +
                    passage(constat.genre) + " de la salle " + std::to_string(constat.salle) +

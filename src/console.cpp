@@ -266,7 +266,8 @@ bool remplir(T_FLUX& flux) {
         flux.termine = true;
         return false;
     }
-    echec_flux(flux, code_erreur_systeme(numero), flux.entree_standard ? LIEU_ENTREE : LIEU_LECTURE);
+    echec_flux(flux, code_erreur_systeme(numero),
+               flux.entree_standard ? LIEU_ENTREE : LIEU_LECTURE);
 }
 
 bool passer_marque_d_ordre(T_FLUX& flux) {

@@ -54,11 +54,12 @@ inline std::string fichier_de_sortie() {
         rang = 0;
     }
     // The folder the tests run in tells apart two builds tested at once.
-    const std::size_t construction = std::hash<std::string>{}(std::filesystem::current_path().string());
-    const std::string chemin =
-        (std::filesystem::temp_directory_path() /
-         ("chat_souris_sortie_" + std::to_string(construction) + "_" + nom + "_" + std::to_string(rang++)))
-            .string();
+    const std::size_t construction =
+        std::hash<std::string>{}(std::filesystem::current_path().string());
+    const std::string chemin = (std::filesystem::temp_directory_path() /
+                                ("chat_souris_sortie_" + std::to_string(construction) + "_" + nom +
+                                 "_" + std::to_string(rang++)))
+                                   .string();
     effacer(chemin);
     return chemin;
 }

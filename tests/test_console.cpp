@@ -352,7 +352,8 @@ TEST(LireEntierDeathTest, TropGrandOuMalFormeDansUnFichier) {
 
 TEST(LireEntier, NombreAChevalSurDeuxBlocsDuFichier) {
     // The file is read in blocks: this number spans two of them.
-    const std::string nom = fichier_temporaire(std::string(TAILLE_BLOC_FICHIER - 3, ' ') + "123456 7");
+    const std::string nom =
+        fichier_temporaire(std::string(TAILLE_BLOC_FICHIER - 3, ' ') + "123456 7");
     T_FLUX flux;
     ASSERT_TRUE(ouvrir_fichier(nom, flux));
     EXPECT_EQ(lire_entier(flux), 123456);
