@@ -14,10 +14,6 @@
 
 namespace {
 
-// Bigger labyrinths take the same paths through the loader, only slower: the
-// end-to-end test of NB_SALLES_MAX rooms covers them.
-constexpr std::int32_t NB_SALLES_ESSAI = 100;
-
 // The room count the file begins with, as the loader reads it; 0 when the
 // file does not begin with a number.
 std::int32_t nombre_annonce(std::string_view octets) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-// Bigger labyrinths take the same paths, only slower.
-constexpr std::int32_t NB_SALLES_ESSAI = 100;
 const std::string NOM = "laby.txt";
 
 // The continuation bytes a UTF-8 lead byte announces, or -1 when it leads nothing.

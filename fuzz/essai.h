@@ -9,6 +9,11 @@
 
 #include "U_GRAPH.h"
 
+// The most rooms a labyrinth of a fuzz run may have: bigger ones take the
+// same paths through the reader, only slower, and the fault test of
+// NB_SALLES_MAX rooms covers them.
+inline constexpr std::int32_t NB_SALLES_ESSAI = 100;
+
 // Thrown where the game would end the process (end of input, the player
 // quitting, the fatal report), with the exit status it would have had.
 struct T_FIN_PROGRAMME {
