@@ -52,7 +52,7 @@ constexpr std::string_view AIDE =
     "Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier\n"
     "impossible à écrire ; 3 erreur interne (rien n'est écrit).\n";
 
-constexpr std::string_view VERSION = "generer_labyrinthe (chat_souris) " CHAT_SOURIS_VERSION "\n";
+constexpr std::string_view VERSION = "generer_labyrinthe " CHAT_SOURIS_VERSION "\n";
 
 // The command line as written, its numbers still text.
 struct T_LIGNE_DE_COMMANDE {

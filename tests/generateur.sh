@@ -92,7 +92,7 @@ case $cas in
   version)
     generer --version
     termine 0
-    printf 'generer_labyrinthe (chat_souris) %s\n' "$version" | cmp -s - sortie ||
+    printf 'generer_labyrinthe %s\n' "$version" | cmp -s - sortie ||
       { echouer "unexpected version text:"; cat sortie; } ;;
   arguments_faux)
     refuse --salle 3
