@@ -79,14 +79,6 @@ void ecrire_corrections(T_SORTIE_TEXTE& rapport, const std::string& nom,
     }
 }
 
-std::string raison_ecriture_impossible(int numero) {
-    switch (numero) {
-        case EACCES: case EPERM: return "écriture refusée";
-        case ENOENT: return "dossier introuvable";
-        default: return "écriture impossible (erreur système " + std::to_string(numero) + ")";
-    }
-}
-
 // Writes the named file mended into nom_sortie; false, said on erreurs,
 // when one of them cannot be read or written.
 bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_CORRECTIONS& faites,

@@ -173,6 +173,19 @@ std::string raison_illisible(int numero) {
     }
 }
 
+std::string raison_ecriture_impossible(int numero) {
+    switch (numero) {
+        case PAS_UN_FICHIER_ORDINAIRE:
+            return "ce n'est pas un fichier ordinaire "
+                   "(un dossier, un périphérique, un tube, un lien)";
+        case ENOENT: return "dossier introuvable";
+        case EACCES: case EPERM: return "écriture refusée";
+        case ENOSPC: return "disque plein";
+        case EPIPE: return "la sortie est fermée";
+        default: return "écriture impossible (erreur système " + std::to_string(numero) + ")";
+    }
+}
+
 bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison) {
     ecrire(erreurs, "verifier_labyrinthe: " + nom + ": " + raison + "\n");
     return false;

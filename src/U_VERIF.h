@@ -41,6 +41,8 @@ bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero);
 T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets);
 // Why a file cannot be read, in French.
 std::string raison_illisible(int numero);
+// Why a file cannot be written, in French.
+std::string raison_ecriture_impossible(int numero);
 // Says on erreurs why the named file cannot be read or written, as the
 // checker says it; returns false.
 bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison);

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "U_GENERE.h"
+#include "U_VERIF.h"
 #include "systeme.h"
 
 namespace {
@@ -154,18 +155,9 @@ bool lire_demande(const T_LIGNE_DE_COMMANDE& ligne, T_DEMANDE_LABY& demande) {
 }
 
 std::string raison_ecriture(int numero, const std::string& provisoire) {
-    switch (numero) {
-        case PAS_UN_FICHIER_ORDINAIRE:
-            return "ce n'est pas un fichier ordinaire "
-                   "(un dossier, un périphérique, un tube, un lien)";
-        case EEXIST:
-            return provisoire + " existe déjà : effacez-le s'il reste d'une écriture interrompue";
-        case ENOENT: return "dossier introuvable";
-        case EACCES: case EPERM: return "écriture refusée";
-        case ENOSPC: return "disque plein";
-        case EPIPE: return "la sortie est fermée";
-        default: return "écriture impossible (erreur système " + std::to_string(numero) + ")";
-    }
+    if (numero == EEXIST)
+        return provisoire + " existe déjà : effacez-le s'il reste d'une écriture interrompue";
+    return raison_ecriture_impossible(numero);
 }
 
 int ecrire_labyrinthe(const std::string& octets, const std::string& fichier) {
