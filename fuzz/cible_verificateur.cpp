@@ -69,7 +69,7 @@ std::string corrige(std::string_view octets, bool& change) {
     T_CORRECTIONS faites{};
     corriger(entree, sortie, faites);
     change = false;
-    for (const T_CORRECTION_FAITE& faite : faites) change = change || faite.lignes > 0;
+    for (const T_LIGNES& faite : faites) change = change || faite.nombre > 0;
     return sortie.tampon;
 }
 
@@ -83,7 +83,7 @@ void verifier_correction(std::string_view octets) {
          {T_SORTE_CONSTAT::liste_continuee, T_SORTE_CONSTAT::saut_de_ligne_seul,
           T_SORTE_CONSTAT::zero_en_fin, T_SORTE_CONSTAT::retour_chariot_seul,
           T_SORTE_CONSTAT::code_26_avant_la_fin, T_SORTE_CONSTAT::marque_d_ordre})
-        exiger(lu.releve.sortes[static_cast<std::size_t>(sorte)].lignes == 0,
+        exiger(lu.releve.sortes[static_cast<std::size_t>(sorte)].lignes.nombre == 0,
                "the mended file has none of the traps the mending is for");
 }
 

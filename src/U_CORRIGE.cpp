@@ -11,10 +11,7 @@
 namespace {
 
 void noter(T_CORRECTIONS& faites, T_CORRECTION sorte, std::int64_t ligne) {
-    T_CORRECTION_FAITE& faite = faites[sorte];
-    if (faite.lignes == 0) faite.premiere_ligne = ligne;
-    if (faite.lignes == 0 || ligne != faite.derniere_ligne) ++faite.lignes;
-    faite.derniere_ligne = ligne;
+    compter_ligne(faites[sorte], ligne);
 }
 
 // The rewriting of one file: where it reads and writes, what it changed,
@@ -66,17 +63,13 @@ void ecrire_corrections(T_SORTIE_TEXTE& rapport, const std::string& nom,
                         const T_CORRECTIONS& faites) {
     std::vector<std::size_t> sortes;
     for (std::size_t sorte = 0; sorte < NB_CORRECTIONS; ++sorte)
-        if (faites[sorte].lignes > 0) sortes.push_back(sorte);
+        if (faites[sorte].nombre > 0) sortes.push_back(sorte);
     std::stable_sort(sortes.begin(), sortes.end(), [&](std::size_t a, std::size_t b) {
-        return faites[a].premiere_ligne < faites[b].premiere_ligne;
+        return faites[a].premiere < faites[b].premiere;
     });
-    for (const std::size_t sorte : sortes) {
-        ecrire(rapport, nom + ":" + std::to_string(faites[sorte].premiere_ligne) + ": corrigé : " +
-                            std::string(texte_correction(sorte)));
-        if (faites[sorte].lignes > 1)
-            ecrire(rapport, " (" + std::to_string(faites[sorte].lignes) + " lignes en tout)");
-        ecrire(rapport, "\n");
-    }
+    for (const std::size_t sorte : sortes)
+        ecrire(rapport, ligne_de_rapport(nom, faites[sorte],
+                                         "corrigé : " + std::string(texte_correction(sorte))));
 }
 
 // Writes the named file mended into nom_sortie; false, said on erreurs,

@@ -25,14 +25,8 @@ enum T_CORRECTION : std::size_t {
 };
 inline constexpr std::size_t NB_CORRECTIONS = 5;
 
-// One kind of change: the line of the file it was first made on, and on
-// how many lines in all.
-struct T_CORRECTION_FAITE {
-    std::int64_t premiere_ligne = 0;
-    std::int64_t lignes = 0;
-    std::int64_t derniere_ligne = 0;
-};
-using T_CORRECTIONS = std::array<T_CORRECTION_FAITE, NB_CORRECTIONS>;
+// Each kind of change, with the lines of the file it was made on.
+using T_CORRECTIONS = std::array<T_LIGNES, NB_CORRECTIONS>;
 
 // Writes the file read from entree, mended, into sortie; faites receives
 // every change made.

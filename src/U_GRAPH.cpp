@@ -316,11 +316,16 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
 
 }  // namespace
 
+void compter_ligne(T_LIGNES& lignes, std::int64_t ligne) {
+    if (lignes.nombre == 0) lignes.premiere = ligne;
+    if (lignes.nombre == 0 || ligne != lignes.derniere) ++lignes.nombre;
+    lignes.derniere = ligne;
+}
+
 void noter_constat(T_RELEVE& releve, const T_CONSTAT& constat) {
     T_SORTE_RELEVEE& sorte = releve.sortes[static_cast<std::size_t>(constat.sorte)];
-    if (sorte.lignes == 0) sorte.premier = constat;
-    if (sorte.lignes == 0 || constat.ligne != sorte.derniere_ligne) ++sorte.lignes;
-    sorte.derniere_ligne = constat.ligne;
+    if (sorte.lignes.nombre == 0) sorte.premier = constat;
+    compter_ligne(sorte.lignes, constat.ligne);
 }
 
 void init_matrice(T_MAT_LAB& mat, std::int32_t n) {

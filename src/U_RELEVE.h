@@ -33,12 +33,22 @@ struct T_CONSTAT {
     std::int32_t valeur = 0;   // the room number or room count read, where there is one
 };
 
-// One kind of finding: where it first came, and on how many lines in all.
-// A file may repeat a trap on every line; only this much is kept of it.
+// The lines a kind of finding, or of change, came on, met in increasing
+// order: the first, how many in all, and the last.
+struct T_LIGNES {
+    std::int64_t premiere = 0;
+    std::int64_t nombre = 0;
+    std::int64_t derniere = 0;
+};
+
+// Counts one more on this line, which none before it follows.
+void compter_ligne(T_LIGNES& lignes, std::int64_t ligne);
+
+// One kind of finding: its first occurrence, and its lines. A file may
+// repeat a trap on every line; only this much is kept of it.
 struct T_SORTE_RELEVEE {
     T_CONSTAT premier;
-    std::int64_t lignes = 0;
-    std::int64_t derniere_ligne = 0;
+    T_LIGNES lignes;
 };
 
 // What one reading of a labyrinth file met.

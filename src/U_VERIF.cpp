@@ -72,8 +72,8 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
 // A file saved with Unix line ends has the trap on every line: one line
 // says so, with the commands that convert it safely, even with mixed ends.
 std::string fins_de_ligne_unix(const std::string& nom, const T_SORTE_RELEVEE& sorte) {
-    const std::string ligne = std::to_string(sorte.premier.ligne);
-    return "fin de ligne Unix sur " + nombre(sorte.lignes, "ligne", "lignes") + ", dès la ligne " +
+    const std::string ligne = std::to_string(sorte.lignes.premiere);
+    return "fin de ligne Unix sur " + nombre(sorte.lignes.nombre, "ligne", "lignes") + ", dès la ligne " +
            ligne + " : un saut de ligne sans retour chariot ne termine pas une liste ; " +
            "pour convertir le fichier : sed -i 's/\\r*$/\\r/' " + nom +
            ", ou verifier_labyrinthe --corriger SORTIE " + nom;
@@ -82,21 +82,19 @@ std::string fins_de_ligne_unix(const std::string& nom, const T_SORTE_RELEVEE& so
 // The report's line for one kind of finding, at its first line.
 std::string ligne_de_constat(const std::string& nom, const T_SORTE_RELEVEE& sorte,
                              std::int32_t n) {
-    std::string texte = nom + ":" + std::to_string(sorte.premier.ligne) + ": ";
-    if (sorte.premier.sorte == T_SORTE_CONSTAT::saut_de_ligne_seul && sorte.lignes > 1)
-        return texte + fins_de_ligne_unix(nom, sorte) + "\n";
-    texte += texte_constat(sorte.premier, n);
-    if (sorte.lignes > 1) texte += " (" + std::to_string(sorte.lignes) + " lignes en tout)";
-    return texte + "\n";
+    if (sorte.premier.sorte == T_SORTE_CONSTAT::saut_de_ligne_seul && sorte.lignes.nombre > 1)
+        return nom + ":" + std::to_string(sorte.lignes.premiere) + ": " +
+               fins_de_ligne_unix(nom, sorte) + "\n";
+    return ligne_de_rapport(nom, sorte.lignes, texte_constat(sorte.premier, n));
 }
 
 // The kinds of finding the reading met, in the order of their first line.
 std::vector<const T_SORTE_RELEVEE*> sortes_relevees(const T_RELEVE& releve) {
     std::vector<const T_SORTE_RELEVEE*> sortes;
     for (const T_SORTE_RELEVEE& sorte : releve.sortes)
-        if (sorte.lignes > 0) sortes.push_back(&sorte);
+        if (sorte.lignes.nombre > 0) sortes.push_back(&sorte);
     std::stable_sort(sortes.begin(), sortes.end(), [](const auto* a, const auto* b) {
-        return a->premier.ligne < b->premier.ligne;
+        return a->lignes.premiere < b->lignes.premiere;
     });
     return sortes;
 }
@@ -186,6 +184,13 @@ std::string raison_ecriture_impossible(int numero) {
     }
 }
 
+std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
+                             std::string_view texte) {
+    std::string ligne = nom + ":" + std::to_string(lignes.premiere) + ": " + std::string(texte);
+    if (lignes.nombre > 1) ligne += " (" + std::to_string(lignes.nombre) + " lignes en tout)";
+    return ligne + "\n";
+}
+
 bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison) {
     ecrire(erreurs, "verifier_labyrinthe: " + nom + ": " + raison + "\n");
     return false;
@@ -212,7 +217,7 @@ std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
     std::int64_t nb_constats = 0;
     for (const T_SORTE_RELEVEE* sorte : sortes_relevees(lu.releve)) {
         ecrire(sortie, ligne_de_constat(nom, *sorte, lu.n));
-        nb_constats += sorte->lignes;
+        nb_constats += sorte->lignes.nombre;
     }
     if (lu.mat.cote == 0) return nb_constats;
     const TTab_Marque atteintes = accessibles(lu.mat, false);

@@ -50,6 +50,11 @@ bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::
 void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte);
 void vider(T_SORTIE_TEXTE& sortie);
 
+// A line of a report about one kind of thing met on these lines: at the
+// first, "nom:L: texte", and how many lines hold it when there are several.
+std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
+                             std::string_view texte);
+
 // The finding lines of the report; returns the number of findings.
 std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
                              const T_LABY_LU& lu);

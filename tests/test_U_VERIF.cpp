@@ -11,7 +11,7 @@ namespace {
 // The lines on which the reading met a finding, all kinds together.
 std::int64_t lignes_relevees(const T_RELEVE& releve) {
     std::int64_t lignes = 0;
-    for (const T_SORTE_RELEVEE& sorte : releve.sortes) lignes += sorte.lignes;
+    for (const T_SORTE_RELEVEE& sorte : releve.sortes) lignes += sorte.lignes.nombre;
     return lignes;
 }
 
