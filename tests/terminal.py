@@ -34,6 +34,10 @@ import tempfile
 import termios
 import time
 
+# The benchmarks' dense labyrinth: every room with a flap to every other.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench"))
+from mise_en_place import ecrire_labyrinthe  # noqa: E402
+
 # No case takes more than a second or two; past this the game is stuck.
 DELAI = 20
 # The byte that ends a terminal's input at the start of a line (Ctrl-D).
@@ -181,15 +185,6 @@ def partie(jeu, construction, cas, locale, tube=False):
         return juger(obtenu, statut, attendu, int(lire(dossier, "statut")), erreurs)
 
 
-def ecrire_labyrinthe_dense(chemin, n):
-    """Every room with a flap to every other room, and no secret passage."""
-    with open(chemin, "wb") as fichier:
-        fichier.write(b"%d\r\n" % n)
-        for k in range(n):
-            fichier.write(" ".join(str(j) for j in range(n) if j != k).encode() + b"\r\n")
-        fichier.write(b"\r\n" * n)
-
-
 def ecritures(jeu, construction, locale):
     strace = shutil.which("strace")
     if strace is None:
@@ -199,7 +194,7 @@ def ecritures(jeu, construction, locale):
         # LeakSanitizer cannot run under ptrace; every other test checks for leaks.
         env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     with tempfile.TemporaryDirectory() as dossier:
-        ecrire_labyrinthe_dense(os.path.join(dossier, "dense.txt"), SALLES_DENSES)
+        ecrire_labyrinthe(os.path.join(dossier, "dense.txt"), SALLES_DENSES)
         bilan = os.path.join(dossier, "bilan")
         commande = [strace, "-f", "-c", "-e", "trace=write", "-o", bilan] + lanceur() + [jeu]
         with tempfile.TemporaryFile() as erreurs:
