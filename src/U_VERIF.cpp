@@ -104,29 +104,39 @@ std::string ligne_de_constat(const std::string& nom, const T_SORTE_RELEVEE& sort
     return ligne_de_rapport(nom, sorte.lignes, texte_constat(sorte.premier, n));
 }
 
-// The length of the UTF-8 character at the start of texte when it is one a
-// terminal shows (no control character), or 0: strict UTF-8, without
-// overlong forms or surrogates.
+// What a UTF-8 lead byte announces: the length of its sequence (0: none),
+// and the bounds of the byte after it, which leave out overlong forms,
+// surrogates, code points past U+10FFFF and the C1 controls.
+struct T_TETE_UTF8 {
+    std::size_t longueur = 0;
+    unsigned bas = 0x80;
+    unsigned haut = 0xBF;
+};
+
+T_TETE_UTF8 tete_utf8(unsigned c) {
+    if (c == 0xC2) return {2, 0xA0, 0xBF};   // U+0080 to U+009F are controls
+    if (c >= 0xC3 && c <= 0xDF) return {2, 0x80, 0xBF};
+    if (c == 0xE0) return {3, 0xA0, 0xBF};
+    if (c == 0xED) return {3, 0x80, 0x9F};
+    if (c >= 0xE1 && c <= 0xEF) return {3, 0x80, 0xBF};
+    if (c == 0xF0) return {4, 0x90, 0xBF};
+    if (c >= 0xF1 && c <= 0xF3) return {4, 0x80, 0xBF};
+    if (c == 0xF4) return {4, 0x80, 0x8F};
+    return {};
+}
+
+// The length of the UTF-8 character at the start of texte when a terminal
+// shows it as itself (no control character), or 0.
 std::size_t caractere_affichable(std::string_view texte) {
     const auto octet = [&](std::size_t i) {
         return i < texte.size() ? static_cast<unsigned char>(texte[i]) : 0U;
     };
-    const unsigned c = octet(0);
-    if (c < 0x80) return c >= 0x20 && c != 0x7F ? 1 : 0;
-    // The bounds of the second byte after each lead byte; the others are 80 to BF.
-    unsigned bas = 0x80;
-    unsigned haut = 0xBF;
-    std::size_t longueur = 0;
-    if (c >= 0xC2 && c <= 0xDF) longueur = 2, bas = c == 0xC2 ? 0xA0 : 0x80;  // C1 controls
-    else if (c >= 0xE0 && c <= 0xEF) longueur = 3, bas = c == 0xE0 ? 0xA0 : 0x80,
-                                      haut = c == 0xED ? 0x9F : 0xBF;
-    else if (c >= 0xF0 && c <= 0xF4) longueur = 4, bas = c == 0xF0 ? 0x90 : 0x80,
-                                      haut = c == 0xF4 ? 0x8F : 0xBF;
-    else return 0;
-    if (octet(1) < bas || octet(1) > haut) return 0;
-    for (std::size_t i = 2; i < longueur; ++i)
+    if (octet(0) < 0x80) return octet(0) >= 0x20 && octet(0) != 0x7F ? 1 : 0;
+    const T_TETE_UTF8 tete = tete_utf8(octet(0));
+    if (tete.longueur == 0 || octet(1) < tete.bas || octet(1) > tete.haut) return 0;
+    for (std::size_t i = 2; i < tete.longueur; ++i)
         if (octet(i) < 0x80 || octet(i) > 0xBF) return 0;
-    return longueur;
+    return tete.longueur;
 }
 
 void ajouter_hexadecimal(std::string& texte, char octet) {

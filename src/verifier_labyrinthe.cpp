@@ -106,18 +106,17 @@ void dire_ligne_fausse(T_SORTIE_TEXTE& erreurs, const std::string& faute) {
     ecrire(erreurs, "Essayez : verifier_labyrinthe --help\n");
 }
 
-// The findings the file will still hold once its Unix line ends are
-// converted, read again so; returns their number. The matrix read first is
-// let go before: the checker never holds two.
-std::int64_t constats_apres_conversion(const std::string& nom, T_LABY_LU& lu,
-                                       T_SORTIE_TEXTE& constats, bool& lu_encore) {
-    lu_encore = true;
-    if (!fins_de_ligne_unix(lu.releve) || nom == NOM_ENTREE_STANDARD) return 0;
+// Reads the file again as it will be once its Unix line ends are converted,
+// keeping only what the reading met: the matrix read first is let go
+// before, so that the checker never holds two. Returns 0, or why the file
+// cannot be read again, as lire_labyrinthe_nomme.
+int relire_converti(const std::string& nom, T_LABY_LU& lu, T_RELEVE& converti) {
     lu.mat = T_MAT_LAB{};
-    T_LABY_LU converti;
+    T_LABY_LU relu;
     int numero = 0;
-    lu_encore = lire_labyrinthe_nomme(nom, converti, numero, true);
-    return ecrire_constats_apres_conversion(constats, nom, lu.releve, converti.releve, lu.n);
+    if (!lire_labyrinthe_nomme(nom, relu, numero, true)) return numero;
+    converti = relu.releve;
+    return 0;
 }
 
 int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs) {
@@ -130,11 +129,14 @@ int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_
     std::int64_t nb_constats = ecrire_constats(constats, nom, lu);
     if (dot) ecrire_graphe_dot(sortie, lu.mat);
     const T_RESUME resume = resumer(lu.mat);
-    bool lu_encore = true;
-    nb_constats += constats_apres_conversion(nom, lu, constats, lu_encore);
-    if (!lu_encore) {
-        dire_illisible(erreurs, nom, "le fichier a changé ou ne se relit plus");
-        return STATUT_ILLISIBLE;
+    // Standard input cannot be read again: its author is told to save it first.
+    if (fins_de_ligne_unix(lu.releve) && nom != NOM_ENTREE_STANDARD) {
+        T_RELEVE converti;
+        if (const int numero = relire_converti(nom, lu, converti); numero != 0) {
+            dire_illisible(erreurs, nom, raison_illisible(numero));
+            return STATUT_ILLISIBLE;
+        }
+        nb_constats += ecrire_constats_apres_conversion(constats, nom, lu.releve, converti, lu.n);
     }
     if (!dot) ecrire_resume(sortie, nom, resume, nb_constats);
     return nb_constats == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;

@@ -447,6 +447,20 @@ cas_verificateur_taille_limitee() {
   verifier_verificateur 2
 }
 
+# The maker's labyrinth of 10000 rooms through a pipe, under a limit of 40 MB:
+# standard input is read in blocks, and the report names it "-".
+cas_verificateur_entree_standard() {
+  limite_de_memoire_possible
+  generateur=$(dirname "$jeu")/generer_labyrinthe$exe
+  $lanceur "$generateur" --salles 10000 --graine 1 grand.txt || exit 1
+  $lanceur "$verificateur" grand.txt | sed 's/^grand\.txt:/-:/' >attendu
+  $lanceur "$generateur" --salles 10000 --graine 1 |
+    (ulimit -v 40000 && $lanceur "$verificateur" - >obtenu 2>erreurs)
+  statut=$?
+  : >attendu_erreurs
+  verifier_verificateur 0
+}
+
 # The checker's own output on a full disk, or closed: it says so on the
 # error output, status 2.
 cas_verificateur_sortie_pleine() {
