@@ -1,11 +1,13 @@
 #!/bin/sh
 # Runs the labyrinth checker on one case and compares its report byte for byte.
-#   verificateur.sh CHECKER CASE_FOLDER
+#   verificateur.sh CHECKER CASE_FOLDER [SYSTEM]
 # The checker runs on a copy of the case's laby.txt, in a temporary folder.
 # The folder holds:
 #   laby.txt         the labyrinth file, byte-exact
 #   nom              optional: the name the file is given, its bytes as they
 #                    are but the last line feed (- feeds it on standard input)
+#   linux_seulement  optional: why the case runs on Linux only (SYSTEM, CMake's
+#                    name of the system the checker is built for, Linux by default)
 #   options          optional: more arguments, such as --dot
 #   attendu          every byte the checker must write on standard output
 #   erreurs          optional: every byte it must write on the error output
@@ -25,6 +27,10 @@ verificateur=$1
 # The checker is run from another folder: a relative path must still name it.
 case $verificateur in /*) ;; *) verificateur=$(pwd)/$verificateur ;; esac
 cas=$(cd "$2" && pwd) || exit 1
+if [ "${3:-Linux}" != Linux ] && [ -f "$cas/linux_seulement" ]; then
+  echo "skipped on $3: $(cat "$cas/linux_seulement")"
+  exit 77
+fi
 lanceur=${CHAT_SOURIS_LANCEUR:-}
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
