@@ -3,13 +3,18 @@
 // plays (the same matrix, wherever the game accepts the file), its report is
 // UTF-8 lines of the file's name, ending with its summary, and its graph holds
 // one arrow per passage. The mended file has none of the traps the mending is
-// for, and mending it again changes nothing.
+// for, and mending it again changes nothing. Read as once its Unix line ends
+// are converted, it has no line feed alone. Any bytes, taken as a file's
+// name, are one UTF-8 line without a control character in the report and in
+// the advice.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "U_CORRIGE.h"
+#include "U_FINS_UNIX.h"
 #include "U_GRAPH.h"
 #include "U_VERIF.h"
 #include "console.h"
@@ -19,6 +24,8 @@
 namespace {
 
 const std::string NOM = "laby.txt";
+// The bytes of the input taken as a file's name: as long as a path may be.
+constexpr std::size_t LONGUEUR_NOM_ESSAI = 4096;
 
 // The continuation bytes a UTF-8 lead byte announces, or -1 when it leads nothing.
 int suites_utf8(unsigned char c) {
@@ -87,6 +94,24 @@ void verifier_correction(std::string_view octets) {
                "the mended file has none of the traps the mending is for");
 }
 
+void verifier_conversion(std::string_view octets) {
+    const T_LABY_LU lu = lire_labyrinthe_en_memoire(convertir_fins_unix(octets));
+    exiger(lu.releve.sortes[static_cast<std::size_t>(T_SORTE_CONSTAT::saut_de_ligne_seul)]
+                   .lignes.nombre == 0,
+           "once its Unix line ends are converted, a file has no line feed alone");
+}
+
+bool une_ligne_utf8(std::string_view texte) {
+    return utf8_valide(texte) && std::none_of(texte.begin(), texte.end(), [](char c) {
+               return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+           });
+}
+
+void verifier_noms(std::string_view nom) {
+    exiger(une_ligne_utf8(nom_affiche(nom)), "a name in the report is one UTF-8 line");
+    exiger(une_ligne_utf8(nom_pour_le_shell(nom)), "a name in the advice is one UTF-8 line");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
@@ -111,5 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     ecrire_graphe_dot(graphe, lu.mat);
     verifier_graphe(graphe.tampon, lu.mat);
     verifier_correction(fichier);
+    verifier_conversion(fichier);
+    verifier_noms(fichier.substr(0, LONGUEUR_NOM_ESSAI));
     return 0;
 }

@@ -95,6 +95,7 @@ bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_COR
     vider(corrige);
     fermer_descripteur(entree.descripteur);
     numero = fermer_descripteur(descripteur);
+    if (corrige.erreur != 0) numero = corrige.erreur;
     if (entree.erreur != 0) return dire_illisible(erreurs, nom, raison_illisible(entree.erreur));
     return numero == 0 || dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
 }

@@ -180,6 +180,14 @@ void noter_si_coupe(T_LECTURE& lecture) {
         noter(lecture, T_SORTE_CONSTAT::jeton_coupe, lecture.fichier.ligne);
 }
 
+// A number written in hexadecimal, which the game reads as such: the
+// checker tells its author which number it stands for.
+void noter_si_hexadecimal(T_LECTURE& lecture, std::int32_t valeur) {
+    if (lecture.releve.detaille && lecture.fichier.jeton_hexadecimal)
+        noter_constat(lecture.releve, {T_SORTE_CONSTAT::nombre_hexadecimal, lecture.fichier.ligne,
+                                       lecture.salle, lecture.genre, valeur});
+}
+
 // Reads one number of the list by the full rules and declares its passage;
 // returns whether the reading may go on.
 bool lire_passage(T_LECTURE& lecture) {
@@ -188,6 +196,7 @@ bool lire_passage(T_LECTURE& lecture) {
     if (!lire_jeton_entier(lecture.fichier, j))
         return refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
     noter_si_coupe(lecture);
+    noter_si_hexadecimal(lecture, j);
     if (j < 0 || j >= lecture.n) return refuser(lecture, T_SORTE_CONSTAT::salle_hors_limites, j);
     poser_passage(lecture.mat, lecture.genre, lecture.salle, j);
     return true;
@@ -248,6 +257,7 @@ bool lire_nombre_de_salles(T_LECTURE& lecture) {
         return false;
     }
     noter_si_coupe(lecture);
+    noter_si_hexadecimal(lecture, lecture.n);
     if (lecture.n < 1 || lecture.n > NB_SALLES_MAX) {
         refuser(lecture, T_SORTE_CONSTAT::nombre_salles_hors_limites, lecture.n);
         return false;

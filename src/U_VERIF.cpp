@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <charconv>
 
-#include "U_FIN.h"
 #include "systeme.h"
 
 namespace {
@@ -50,6 +49,12 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
         case T_SORTE_CONSTAT::jeton_coupe:
             return "mot de plus de " + std::to_string(LONGUEUR_JETON_MAX) +
                    " caractères : le jeu le coupe, et sa suite compte comme un autre nombre";
+        case T_SORTE_CONSTAT::nombre_hexadecimal:
+            return constat.salle < 0
+                       ? "nombre de salles écrit en hexadécimal : le jeu le lit comme " +
+                             std::to_string(constat.valeur)
+                       : "nombre écrit en hexadécimal dans " + liste(constat) +
+                             " : le jeu le lit comme la salle " + std::to_string(constat.valeur);
         case T_SORTE_CONSTAT::code_26_avant_la_fin:
             return "code 26 (Ctrl-Z) avant la fin du fichier : le jeu ne lit rien de ce qui le suit";
         case T_SORTE_CONSTAT::marque_d_ordre:
@@ -69,23 +74,106 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
     return {};
 }
 
+// The commands that convert a file's Unix line ends safely. Standard input
+// cannot be converted where it stands: it is saved to a file first.
+std::string conversion_conseillee(const std::string& nom) {
+    const bool entree = nom == NOM_ENTREE_STANDARD;
+    const std::string fichier = entree ? "FICHIER" : nom_pour_le_shell(nom);
+    return std::string(entree ? "enregistrez-le dans un fichier, puis, pour le convertir : "
+                              : "pour convertir le fichier : ") +
+           "sed -i 's/\\r*$/\\r/' " + fichier + ", ou verifier_labyrinthe --corriger SORTIE " +
+           fichier;
+}
+
 // A file saved with Unix line ends has the trap on every line: one line
 // says so, with the commands that convert it safely, even with mixed ends.
-std::string fins_de_ligne_unix(const std::string& nom, const T_SORTE_RELEVEE& sorte) {
+std::string texte_fins_unix(const std::string& nom, const T_SORTE_RELEVEE& sorte) {
     const std::string ligne = std::to_string(sorte.lignes.premiere);
-    return "fin de ligne Unix sur " + nombre(sorte.lignes.nombre, "ligne", "lignes") + ", dès la ligne " +
-           ligne + " : un saut de ligne sans retour chariot ne termine pas une liste ; " +
-           "pour convertir le fichier : sed -i 's/\\r*$/\\r/' " + nom +
-           ", ou verifier_labyrinthe --corriger SORTIE " + nom;
+    return "fin de ligne Unix sur " + nombre(sorte.lignes.nombre, "ligne", "lignes") +
+           ", dès la ligne " + ligne +
+           " : un saut de ligne sans retour chariot ne termine pas une liste ; " +
+           conversion_conseillee(nom);
 }
 
 // The report's line for one kind of finding, at its first line.
 std::string ligne_de_constat(const std::string& nom, const T_SORTE_RELEVEE& sorte,
                              std::int32_t n) {
     if (sorte.premier.sorte == T_SORTE_CONSTAT::saut_de_ligne_seul && sorte.lignes.nombre > 1)
-        return nom + ":" + std::to_string(sorte.lignes.premiere) + ": " +
-               fins_de_ligne_unix(nom, sorte) + "\n";
+        return nom_affiche(nom) + ":" + std::to_string(sorte.lignes.premiere) + ": " +
+               texte_fins_unix(nom, sorte) + "\n";
     return ligne_de_rapport(nom, sorte.lignes, texte_constat(sorte.premier, n));
+}
+
+// What a UTF-8 lead byte announces: the length of its sequence (0: none),
+// and the bounds of the byte after it, which leave out overlong forms,
+// surrogates, code points past U+10FFFF and the C1 controls.
+struct T_TETE_UTF8 {
+    std::size_t longueur = 0;
+    unsigned bas = 0x80;
+    unsigned haut = 0xBF;
+};
+
+T_TETE_UTF8 tete_utf8(unsigned c) {
+    if (c == 0xC2) return {2, 0xA0, 0xBF};   // U+0080 to U+009F are controls
+    if (c >= 0xC3 && c <= 0xDF) return {2, 0x80, 0xBF};
+    if (c == 0xE0) return {3, 0xA0, 0xBF};
+    if (c == 0xED) return {3, 0x80, 0x9F};
+    if (c >= 0xE1 && c <= 0xEF) return {3, 0x80, 0xBF};
+    if (c == 0xF0) return {4, 0x90, 0xBF};
+    if (c >= 0xF1 && c <= 0xF3) return {4, 0x80, 0xBF};
+    if (c == 0xF4) return {4, 0x80, 0x8F};
+    return {};
+}
+
+// The length of the UTF-8 character at the start of texte when a terminal
+// shows it as itself (no control character), or 0.
+std::size_t caractere_affichable(std::string_view texte) {
+    const auto octet = [&](std::size_t i) {
+        return i < texte.size() ? static_cast<unsigned char>(texte[i]) : 0U;
+    };
+    if (octet(0) < 0x80) return octet(0) >= 0x20 && octet(0) != 0x7F ? 1 : 0;
+    const T_TETE_UTF8 tete = tete_utf8(octet(0));
+    if (tete.longueur == 0 || octet(1) < tete.bas || octet(1) > tete.haut) return 0;
+    for (std::size_t i = 2; i < tete.longueur; ++i)
+        if (octet(i) < 0x80 || octet(i) > 0xBF) return 0;
+    return tete.longueur;
+}
+
+void ajouter_hexadecimal(std::string& texte, char octet) {
+    constexpr std::string_view CHIFFRES = "0123456789ABCDEF";
+    const unsigned c = static_cast<unsigned char>(octet);
+    texte += "\\x";
+    texte += CHIFFRES[c >> 4];
+    texte += CHIFFRES[c & 0xF];
+}
+
+// The name with every byte that is not printable UTF-8 as \xHH, and each
+// of the bytes of avec_barre after a backslash.
+std::string echappe(std::string_view nom, std::string_view avec_barre) {
+    std::string texte;
+    for (std::size_t i = 0; i < nom.size();) {
+        const std::size_t longueur = caractere_affichable(nom.substr(i));
+        if (longueur == 0) {
+            ajouter_hexadecimal(texte, nom[i++]);
+            continue;
+        }
+        if (avec_barre.find(nom[i]) != std::string_view::npos) texte += '\\';
+        texte.append(nom.substr(i, longueur));
+        i += longueur;
+    }
+    return texte;
+}
+
+bool tout_affichable(std::string_view nom) {
+    for (std::size_t i = 0, longueur = 0; i < nom.size(); i += longueur)
+        if ((longueur = caractere_affichable(nom.substr(i))) == 0) return false;
+    return true;
+}
+
+// Bytes a shell reads as themselves wherever they stand in a word.
+bool sur_pour_le_shell(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("_./+-,:@%").find(c) != std::string_view::npos;
 }
 
 // The kinds of finding the reading met, in the order of their first line.
@@ -142,14 +230,23 @@ void ecrire_fleches(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, std::int32_t i
 
 }  // namespace
 
-bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero) {
+bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero, bool converti) {
+    const bool entree = nom == NOM_ENTREE_STANDARD;
     T_FLUX flux;
-    if (!ouvrir_flux(nom, flux, numero)) return false;
+    if (entree) {
+        // Read as a file is, in blocks: whatever it holds, memory does not grow with it.
+        flux.descripteur = DESCRIPTEUR_ENTREE;
+        flux.tampon.resize(TAILLE_BLOC_FICHIER + 1);
+    } else if (!ouvrir_flux(nom, flux, numero)) {
+        return false;
+    }
     flux.erreur_fatale = false;
+    flux.conversion.active = converti;
     lu.releve.detaille = true;
     lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
     numero = flux.erreur;
-    fermer_descripteur(flux.descripteur);   // read to its end: nothing is lost if it fails
+    // Read to its end: nothing is lost if the close fails.
+    if (!entree) fermer_descripteur(flux.descripteur);
     return numero == 0;
 }
 
@@ -186,26 +283,42 @@ std::string raison_ecriture_impossible(int numero) {
 
 std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
                              std::string_view texte) {
-    std::string ligne = nom + ":" + std::to_string(lignes.premiere) + ": " + std::string(texte);
+    std::string ligne =
+        nom_affiche(nom) + ":" + std::to_string(lignes.premiere) + ": " + std::string(texte);
     if (lignes.nombre > 1) ligne += " (" + std::to_string(lignes.nombre) + " lignes en tout)";
     return ligne + "\n";
 }
 
 bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison) {
-    ecrire(erreurs, "verifier_labyrinthe: " + nom + ": " + raison + "\n");
+    ecrire(erreurs, "verifier_labyrinthe: " + nom_affiche(nom) + ": " + raison + "\n");
     return false;
 }
 
 void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte) {
+    if (sortie.erreur != 0) return;
     sortie.tampon += texte;
     if (sortie.tampon.size() >= TAILLE_BLOC_ECRIT) vider(sortie);
 }
 
 void vider(T_SORTIE_TEXTE& sortie) {
     if (sortie.descripteur < 0) return;
-    const int numero = ecrire_descripteur(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
+    if (sortie.erreur == 0)
+        sortie.erreur =
+            ecrire_descripteur(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
     sortie.tampon.clear();
-    if (numero != 0) terminer_programme(STATUT_ILLISIBLE);
+}
+
+std::string nom_affiche(std::string_view nom) { return echappe(nom, "\\"); }
+
+std::string nom_pour_le_shell(std::string_view nom) {
+    if (!nom.empty() && std::all_of(nom.begin(), nom.end(), sur_pour_le_shell))
+        return std::string(nom);
+    if (tout_affichable(nom)) {
+        std::string texte = "'";
+        for (const char c : nom) texte += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return texte + "'";
+    }
+    return "$'" + echappe(nom, "\\'") + "'";
 }
 
 bool sans_issue(const T_MAT_LAB& mat, std::int32_t salle) {
@@ -223,43 +336,77 @@ std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
     const TTab_Marque atteintes = accessibles(lu.mat, false);
     for (std::int32_t k = 0; k < lu.mat.cote; ++k) {
         if (atteintes[static_cast<std::size_t>(k)]) continue;
-        ecrire(sortie, nom + ": salle " + std::to_string(k) + " inaccessible depuis la salle 0\n");
+        ecrire(sortie, nom_affiche(nom) + ": salle " + std::to_string(k) +
+                           " inaccessible depuis la salle 0\n");
         ++nb_constats;
     }
     // In a labyrinth of one room there is nowhere to go: that is no fault.
     for (std::int32_t k = 0; k < lu.mat.cote && lu.mat.cote >= 2; ++k) {
         if (!sans_issue(lu.mat, k)) continue;
-        ecrire(sortie, nom + ": salle " + std::to_string(k) +
+        ecrire(sortie, nom_affiche(nom) + ": salle " + std::to_string(k) +
                            " sans issue : ni chatière ni passage secret n'en sort\n");
         ++nb_constats;
     }
     return nb_constats;
 }
 
-void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu,
-                   std::int64_t nb_constats) {
-    const T_MAT_LAB& mat = lu.mat;
-    const std::string verdict =
-        nb_constats == 0 ? "aucun constat" : nombre(nb_constats, "constat", "constats");
-    if (mat.cote == 0) return ecrire(sortie, nom + ": labyrinthe illisible, " + verdict + "\n");
+bool fins_de_ligne_unix(const T_RELEVE& releve) {
+    return releve.sortes[static_cast<std::size_t>(T_SORTE_CONSTAT::saut_de_ligne_seul)]
+               .lignes.nombre > 1;
+}
+
+std::int64_t ecrire_constats_apres_conversion(T_SORTIE_TEXTE& sortie, const std::string& nom,
+                                              const T_RELEVE& tel_quel, const T_RELEVE& converti,
+                                              std::int32_t n) {
+    std::int64_t nb_constats = 0;
+    for (const T_SORTE_RELEVEE* sorte : sortes_relevees(converti)) {
+        const std::string texte = texte_constat(sorte->premier, n);
+        const T_SORTE_RELEVEE& avant = tel_quel.sortes[static_cast<std::size_t>(sorte->premier.sorte)];
+        if (avant.lignes.premiere == sorte->lignes.premiere &&
+            avant.lignes.nombre == sorte->lignes.nombre && texte_constat(avant.premier, n) == texte)
+            continue;   // the file as it is already shows it
+        ecrire(sortie, ligne_de_rapport(nom, sorte->lignes, "après conversion : " + texte));
+        nb_constats += sorte->lignes.nombre;
+    }
+    return nb_constats;
+}
+
+T_RESUME resumer(const T_MAT_LAB& mat) {
+    T_RESUME resume;
+    resume.salles = mat.cote;
+    if (mat.cote == 0) return resume;
+    resume.chatieres = passages(mat.chatieres);
+    resume.secrets = passages(mat.secrets);
     const TTab_Marque toutes = accessibles(mat, false);
     const TTab_Marque par_chatieres = accessibles(mat, true);
-    std::int64_t quittees_en_secret = 0;
-    std::int64_t atteintes_en_secret = 0;
     for (std::int32_t k = 0; k < mat.cote; ++k) {
-        quittees_en_secret +=
+        resume.quittees_en_secret +=
             !mene_ailleurs(mat, T_GENRE::chatiere, k) && mene_ailleurs(mat, T_GENRE::secret, k);
-        atteintes_en_secret +=
+        resume.atteintes_en_secret +=
             toutes[static_cast<std::size_t>(k)] && !par_chatieres[static_cast<std::size_t>(k)];
     }
-    ecrire(sortie, nom + ": " + nombre(mat.cote, "salle", "salles") + ", " +
-                       nombre(passages(mat.chatieres), "chatière", "chatières") + ", " +
-                       nombre(passages(mat.secrets), "passage secret", "passages secrets") +
-                       ", " + verdict + "\n");
-    ecrire(sortie, nom + ": " + nombre(quittees_en_secret, "salle quittée", "salles quittées") +
+    return resume;
+}
+
+void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_RESUME& resume,
+                   std::int64_t nb_constats) {
+    const std::string prefixe = nom_affiche(nom) + ": ";
+    const std::string verdict =
+        nb_constats == 0 ? "aucun constat" : nombre(nb_constats, "constat", "constats");
+    if (resume.salles == 0) return ecrire(sortie, prefixe + "labyrinthe illisible, " + verdict + "\n");
+    ecrire(sortie, prefixe + nombre(resume.salles, "salle", "salles") + ", " +
+                       nombre(resume.chatieres, "chatière", "chatières") + ", " +
+                       nombre(resume.secrets, "passage secret", "passages secrets") + ", " +
+                       verdict + "\n");
+    ecrire(sortie, prefixe + nombre(resume.quittees_en_secret, "salle quittée", "salles quittées") +
                        " seulement par un passage secret, " +
-                       nombre(atteintes_en_secret, "salle atteinte", "salles atteintes") +
+                       nombre(resume.atteintes_en_secret, "salle atteinte", "salles atteintes") +
                        " seulement grâce aux passages secrets\n");
+}
+
+void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu,
+                   std::int64_t nb_constats) {
+    ecrire_resume(sortie, nom, resumer(lu.mat), nb_constats);
 }
 
 void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat) {

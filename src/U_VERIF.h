@@ -26,17 +26,25 @@ struct T_LABY_LU {
 };
 
 // One of the checker's outputs, written in blocks as the text is made. A
-// write that fails (a pipe closed early, a full disk) ends the checker with
-// STATUT_ILLISIBLE.
+// write that fails (a pipe closed early, a full disk) is kept in erreur, and
+// nothing more is written there: the checker goes on with its other output
+// (the graph, when the findings cannot be written), then says why.
 struct T_SORTIE_TEXTE {
     int descripteur = 1;   // -1: the whole text stays in tampon (tests, fuzzing)
     std::string tampon;
+    int erreur = 0;        // the system's error number of the first failed write
 };
-// Reads the named file with the game's reader, noting every detail; false
-// with the system's error number when it cannot be read, or
-// PAS_UN_FICHIER_ORDINAIRE when it is no regular file (a folder, a pipe, a
-// device).
-bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero);
+
+// The name that stands for standard input on the command line, and in the report.
+inline constexpr std::string_view NOM_ENTREE_STANDARD = "-";
+
+// Reads the named file with the game's reader, noting every detail (with
+// converti, as it will read once its Unix line ends are converted); "-"
+// reads standard input, whatever it is. False with the system's error number
+// when it cannot be read, or PAS_UN_FICHIER_ORDINAIRE when it is no regular
+// file (a folder, a pipe, a device).
+bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero,
+                           bool converti = false);
 // The same reading of bytes held in memory.
 T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets);
 // Why a file cannot be read, in French.
@@ -50,6 +58,14 @@ bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::
 void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte);
 void vider(T_SORTIE_TEXTE& sortie);
 
+// A file name as the report writes it, one UTF-8 line whatever its bytes: a
+// byte that is not UTF-8, or a control character, as \xHH, and \ as \\.
+std::string nom_affiche(std::string_view nom);
+// A file name as a shell reads it back, for a command the author may paste:
+// as it is when it holds nothing the shell reads otherwise, else between
+// single quotes, or as $'...' with \xHH when a byte is not printable UTF-8.
+std::string nom_pour_le_shell(std::string_view nom);
+
 // A line of a report about one kind of thing met on these lines: at the
 // first, "nom:L: texte", and how many lines hold it when there are several.
 std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
@@ -58,7 +74,28 @@ std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
 // The finding lines of the report; returns the number of findings.
 std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
                              const T_LABY_LU& lu);
+// True when the file was saved with Unix line ends: a line feed alone on
+// more than one line.
+bool fins_de_ligne_unix(const T_RELEVE& releve);
+// The finding lines of what the file read with its Unix line ends converted
+// (converti) still holds that the file as it is (tel_quel) does not show:
+// a blank before a line end, above all. Returns their number.
+std::int64_t ecrire_constats_apres_conversion(T_SORTIE_TEXTE& sortie, const std::string& nom,
+                                              const T_RELEVE& tel_quel, const T_RELEVE& converti,
+                                              std::int32_t n);
+
+// What the summary counts of a labyrinth read.
+struct T_RESUME {
+    std::int32_t salles = 0;   // 0: nothing could be read
+    std::int64_t chatieres = 0;
+    std::int64_t secrets = 0;
+    std::int64_t quittees_en_secret = 0;   // rooms left only by a secret passage
+    std::int64_t atteintes_en_secret = 0;  // rooms reached only through secret passages
+};
+T_RESUME resumer(const T_MAT_LAB& mat);
 // The two summary lines that end the report.
+void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_RESUME& resume,
+                   std::int64_t nb_constats);
 void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu,
                    std::int64_t nb_constats);
 // The labyrinth as a Graphviz digraph: flaps solid, secret passages dashed.

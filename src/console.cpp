@@ -241,6 +241,28 @@ void fermer_fichier(T_FLUX& flux) {
         erreur_es(code_erreur_systeme(numero), LIEU_FERMETURE);
 }
 
+namespace {
+
+// Reads the next bytes into the buffer as lire_descripteur does, converted
+// as the Unix line ends of the file will be: a block that converts to
+// nothing (carriage returns only) is followed by the next.
+long lire_converti(T_FLUX& flux, int& numero) {
+    const std::size_t place = (flux.tampon.size() - 1) / CROISSANCE_CONVERSION;
+    std::vector<char> lus(place);
+    for (;;) {
+        const long taille = lire_descripteur(flux.descripteur, lus.data(), place, numero);
+        if (taille < 0) return taille;
+        char* const sortie = flux.tampon.data();
+        const std::size_t convertis =
+            taille == 0 ? finir_conversion(flux.conversion, sortie)
+                        : convertir_bloc(flux.conversion, lus.data(),
+                                         static_cast<std::size_t>(taille), sortie);
+        if (convertis > 0 || taille == 0) return static_cast<long>(convertis);
+    }
+}
+
+}  // namespace
+
 bool remplir(T_FLUX& flux) {
     if (flux.termine) return false;
     if (flux.descripteur < 0) {
@@ -249,8 +271,10 @@ bool remplir(T_FLUX& flux) {
     }
     if (flux.entree_standard) envoyer_sortie();
     int numero = 0;
-    const long lus =
-        lire_descripteur(flux.descripteur, flux.tampon.data(), flux.tampon.size() - 1, numero);
+    const long lus = flux.conversion.active
+                         ? lire_converti(flux, numero)
+                         : lire_descripteur(flux.descripteur, flux.tampon.data(),
+                                            flux.tampon.size() - 1, numero);
     if (lus > 0) {
         flux.debut = 0;
         flux.fin = static_cast<std::size_t>(lus);
@@ -295,13 +319,14 @@ void sauter_ligne(T_FLUX& flux) {
     }
 }
 
+std::size_t prefixe_hexadecimal(std::string_view jeton) {
+    if (!jeton.empty() && (jeton[0] == '$' || jeton[0] == 'x' || jeton[0] == 'X')) return 1;
+    if (jeton.size() >= 2 && jeton[0] == '0' && (jeton[1] == 'x' || jeton[1] == 'X')) return 2;
+    return 0;
+}
+
 bool convertir_entier(std::string_view jeton, std::int32_t& valeur) {
-    std::size_t prefixe = 0;
-    if (!jeton.empty() && (jeton[0] == '$' || jeton[0] == 'x' || jeton[0] == 'X'))
-        prefixe = 1;
-    else if (jeton.size() >= 2 && jeton[0] == '0' && (jeton[1] == 'x' || jeton[1] == 'X'))
-        prefixe = 2;
-    if (prefixe > 0) {
+    if (const std::size_t prefixe = prefixe_hexadecimal(jeton); prefixe > 0) {
         std::string_view chiffres = jeton.substr(prefixe);
         if (chiffres.empty()) return false;
         const auto significatifs = chiffres.substr(std::min(chiffres.find_first_not_of('0'),
@@ -369,12 +394,14 @@ bool lire_jeton(T_FLUX& flux, std::int32_t& valeur) {
         flux.debut = i;
         if (i < fin) break;   // a blank ends the token
     }
+    flux.jeton_hexadecimal = prefixe_hexadecimal(std::string_view(jeton, longueur)) > 0;
     return convertir_entier(std::string_view(jeton, longueur), valeur);
 }
 
 }  // namespace
 
 bool lire_jeton_entier(T_FLUX& flux, std::int32_t& valeur) {
+    flux.jeton_hexadecimal = false;
     int c = regarder(flux);
     while (c != FIN_ENTREE && c <= ' ') {
         avancer(flux);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "U_FINS_UNIX.h"
+
 // A token of the integer reader is cut after this many characters, as the
 // game always has: longer answers keep their tail for the next read.
 inline constexpr int LONGUEUR_JETON_MAX = 32;
@@ -48,6 +50,8 @@ struct T_FLUX {
     int erreur = 0;                // else it ends the stream, its error number kept here
     bool fin_par_code_26 = false;  // the stream ended at a code 26,
     bool octets_apres_code_26 = false;   // and its buffer held more after it
+    bool jeton_hexadecimal = false;      // the last integer read was written in hexadecimal
+    T_CONVERSION_UNIX conversion;        // a file read as once its Unix line ends are converted
 };
 
 // Remembers the program's name for the fatal report (its folder left out),
@@ -147,6 +151,9 @@ char lire_caractere(T_FLUX& flux = entree_standard());
 // longueur_chemin_max() + 1 bytes are kept.
 std::string lire_ligne(T_FLUX& flux = entree_standard());
 
+// The length of the prefix that makes a token hexadecimal ($, x, X, 0x,
+// 0X), or 0 when there is none.
+std::size_t prefixe_hexadecimal(std::string_view jeton);
 // Converts one token of the integer reader; false when it is no integer.
 bool convertir_entier(std::string_view jeton, std::int32_t& valeur);
 

@@ -1,8 +1,10 @@
 // The labyrinth checker for authors: verifier_labyrinthe FICHIER [--dot],
-// verifier_labyrinthe --corriger SORTIE FICHIER, or --help, or --version.
+// verifier_labyrinthe --corriger SORTIE FICHIER, or --help, or --version;
+// FICHIER - is standard input.
 // It reads the file exactly as the game does and tells what the game will
 // make of it; with --dot it draws it for Graphviz instead of the summary;
 // with --corriger it writes the file mended into SORTIE, then checks that.
+#include <cerrno>
 #include <new>
 #include <string>
 #include <string_view>
@@ -23,8 +25,9 @@ constexpr std::string_view PRESENTATION =
 constexpr std::string_view AIDE =
     "        verifier_labyrinthe --help | --version\n"
     "\n"
-    "Lit FICHIER avec le lecteur du jeu et écrit une ligne FICHIER:LIGNE: message\n"
-    "par constat, puis un résumé des salles et des passages.\n"
+    "Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit\n"
+    "une ligne FICHIER:LIGNE: message par constat, puis un résumé des salles et des\n"
+    "passages.\n"
     "  --dot      écrit le labyrinthe en graphe Graphviz ; les constats vont sur\n"
     "             la sortie d'erreur\n"
     "  --corriger SORTIE\n"
@@ -56,24 +59,64 @@ struct T_DEMANDE {
     std::string sortie;   // --corriger's, when it is given
 };
 
-// A name on the command line: not empty, and no option.
-bool est_un_nom(const char* argument) { return argument[0] != '\0' && argument[0] != '-'; }
+// Why a name of the command line cannot be taken, or "" when it can.
+std::string refus_du_nom(std::string_view nom) {
+    if (nom.empty()) return "un nom de fichier vide ne nomme aucun fichier";
+    if (nom[0] == '-')
+        return "un nom qui commence par un tiret s'écrit avec son dossier : ./" + std::string(nom);
+    return {};
+}
 
-// False when the command line is wrong.
-bool lire_arguments(int argc, char* argv[], T_DEMANDE& demande) {
-    bool correct = argc > 1;
+// What is wrong with the command line, or "" when nothing is.
+std::string lire_arguments(int argc, char* argv[], T_DEMANDE& demande) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--dot")
+        if (argument == "--dot") {
             demande.dot = true;
-        else if (argument == "--corriger" && i + 1 < argc && est_un_nom(argv[i + 1]))
-            demande.sortie = argv[++i];
-        else if (demande.nom.empty() && est_un_nom(argv[i]))
+        } else if (argument == "--corriger") {
+            if (i + 1 == argc) return "--corriger attend le nom du fichier à écrire";
+            if (const std::string refus = refus_du_nom(argv[++i]); !refus.empty())
+                return "--corriger " + nom_affiche(argv[i]) + " : " + refus;
+            demande.sortie = argv[i];
+        } else if (argument == "--help" || argument == "--version") {
+            return std::string(argument) + " s'emploie seul";
+        } else if (argument.starts_with('-') && argument != NOM_ENTREE_STANDARD) {
+            return "option inconnue : " + nom_affiche(argument);
+        } else if (!demande.nom.empty()) {
+            return "un seul fichier à la fois : " + nom_affiche(argument) + " est de trop";
+        } else if (argument.empty()) {
+            return refus_du_nom(argument);
+        } else {
             demande.nom = argument;
-        else
-            correct = false;
+        }
     }
-    return correct && !demande.nom.empty() && (demande.sortie.empty() || !demande.dot);
+    if (demande.nom.empty()) return "aucun fichier à vérifier";
+    if (!demande.sortie.empty() && demande.dot) return "--dot et --corriger ne vont pas ensemble";
+    if (!demande.sortie.empty() && demande.nom == NOM_ENTREE_STANDARD)
+        return "--corriger ne lit pas l'entrée standard (-), qui ne se relit pas : "
+               "enregistrez-la d'abord dans un fichier";
+    return {};
+}
+
+// Says what is wrong with the command line, how it is written, and where to
+// read more.
+void dire_ligne_fausse(T_SORTIE_TEXTE& erreurs, const std::string& faute) {
+    ecrire(erreurs, "verifier_labyrinthe: " + faute + "\n");
+    ecrire(erreurs, USAGE);
+    ecrire(erreurs, "Essayez : verifier_labyrinthe --help\n");
+}
+
+// Reads the file again as it will be once its Unix line ends are converted,
+// keeping only what the reading met: the matrix read first is let go
+// before, so that the checker never holds two. Returns 0, or why the file
+// cannot be read again, as lire_labyrinthe_nomme.
+int relire_converti(const std::string& nom, T_LABY_LU& lu, T_RELEVE& converti) {
+    lu.mat = T_MAT_LAB{};
+    T_LABY_LU relu;
+    int numero = 0;
+    if (!lire_labyrinthe_nomme(nom, relu, numero, true)) return numero;
+    converti = relu.releve;
+    return 0;
 }
 
 int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs) {
@@ -82,12 +125,39 @@ int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_
         dire_illisible(erreurs, nom, raison_illisible(numero));
         return STATUT_ILLISIBLE;
     }
-    const std::int64_t nb_constats = ecrire_constats(dot ? erreurs : sortie, nom, lu);
-    if (dot)
-        ecrire_graphe_dot(sortie, lu.mat);
-    else
-        ecrire_resume(sortie, nom, lu, nb_constats);
+    T_SORTIE_TEXTE& constats = dot ? erreurs : sortie;
+    std::int64_t nb_constats = ecrire_constats(constats, nom, lu);
+    if (dot) ecrire_graphe_dot(sortie, lu.mat);
+    const T_RESUME resume = resumer(lu.mat);
+    // Standard input cannot be read again: its author is told to save it first.
+    if (fins_de_ligne_unix(lu.releve) && nom != NOM_ENTREE_STANDARD) {
+        T_RELEVE converti;
+        if (const int numero = relire_converti(nom, lu, converti); numero != 0) {
+            dire_illisible(erreurs, nom, raison_illisible(numero));
+            return STATUT_ILLISIBLE;
+        }
+        nb_constats += ecrire_constats_apres_conversion(constats, nom, lu.releve, converti, lu.n);
+    }
+    if (!dot) ecrire_resume(sortie, nom, resume, nb_constats);
     return nb_constats == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
+}
+
+// Why standard output cannot be written: a size limit fills it as a full
+// disk does, and a closed output is no file at all.
+std::string raison_sortie(int numero) {
+    if (numero == EBADF) return "la sortie est fermée";
+    return raison_ecriture_impossible(numero == EFBIG ? ENOSPC : numero);
+}
+
+// Writes what remains of both outputs; a failure of standard output is said
+// on the error output. Returns the status, STATUT_ILLISIBLE when either failed.
+int finir(T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs, int statut) {
+    vider(sortie);
+    if (sortie.erreur != 0)
+        ecrire(erreurs, "verifier_labyrinthe: sortie standard: " + raison_sortie(sortie.erreur) +
+                            "\n");
+    vider(erreurs);
+    return sortie.erreur != 0 || erreurs.erreur != 0 ? STATUT_ILLISIBLE : statut;
 }
 
 }  // namespace
@@ -100,8 +170,8 @@ int main(int argc, char* argv[]) {
     int statut = STATUT_ILLISIBLE;
     if (demande_d_information(argc, argv, sortie)) {
         statut = STATUT_SANS_CONSTAT;
-    } else if (!lire_arguments(argc, argv, demande)) {
-        ecrire(erreurs, USAGE);
+    } else if (const std::string faute = lire_arguments(argc, argv, demande); !faute.empty()) {
+        dire_ligne_fausse(erreurs, faute);
     } else {
         try {
             statut = demande.sortie.empty()
@@ -112,7 +182,5 @@ int main(int argc, char* argv[]) {
             statut = STATUT_ILLISIBLE;
         }
     }
-    vider(erreurs);
-    vider(sortie);
-    return statut;
+    return finir(sortie, erreurs, statut);
 }

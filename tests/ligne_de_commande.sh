@@ -1,8 +1,9 @@
 #!/bin/sh
 # The command line of the game and of the checker, end to end: --help and
 # --version write their text to standard output and exit with 0, any other
-# argument writes the one usage line to the error output and exits with 2;
-# neither starts a game nor reads a file.
+# argument writes the usage line to the error output (the checker first says
+# what is wrong, then where to read more) and exits with 2; neither starts a
+# game nor reads a file.
 #   ligne_de_commande.sh GAME CHECKER VERSION CASE
 # VERSION is the project's, as CMake sets it; the help texts are kept in
 # ligne_de_commande/ in each program's own bytes (the game's Latin-1 and
@@ -22,9 +23,12 @@ cd "$dossier" || exit 1
 : >sortie_attendue
 : >erreurs_attendues
 usage_jeu() { printf 'usage : chat_souris [--help | --version]\r\n' >erreurs_attendues; }
+# What is wrong (a printf format), then the usage line and where to read more.
 usage_verificateur() {
+  printf "verifier_labyrinthe: $1\\n" >erreurs_attendues
   printf 'usage : verifier_labyrinthe FICHIER [--dot] | verifier_labyrinthe --corriger SORTIE FICHIER\n' \
-    >erreurs_attendues
+    >>erreurs_attendues
+  printf 'Essayez : verifier_labyrinthe --help\n' >>erreurs_attendues
 }
 
 # CASE: the program and its arguments, the status, what each output holds.
@@ -40,8 +44,25 @@ case $cas in
     cp "$textes/aide_verificateur" sortie_attendue ;;
   verificateur.version) set -- "$verificateur" --version; statut=0
     printf 'verifier_labyrinthe %s\n' "$version" >sortie_attendue ;;
-  verificateur.option_courte) set -- "$verificateur" -h; statut=2; usage_verificateur ;;
-  verificateur.aide_et_fichier) set -- "$verificateur" --help laby1.txt; statut=2; usage_verificateur ;;
+  verificateur.option_courte) set -- "$verificateur" -h; statut=2
+    usage_verificateur 'option inconnue : -h' ;;
+  verificateur.option_inconnue) set -- "$verificateur" --bogus laby1.txt; statut=2
+    usage_verificateur 'option inconnue : --bogus' ;;
+  verificateur.aide_et_fichier) set -- "$verificateur" --help laby1.txt; statut=2
+    usage_verificateur "--help s'emploie seul" ;;
+  verificateur.sans_fichier) set -- "$verificateur" --dot; statut=2
+    usage_verificateur 'aucun fichier \303\240 v\303\251rifier' ;;
+  verificateur.deux_fichiers) set -- "$verificateur" laby1.txt laby2.txt; statut=2
+    usage_verificateur 'un seul fichier \303\240 la fois : laby2.txt est de trop' ;;
+  verificateur.corriger_sans_sortie) set -- "$verificateur" laby1.txt --corriger; statut=2
+    usage_verificateur '--corriger attend le nom du fichier \303\240 \303\251crire' ;;
+  verificateur.corriger_option) set -- "$verificateur" --corriger --dot laby1.txt; statut=2
+    usage_verificateur "--corriger --dot : un nom qui commence par un tiret s'\303\251crit avec son dossier : ./--dot" ;;
+  # Standard input is read once: --corriger would need it again.
+  verificateur.corriger_entree_standard) set -- "$verificateur" --corriger sortie.txt -; statut=2
+    usage_verificateur "--corriger ne lit pas l'entr\303\251e standard (-), qui ne se relit pas : enregistrez-la d'abord dans un fichier" ;;
+  verificateur.dot_et_corriger) set -- "$verificateur" --dot --corriger sortie.txt laby1.txt; statut=2
+    usage_verificateur '--dot et --corriger ne vont pas ensemble' ;;
   *) echo "unknown case $cas"; exit 1 ;;
 esac
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "U_FINS_UNIX.h"
 #include "U_VERIF.h"
 #include "outils_essai.h"
 
@@ -25,6 +26,7 @@ TEST(Releve, LeVerificateurLitLeLabyrintheQueLeJeuJoue) {
         "3\r\n1\r\n2\r\n0\r\n\r\n\r\n\r\n  ",   // a final line of blanks
         "3\r\n1\r2\r\n2\r\n0\r\n",      // a carriage return alone
         "3\r\n1\r\n2\x1a" "0 0\r\n",    // code 26 ends the file
+        "3\r\n$1 x2\r\n0X0\r\n0x2\r\n",   // hexadecimal numbers
     };
     for (const char* echantillon : {"laby1", "laby2", "laby3", "laby4", "laby5"})
         fichiers.push_back(
@@ -68,5 +70,121 @@ TEST(Releve, LeJeuSArreteAuPremierRefusLeVerificateurContinue) {
         EXPECT_EQ(lignes_relevees(lire_labyrinthe_en_memoire(c.octets).releve),
                   c.lignes_du_verificateur)
             << c.octets;
+    }
+}
+
+// A hexadecimal number is read as the game reads it, and noted with the
+// number it stands for, in a list as in the room count.
+TEST(Releve, UnNombreHexadecimalEstNoteAvecLeNombreLu) {
+    struct T_CAS {
+        std::string octets;
+        std::int64_t ligne;
+        std::int32_t salle;   // -1: the room count
+        std::int32_t valeur;
+        std::int64_t lignes;
+    };
+    const std::vector<T_CAS> cas = {
+        {"2\r\nx1\r\n$0\r\n", 2, 0, 1, 2},
+        {"3\r\n\r\n0X2 0x0\r\nX1\r\n", 3, 1, 2, 2},
+        {"$3\r\n", 1, -1, 3, 1},
+        {"2\r\n1\r\n$FFFFFFFF\r\n", 3, 1, -1, 1},   // a 32-bit pattern: room -1, refused
+    };
+    for (const T_CAS& c : cas) {
+        const T_LABY_LU lu = lire_labyrinthe_en_memoire(c.octets);
+        const T_SORTE_RELEVEE& hexa =
+            lu.releve.sortes[static_cast<std::size_t>(T_SORTE_CONSTAT::nombre_hexadecimal)];
+        EXPECT_EQ(hexa.lignes.premiere, c.ligne) << c.octets;
+        EXPECT_EQ(hexa.lignes.nombre, c.lignes) << c.octets;
+        EXPECT_EQ(hexa.premier.salle, c.salle) << c.octets;
+        EXPECT_EQ(hexa.premier.valeur, c.valeur) << c.octets;
+    }
+    // Decimal numbers, and words that only look hexadecimal, are no such finding.
+    for (const char* octets : {"2\r\n1\r\n0\r\n", "2\r\n0y1\r\n", "2\r\n+1 -0\r\n"}) {
+        const T_LABY_LU lu = lire_labyrinthe_en_memoire(octets);
+        EXPECT_EQ(lu.releve.sortes[static_cast<std::size_t>(T_SORTE_CONSTAT::nombre_hexadecimal)]
+                      .lignes.nombre,
+                  0)
+            << octets;
+    }
+}
+
+// The converted text is what sed 's/\r*$/\r/' writes, but for a run of
+// carriage returns inside a line, which becomes one: the reader skips the
+// rest of the line after the first all the same.
+TEST(FinsUnix, CommeSedLesConvertit) {
+    const std::vector<std::pair<std::string, std::string>> cas = {
+        {"", ""},
+        {"3\n1 \n2\n", "3\r\n1 \r\n2\r\n"},
+        {"\n\n", "\r\n\r\n"},
+        {"3\r\n1\r\r\n", "3\r\n1\r\n"},       // already converted, or CRs before the LF
+        {"1\n2", "1\r\n2\r"},                  // a last line without its line feed
+        {"1\n2\r\r", "1\r\n2\r"},
+        {"1\r\r2\n", "1\r2\r\n"},
+        {"1 \x1a\n", "1 \x1a\r\n"},
+    };
+    for (const auto& [octets, converti] : cas) EXPECT_EQ(convertir_fins_unix(octets), converti) << octets;
+}
+
+// Read from a file in blocks, the conversion gives what the whole text
+// converted gives, wherever a block ends: in a run of carriage returns, or
+// between a carriage return and its line feed.
+TEST(FinsUnix, LaLectureConvertieDUnFichierVautCelleDuTexteConverti) {
+    const std::size_t bloc = TAILLE_BLOC_FICHIER / CROISSANCE_CONVERSION;
+    const std::vector<std::string> fichiers = {
+        "3\n1 \n2\n\n2\n\n0\n",
+        "2\n1" + std::string(3 * bloc, '\r') + "x\n1 \n0 \n",
+        "2\n" + std::string(bloc - 3, ' ') + "1\r\n0 \n\n1\n",
+        "2\n" + std::string(bloc - 2, ' ') + "1\r\n0 \n\n1",
+    };
+    for (const std::string& octets : fichiers) {
+        const std::string chemin = fichier_temporaire(octets);
+        T_LABY_LU lu;
+        int numero = 0;
+        ASSERT_TRUE(lire_labyrinthe_nomme(chemin, lu, numero, true));
+        effacer(chemin);
+        const T_LABY_LU attendu = lire_labyrinthe_en_memoire(convertir_fins_unix(octets));
+        EXPECT_EQ(lu.n, attendu.n);
+        EXPECT_TRUE(memes_matrices(lu.mat, attendu.mat));
+        for (std::size_t sorte = 0; sorte < NB_SORTES_CONSTAT; ++sorte) {
+            EXPECT_EQ(lu.releve.sortes[sorte].lignes.premiere,
+                      attendu.releve.sortes[sorte].lignes.premiere) << sorte;
+            EXPECT_EQ(lu.releve.sortes[sorte].lignes.nombre,
+                      attendu.releve.sortes[sorte].lignes.nombre) << sorte;
+        }
+    }
+}
+
+// A file name in the report is one UTF-8 line; in the advice, one word of
+// the shell that stands for the name itself.
+TEST(NomDeFichier, AfficheEtCiteSansQueRienNeSExecute) {
+    struct T_CAS {
+        std::string nom;
+        std::string affiche;
+        std::string pour_le_shell;
+    };
+    const std::vector<T_CAS> cas = {
+        {"laby1.txt", "laby1.txt", "laby1.txt"},
+        {"labyrinthes/a-b_c+1,2:3@4%.txt", "labyrinthes/a-b_c+1,2:3@4%.txt",
+         "labyrinthes/a-b_c+1,2:3@4%.txt"},
+        {"a b.txt", "a b.txt", "'a b.txt'"},
+        {"x;touch PWNED;.txt", "x;touch PWNED;.txt", "'x;touch PWNED;.txt'"},
+        {"l'a.txt", "l'a.txt", "'l'\\''a.txt'"},
+        {"a\\b.txt", "a\\\\b.txt", "'a\\b.txt'"},
+        {"$(id)`id`*?.txt", "$(id)`id`*?.txt", "'$(id)`id`*?.txt'"},
+        {"\xc3\xa9t\xc3\xa9.txt", "\xc3\xa9t\xc3\xa9.txt", "'\xc3\xa9t\xc3\xa9.txt'"},
+        {"\xf0\x9f\x90\xb1", "\xf0\x9f\x90\xb1", "'\xf0\x9f\x90\xb1'"},
+        {"caf\xe9.txt", "caf\\xE9.txt", "$'caf\\xE9.txt'"},
+        {"a\nb'\\", "a\\x0Ab'\\\\", "$'a\\x0Ab\\'\\\\'"},
+        {"\t\x7f\x1b[31m", "\\x09\\x7F\\x1B[31m", "$'\\x09\\x7F\\x1B[31m'"},
+        // Not UTF-8: an overlong form, a surrogate, a C1 control, a cut sequence.
+        {"\xc0\xaf", "\\xC0\\xAF", "$'\\xC0\\xAF'"},
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80", "$'\\xED\\xA0\\x80'"},
+        {"\xc2\x85", "\\xC2\\x85", "$'\\xC2\\x85'"},
+        {"\xe2\x82", "\\xE2\\x82", "$'\\xE2\\x82'"},
+        {"", "", "''"},
+    };
+    for (const T_CAS& c : cas) {
+        EXPECT_EQ(nom_affiche(c.nom), c.affiche) << c.nom;
+        EXPECT_EQ(nom_pour_le_shell(c.nom), c.pour_le_shell) << c.nom;
     }
 }

@@ -39,6 +39,8 @@ linux_seulement() {
     nom_avec_blancs) echo "Windows drops the blanks that end a file name" ;;
     nom_par_lien) echo "Windows names a program by the link it was started through" ;;
     *taille_limitee) echo "wine itself is killed by a file-size limit (SIGXFSZ)" ;;
+    verificateur_*_pleine*|verificateur_sortie_fermee)
+      echo "/dev/full and a closed descriptor's error number (9, EBADF) are Linux's" ;;
   esac
 }
 raison=$(linux_seulement "$cas")
@@ -441,6 +443,66 @@ cas_verificateur_taille_limitee() {
   $lanceur "$verificateur" grand.txt 2>/dev/null | head -c 1000 >attendu
   prlimit --fsize=1000 $lanceur "$verificateur" grand.txt >obtenu 2>erreurs
   statut=$?
+  printf 'verifier_labyrinthe: sortie standard: disque plein\n' >attendu_erreurs
+  verifier_verificateur 2
+}
+
+# The maker's labyrinth of 10000 rooms through a pipe, under a limit of 40 MB:
+# standard input is read in blocks, and the report names it "-".
+cas_verificateur_entree_standard() {
+  limite_de_memoire_possible
+  generateur=$(dirname "$jeu")/generer_labyrinthe$exe
+  $lanceur "$generateur" --salles 10000 --graine 1 grand.txt || exit 1
+  $lanceur "$verificateur" grand.txt | sed 's/^grand\.txt:/-:/' >attendu
+  $lanceur "$generateur" --salles 10000 --graine 1 |
+    (ulimit -v 40000 && $lanceur "$verificateur" - >obtenu 2>erreurs)
+  statut=$?
+  : >attendu_erreurs
+  verifier_verificateur 0
+}
+
+# The checker's own output on a full disk, or closed: it says so on the
+# error output, status 2.
+cas_verificateur_sortie_pleine() {
+  une_salle
+  $lanceur "$verificateur" une_salle.txt >/dev/full 2>erreurs
+  statut=$?
+  : >obtenu
+  : >attendu
+  printf 'verifier_labyrinthe: sortie standard: disque plein\n' >attendu_erreurs
+  verifier_verificateur 2
+}
+
+cas_verificateur_sortie_fermee() {
+  une_salle
+  $lanceur "$verificateur" une_salle.txt >&- 2>erreurs
+  statut=$?
+  : >obtenu
+  : >attendu
+  printf 'verifier_labyrinthe: sortie standard: la sortie est ferm\303\251e\n' >attendu_erreurs
+  verifier_verificateur 2
+}
+
+# The findings of --dot on a full error output: the whole graph is written
+# all the same, then the status says the report was lost. 3000 rooms that
+# lead nowhere make 6000 findings (300 kB), more than one block.
+cas_verificateur_erreurs_pleines() {
+  printf '3000\r\n' >grand.txt
+  $lanceur "$verificateur" --dot grand.txt >attendu 2>/dev/null
+  $lanceur "$verificateur" --dot grand.txt >obtenu 2>/dev/full
+  statut=$?
+  : >erreurs
+  : >attendu_erreurs
+  verifier_verificateur 2
+}
+
+# The same with the findings of a small file, written only at the end.
+cas_verificateur_erreurs_pleines_petit() {
+  printf '2\r\n\r\n' >petit.txt
+  printf 'digraph labyrinthe {\n  label="chati\303\250res : traits pleins ; passages secrets : tirets ; d\303\251part : salle 0";\n  node [shape=circle];\n  0 [shape=doublecircle];\n  1;\n}\n' >attendu
+  $lanceur "$verificateur" --dot petit.txt >obtenu 2>/dev/full
+  statut=$?
+  : >erreurs
   : >attendu_erreurs
   verifier_verificateur 2
 }
@@ -559,7 +621,7 @@ cas_verificateur_tube_ferme() {
     head -c 10 >obtenu
   statut=$(cat statut_verificateur)
   printf 'digraph la' >attendu
-  : >attendu_erreurs
+  printf 'verifier_labyrinthe: sortie standard: la sortie est ferm\303\251e\n' >attendu_erreurs
   verifier_verificateur 2
 }
 
