@@ -15,7 +15,7 @@ constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
 
 // A labyrinth as a file holds it, with the plan being that file's reading.
 T_LABY_GENERE tel_que_lu(const std::string& octets) {
-    return {lire_labyrinthe_en_memoire(octets).mat, octets};
+    return {plan_de(lire_labyrinthe_en_memoire(octets).mat), octets};
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ TEST(Generation, LesVerificationsTrouventChaqueDefaut) {
     // The file of one plan, checked against another.
     T_LABY_GENERE autre_plan = tel_que_lu(bon);
     autre_plan.plan =
-        lire_labyrinthe_en_memoire("4\r\n1 2\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n").mat;
+        plan_de(lire_labyrinthe_en_memoire("4\r\n1 2\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n").mat);
     EXPECT_EQ(defaut_du_labyrinthe(autre_plan, {4, 1, 0}),
               "le fichier relu n'est pas le labyrinthe prévu");
 }
