@@ -250,7 +250,8 @@ T_LISTES entrees_de(const T_PLAN& plan) {
     const auto n = static_cast<std::size_t>(plan.salles);
     T_LISTES entrees{std::vector<std::size_t>(n + 1, 0), {}};
     for (const T_LISTES* listes : {&plan.chatieres, &plan.secrets})
-        for (const std::int32_t j : listes->salles) ++entrees.debut[static_cast<std::size_t>(j) + 1];
+        for (const std::int32_t j : listes->salles)
+            ++entrees.debut[static_cast<std::size_t>(j) + 1];
     std::partial_sum(entrees.debut.begin(), entrees.debut.end(), entrees.debut.begin());
     entrees.salles.resize(entrees.debut.back());
     std::vector<std::size_t> place(entrees.debut.begin(), entrees.debut.end() - 1);
