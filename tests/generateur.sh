@@ -1,10 +1,11 @@
 #!/bin/sh
 # The labyrinth maker end to end: what it writes where, its command line and
 # its statuses.
-#   generateur.sh MAKER CASE SYSTEM VERSION
+#   generateur.sh MAKER CASE SYSTEM VERSION CONSTRUCTION
 # CASE: graine_fixe, graine_tiree, fichier, aide, version, arguments_faux,
-# hors_limites, ecriture_impossible. SYSTEM is CMake's name of the system
-# the maker was built for, VERSION the project's version.
+# hors_limites, ecriture_impossible, memoire. SYSTEM is CMake's name of the
+# system the maker was built for, VERSION the project's version,
+# CONSTRUCTION simple, sanitizer or emulateur.
 # CHAT_SOURIS_LANCEUR, when set, is a command the maker is run under.
 set -u
 generateur=$1
@@ -13,6 +14,7 @@ case $generateur in /*) ;; *) generateur=$(pwd)/$generateur ;; esac
 cas=$2
 systeme=$3
 version=$4
+construction=$5
 # The bytes of --salles 12 --graine 7, the same on every build.
 graine_7=$(cd "$(dirname "$0")" && pwd)/generateur/salles_12_graine_7.txt
 lanceur=${CHAT_SOURIS_LANCEUR:-}
@@ -184,6 +186,20 @@ EOF
       statut=$(cat statut)
       termine 2 "generer_labyrinthe: sortie standard: la sortie est fermée"
     fi ;;
+  memoire)
+    # AddressSanitizer and the emulators reserve address space of their own.
+    case $construction in
+      sanitizer|emulateur)
+        echo "skipped: a limit of address space means nothing in a $construction build"
+        exit 77 ;;
+    esac
+    # 10000 rooms in 50 MB of address space: the matrix read back (25 MB) is
+    # the only one held, as in the game, where three took 76 MB.
+    (ulimit -v 50000 && $lanceur "$generateur" --salles 10000 --graine 1 >sortie 2>erreurs)
+    statut=$?
+    termine 0
+    [ "$(cksum <sortie | awk '{print $1 "/" $2}')" = 215927245/157656 ] ||
+      echouer "not the bytes recorded" ;;
   *) echo "unknown case $cas"; exit 1 ;;
 esac
 exit $echec
