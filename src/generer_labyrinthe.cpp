@@ -132,8 +132,8 @@ std::string refus(std::string_view option, std::string_view valeur, std::string_
     return ligne;
 }
 
-// The request of the command line, the seed drawn when none is given; what
-// is wrong with a value in French, or empty.
+// The request of the command line, but a seed not given; what is wrong
+// with a value in French, or empty.
 std::string faute_de_valeur(const T_LIGNE_DE_COMMANDE& ligne, T_DEMANDE_LABY& demande) {
     std::uint64_t valeur = 0;
     if (!ligne.salles.empty()) {
@@ -152,11 +152,7 @@ std::string faute_de_valeur(const T_LIGNE_DE_COMMANDE& ligne, T_DEMANDE_LABY& de
                              (demande.salles > 1 ? " salles" : " salle"));
         demande.secrets = static_cast<std::int32_t>(valeur);
     }
-    if (ligne.graine.empty()) {
-        demande.graine = graine_du_systeme();
-        return {};
-    }
-    if (!dans_bornes(ligne.graine, 0, GRAINE_MAX, demande.graine))
+    if (!ligne.graine.empty() && !dans_bornes(ligne.graine, 0, GRAINE_MAX, demande.graine))
         return refus("--graine", ligne.graine, "de 0 à " + std::to_string(GRAINE_MAX));
     return {};
 }
@@ -222,7 +218,11 @@ int executer(int argc, char* argv[]) {
     std::string faute = faute_de_syntaxe(argc, argv, ligne);
     if (faute.empty()) faute = faute_de_valeur(ligne, demande);
     if (!faute.empty()) return refuser_la_ligne(faute);
-    if (ligne.graine.empty()) dire("graine " + std::to_string(demande.graine) + "\n");
+    if (ligne.graine.empty()) {
+        // Said, so that the same labyrinth can be made again.
+        demande.graine = graine_du_systeme();
+        dire("graine " + std::to_string(demande.graine) + "\n");
+    }
     return produire(demande, ligne.fichier);
 }
 
