@@ -25,7 +25,9 @@ constexpr std::int32_t SALLES_PAR_CUL_DE_SAC = 8;
 // a few hundred kilobytes.
 constexpr std::int32_t SALLES_PAR_CHATIERE_EN_PLUS = 2;
 
-// The labyrinth being made.
+// The labyrinth being made. Its matrix is there for the draws, which must
+// know which cells already hold a secret passage; it is let go once its
+// passages are listed, before the file is read back into another.
 struct T_CHANTIER {
     std::mt19937_64 hasard;
     T_MAT_LAB mat;
