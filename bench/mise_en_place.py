@@ -25,6 +25,10 @@ per size, the median of the ratios run by run of the processor time (user +
 system) and of the wall time, and the peak memory (maximum resident set) of
 each program against 2n^2/8 bytes, the matrix's two planes. With --ecrire it
 only writes the dense labyrinth of N rooms into FICHIER, for callgrind, say.
+
+Then, whatever the sizes, the labyrinth maker's peak memory as it makes a
+labyrinth of NB_SALLES_MAX rooms with its defaults, against the game's peak
+setting up a game on that file (the answers above, its output thrown away).
 """
 import argparse
 import fcntl
@@ -61,6 +65,9 @@ MARGE_MEMOIRE = 16 << 20
 # The targets: processor time against the floor, the checker against the loader.
 CIBLE_PLANCHER = 2.5
 CIBLE_VERIFICATEUR = 1.3
+# The maker holds one matrix, the file read back, as the game does: its peak
+# against the game's on the labyrinth it makes.
+CIBLE_GENERATEUR = 1.25
 
 
 def nb_salles_max():
@@ -228,6 +235,33 @@ def rapporter(n, mesures):
              (planes + MARGE_MEMOIRE) / 2**20))
 
 
+def pic_memoire(commande, entree, memoire):
+    """Runs one program, its output thrown away; returns its peak in KiB."""
+    subprocess.run([MESUREUR, "-f", "%M", "-o", memoire] + commande, input=entree,
+                   stdout=subprocess.DEVNULL, check=True)
+    with open(memoire) as rapport:
+        return int(rapport.read().split()[-1])
+
+
+def mesurer_generateur(construction, tours, dossier):
+    """The maker's peak making a labyrinth of NB_SALLES_MAX rooms of its
+    defaults, against the game's peak on that file, run after run."""
+    n = nb_salles_max()
+    chemin = os.path.join(dossier, "genere_%d.txt" % n)
+    memoire = os.path.join(dossier, "memoire")
+    generateur = [os.path.join(construction, "generer_labyrinthe"), "--salles", str(n),
+                  "--graine", "1", chemin]
+    jeu, reponses = programmes(construction, chemin, None)["jeu"][:2]
+    pics = []
+    for _ in range(tours):
+        pics.append((pic_memoire(generateur, b"", memoire), pic_memoire(jeu, reponses, memoire)))
+    os.remove(chemin)
+    print("generer_labyrinthe --salles %d --graine 1: peak %.1f MiB, the game's on its file "
+          "%.1f MiB; maker / game: x%.2f (target %.2f)"
+          % (n, max(p[0] for p in pics) / 1024, max(p[1] for p in pics) / 1024,
+             statistics.median(p[0] / p[1] for p in pics), CIBLE_GENERATEUR))
+
+
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     arguments.add_argument("--construction", default="build",
@@ -253,7 +287,8 @@ def main():
         sys.exit("%s is missing (Debian package time)" % MESUREUR)
     if any(n <= SECRETS_PAR_SALLE or n > maximum for n in options.salles):
         sys.exit("sizes run from %d to %d" % (SECRETS_PAR_SALLE + 1, maximum))
-    for programme in ("chat_souris", "verifier_labyrinthe", os.path.join("bench", "chargeur")):
+    for programme in ("chat_souris", "verifier_labyrinthe", "generer_labyrinthe",
+                      os.path.join("bench", "chargeur")):
         if not os.access(os.path.join(options.construction, programme), os.X_OK):
             sys.exit("build first: cmake -S . -B %s && cmake --build %s -j"
                      % (options.construction, options.construction))
@@ -264,6 +299,7 @@ def main():
     try:
         for n in options.salles:
             mesurer(n, options.construction, options.tours, dossier)
+        mesurer_generateur(options.construction, options.tours, dossier)
     finally:
         shutil.rmtree(dossier)
 

@@ -1,9 +1,10 @@
 #include "U_GENERE.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
+#include <numeric>
 #include <random>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,9 @@ constexpr std::int32_t SALLES_PAR_CUL_DE_SAC = 8;
 // a few hundred kilobytes.
 constexpr std::int32_t SALLES_PAR_CHATIERE_EN_PLUS = 2;
 
-// The labyrinth being made.
+// The labyrinth being made. Its matrix is there for the draws, which must
+// know which cells already hold a secret passage; it is let go once its
+// passages are listed, before the file is read back into another.
 struct T_CHANTIER {
     std::mt19937_64 hasard;
     T_MAT_LAB mat;
@@ -158,62 +161,188 @@ void ecrire_nombre(std::string& octets, std::int32_t nombre) {
     octets.append(chiffres, static_cast<std::size_t>(fin - chiffres));
 }
 
-void ecrire_liste(std::string& octets, const T_MAT_LAB& mat, T_GENRE genre, std::int32_t i) {
-    std::string_view separateur;
-    for (std::int32_t j = passage_suivant(mat, genre, i, 0); j < mat.cote;
-         j = passage_suivant(mat, genre, i, j + 1)) {
-        octets += separateur;
-        ecrire_nombre(octets, j);
-        separateur = " ";
+// The rooms the passages of the lists lead to from room i.
+std::span<const std::int32_t> rangee(const T_LISTES& listes, std::int32_t i) {
+    const auto salle = static_cast<std::size_t>(i);
+    return std::span(listes.salles).subspan(listes.debut[salle],
+                                           listes.debut[salle + 1] - listes.debut[salle]);
+}
+
+bool mene_a(const T_LISTES& listes, std::int32_t i, std::int32_t j) {
+    const std::span<const std::int32_t> vers = rangee(listes, i);
+    return std::binary_search(vers.begin(), vers.end(), j);
+}
+
+// True when a passage of the lists leads from the room to another room.
+bool mene_ailleurs(const T_LISTES& listes, std::int32_t salle) {
+    return rangee(listes, salle).size() > (mene_a(listes, salle, salle) ? 1U : 0U);
+}
+
+T_LISTES listes_de(const T_MAT_LAB& mat, T_GENRE genre) {
+    T_LISTES listes;
+    for (std::int32_t i = 0; i < mat.cote; ++i) {
+        listes.debut.push_back(listes.salles.size());
+        for (std::int32_t j = passage_suivant(mat, genre, i, 0); j < mat.cote;
+             j = passage_suivant(mat, genre, i, j + 1))
+            listes.salles.push_back(j);
+    }
+    listes.debut.push_back(listes.salles.size());
+    return listes;
+}
+
+// True when the lists hold, room for room, the passages of this kind of
+// the matrix.
+bool memes_passages(const T_MAT_LAB& mat, T_GENRE genre, const T_LISTES& listes) {
+    if (listes.debut.size() != static_cast<std::size_t>(mat.cote) + 1) return false;
+    for (std::int32_t i = 0; i < mat.cote; ++i) {
+        const std::span<const std::int32_t> vers = rangee(listes, i);
+        std::size_t k = 0;
+        for (std::int32_t j = passage_suivant(mat, genre, i, 0); j < mat.cote;
+             j = passage_suivant(mat, genre, i, j + 1), ++k)
+            if (k == vers.size() || vers[k] != j) return false;
+        if (k != vers.size()) return false;
+    }
+    return true;
+}
+
+// The lines of a plan's file: the room count, a line of flaps per room,
+// then a line of secret passages per room.
+std::int32_t lignes_du_fichier(const T_PLAN& plan) { return 1 + 2 * plan.salles; }
+
+// Appends line k (from 0) of the plan's file, with its line end.
+void ecrire_ligne(std::string& octets, const T_PLAN& plan, std::int32_t k) {
+    if (k == 0) {
+        ecrire_nombre(octets, plan.salles);
+    } else {
+        const bool chatieres = k <= plan.salles;
+        const std::span<const std::int32_t> vers =
+            rangee(chatieres ? plan.chatieres : plan.secrets,
+                   chatieres ? k - 1 : k - 1 - plan.salles);
+        for (std::size_t p = 0; p < vers.size(); ++p) {
+            if (p > 0) octets += ' ';
+            ecrire_nombre(octets, vers[p]);
+        }
     }
     octets += "\r\n";
 }
 
-bool memes_passages(const T_MAT_LAB& a, const T_MAT_LAB& b) {
-    return a.cote == b.cote && a.chatieres == b.chatieres && a.secrets == b.secrets;
+// True when the bytes are the plan's file, byte for byte. Compared line by
+// line: a file of every secret passage is half a gigabyte, not to be made
+// twice.
+bool a_la_forme(const T_PLAN& plan, std::string_view octets) {
+    std::string ligne;
+    for (std::int32_t k = 0; k < lignes_du_fichier(plan); ++k) {
+        ligne.clear();
+        ecrire_ligne(ligne, plan, k);
+        if (octets.substr(0, ligne.size()) != ligne) return false;
+        octets.remove_prefix(ligne.size());
+    }
+    return octets.empty();
 }
 
-std::int64_t nombre_de_secrets(const T_MAT_LAB& mat) {
-    std::int64_t total = 0;
-    for (const T_MOT mot : mat.secrets) total += std::popcount(mot);
-    return total;
-}
-
-bool sans_boucle(const T_MAT_LAB& mat) {
-    for (std::int32_t k = 0; k < mat.cote; ++k)
-        if (cellule(mat, k, k).chatiere != 0 || cellule(mat, k, k).secret) return false;
+bool sans_boucle(const T_PLAN& plan) {
+    for (std::int32_t k = 0; k < plan.salles; ++k)
+        if (mene_a(plan.chatieres, k, k) || mene_a(plan.secrets, k, k)) return false;
     return true;
 }
 
+// The passages of both kinds taken backwards: the rooms that lead to each
+// room. Counted first, so that the lists take no more than they hold.
+T_LISTES entrees_de(const T_PLAN& plan) {
+    const auto n = static_cast<std::size_t>(plan.salles);
+    T_LISTES entrees{std::vector<std::size_t>(n + 1, 0), {}};
+    for (const T_LISTES* listes : {&plan.chatieres, &plan.secrets})
+        for (const std::int32_t j : listes->salles)
+            ++entrees.debut[static_cast<std::size_t>(j) + 1];
+    std::partial_sum(entrees.debut.begin(), entrees.debut.end(), entrees.debut.begin());
+    entrees.salles.resize(entrees.debut.back());
+    std::vector<std::size_t> place(entrees.debut.begin(), entrees.debut.end() - 1);
+    for (const T_LISTES* listes : {&plan.chatieres, &plan.secrets})
+        for (std::int32_t i = 0; i < plan.salles; ++i)
+            for (const std::int32_t j : rangee(*listes, i))
+                entrees.salles[place[static_cast<std::size_t>(j)]++] = i;
+    return entrees;
+}
+
 // Every room leads to room 0 when room 0 reaches every room along the
-// passages taken backwards: the game's own walk, on the matrix reversed.
-bool toutes_menent_a_0(const T_MAT_LAB& mat) {
-    T_MAT_LAB inverse;
-    init_matrice(inverse, mat.cote);
-    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret})
-        for (std::int32_t i = 0; i < mat.cote; ++i)
-            for (std::int32_t j = passage_suivant(mat, genre, i, 0); j < mat.cote;
-                 j = passage_suivant(mat, genre, i, j + 1))
-                poser_chatiere(inverse, j, i);
-    TTab_Marque marques;
-    init_marques(mat.cote, marques);
-    marquer_accessibles(inverse, mat.cote, marques, 0);
-    return std::find(marques.begin(), marques.end(), false) == marques.end();
+// passages taken backwards.
+bool toutes_menent_a_0(const T_PLAN& plan) {
+    const T_LISTES entrees = entrees_de(plan);
+    std::vector<bool> atteinte(static_cast<std::size_t>(plan.salles), false);
+    std::vector<std::int32_t> a_suivre{0};
+    atteinte[0] = true;
+    std::int32_t atteintes = 1;
+    while (!a_suivre.empty()) {
+        const std::int32_t salle = a_suivre.back();
+        a_suivre.pop_back();
+        for (const std::int32_t avant : rangee(entrees, salle)) {
+            if (atteinte[static_cast<std::size_t>(avant)]) continue;
+            atteinte[static_cast<std::size_t>(avant)] = true;
+            ++atteintes;
+            a_suivre.push_back(avant);
+        }
+    }
+    return atteintes == plan.salles;
 }
 
 // A room that a flap from another room leads into, that no flap leaves and
 // that a secret passage does.
-bool a_un_cul_de_sac(const T_MAT_LAB& mat) {
-    std::vector<bool> entree(static_cast<std::size_t>(mat.cote), false);
-    for (std::int32_t i = 0; i < mat.cote; ++i)
-        for (std::int32_t j = passage_suivant(mat, T_GENRE::chatiere, i, 0); j < mat.cote;
-             j = passage_suivant(mat, T_GENRE::chatiere, i, j + 1))
+bool a_un_cul_de_sac(const T_PLAN& plan) {
+    std::vector<bool> entree(static_cast<std::size_t>(plan.salles), false);
+    for (std::int32_t i = 0; i < plan.salles; ++i)
+        for (const std::int32_t j : rangee(plan.chatieres, i))
             if (j != i) entree[static_cast<std::size_t>(j)] = true;
-    for (std::int32_t k = 0; k < mat.cote; ++k)
-        if (entree[static_cast<std::size_t>(k)] && !mene_ailleurs(mat, T_GENRE::chatiere, k) &&
-            mene_ailleurs(mat, T_GENRE::secret, k))
+    for (std::int32_t k = 0; k < plan.salles; ++k)
+        if (entree[static_cast<std::size_t>(k)] && !mene_ailleurs(plan.chatieres, k) &&
+            mene_ailleurs(plan.secrets, k))
             return true;
     return false;
+}
+
+// What the game's reader and the checker make of the bytes: empty when the
+// checker finds nothing, and the bytes are the plan's file read back as it.
+// The matrix read back is let go on return.
+std::string defaut_de_relecture(const T_LABY_GENERE& laby, std::int32_t salles) {
+    // The checker's findings include every room out of reach of room 0 and
+    // every room with no way out.
+    const T_LABY_LU lu = lire_labyrinthe_en_memoire(laby.octets);
+    T_SORTIE_TEXTE constats{-1, {}};
+    if (ecrire_constats(constats, "labyrinthe", lu) != 0)
+        return "le vérificateur trouve : " + constats.tampon.substr(0, constats.tampon.find('\n'));
+    if (lu.n != salles || laby.plan.salles != salles ||
+        !memes_passages(lu.mat, T_GENRE::chatiere, laby.plan.chatieres) ||
+        !memes_passages(lu.mat, T_GENRE::secret, laby.plan.secrets))
+        return "le fichier relu n'est pas le labyrinthe prévu";
+    if (!a_la_forme(laby.plan, laby.octets)) return "le fichier n'a pas la forme sans piège";
+    return {};
+}
+
+// Which promise of a labyrinth made the plan breaks, or empty.
+std::string defaut_du_plan(const T_PLAN& plan, const T_DEMANDE_LABY& demande) {
+    if (const std::size_t secrets = plan.secrets.salles.size();
+        secrets != static_cast<std::size_t>(demande.secrets))
+        return std::to_string(secrets) + " passages secrets au lieu de " +
+               std::to_string(demande.secrets);
+    if (!sans_boucle(plan)) return "un passage mène d'une salle à elle-même";
+    if (!toutes_menent_a_0(plan)) return "une salle ne mène pas à la salle 0";
+    if (culs_de_sac_voulus(demande) > 0 && !a_un_cul_de_sac(plan))
+        return "aucune salle où mène une chatière n'est quittée seulement par un passage secret";
+    return {};
+}
+
+// The plan of the request, drawn on a matrix that is let go once its
+// passages are listed.
+T_PLAN plan_tire(const T_DEMANDE_LABY& demande) {
+    const auto salles = static_cast<std::size_t>(demande.salles);
+    T_CHANTIER chantier{std::mt19937_64(demande.graine), {}, std::vector<bool>(salles, false),
+                        std::vector<std::int32_t>(salles, 0)};
+    init_matrice(chantier.mat, demande.salles);
+    poser_entrees(chantier);
+    choisir_culs_de_sac(chantier, culs_de_sac_voulus(demande));
+    poser_retours(chantier);
+    poser_chatieres_en_plus(chantier);
+    poser_secrets(chantier, demande.secrets);
+    return plan_de(chantier.mat);
 }
 
 }  // namespace
@@ -225,46 +354,23 @@ std::int32_t secrets_par_defaut(std::int32_t salles) {
 std::int32_t secrets_max(std::int32_t salles) { return salles * (salles - 1); }
 
 T_LABY_GENERE generer_labyrinthe(const T_DEMANDE_LABY& demande) {
-    const auto salles = static_cast<std::size_t>(demande.salles);
-    T_CHANTIER chantier{std::mt19937_64(demande.graine), {}, std::vector<bool>(salles, false),
-                        std::vector<std::int32_t>(salles, 0)};
-    init_matrice(chantier.mat, demande.salles);
-    poser_entrees(chantier);
-    choisir_culs_de_sac(chantier, culs_de_sac_voulus(demande));
-    poser_retours(chantier);
-    poser_chatieres_en_plus(chantier);
-    poser_secrets(chantier, demande.secrets);
-    T_LABY_GENERE laby{std::move(chantier.mat), {}};
+    T_LABY_GENERE laby{plan_tire(demande), {}};
     laby.octets = texte_du_labyrinthe(laby.plan);
     return laby;
 }
 
-std::string texte_du_labyrinthe(const T_MAT_LAB& mat) {
+T_PLAN plan_de(const T_MAT_LAB& mat) {
+    return {mat.cote, listes_de(mat, T_GENRE::chatiere), listes_de(mat, T_GENRE::secret)};
+}
+
+std::string texte_du_labyrinthe(const T_PLAN& plan) {
     std::string octets;
-    ecrire_nombre(octets, mat.cote);
-    octets += "\r\n";
-    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret})
-        for (std::int32_t i = 0; i < mat.cote; ++i) ecrire_liste(octets, mat, genre, i);
+    for (std::int32_t k = 0; k < lignes_du_fichier(plan); ++k) ecrire_ligne(octets, plan, k);
     return octets;
 }
 
 std::string defaut_du_labyrinthe(const T_LABY_GENERE& laby, const T_DEMANDE_LABY& demande) {
-    // The checker's findings include every room out of reach of room 0 and
-    // every room with no way out.
-    const T_LABY_LU lu = lire_labyrinthe_en_memoire(laby.octets);
-    T_SORTIE_TEXTE constats{-1, {}};
-    if (ecrire_constats(constats, "labyrinthe", lu) != 0)
-        return "le vérificateur trouve : " + constats.tampon.substr(0, constats.tampon.find('\n'));
-    if (lu.n != demande.salles || !memes_passages(lu.mat, laby.plan))
-        return "le fichier relu n'est pas le labyrinthe prévu";
-    if (texte_du_labyrinthe(lu.mat) != laby.octets)
-        return "le fichier n'a pas la forme sans piège";
-    if (const std::int64_t secrets = nombre_de_secrets(lu.mat); secrets != demande.secrets)
-        return std::to_string(secrets) + " passages secrets au lieu de " +
-               std::to_string(demande.secrets);
-    if (!sans_boucle(lu.mat)) return "un passage mène d'une salle à elle-même";
-    if (!toutes_menent_a_0(lu.mat)) return "une salle ne mène pas à la salle 0";
-    if (culs_de_sac_voulus(demande) > 0 && !a_un_cul_de_sac(lu.mat))
-        return "aucune salle où mène une chatière n'est quittée seulement par un passage secret";
-    return {};
+    if (std::string defaut = defaut_de_relecture(laby, demande.salles); !defaut.empty())
+        return defaut;
+    return defaut_du_plan(laby.plan, demande);
 }

@@ -12,11 +12,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "U_GRAPH.h"
 
 // The rooms of a labyrinth when the author names no number: as many as the
-// largest sample's level of play, small enough to see whole.
+// sample laby3.txt, small enough to see whole.
 inline constexpr std::int32_t NB_SALLES_DEFAUT = 12;
 
 // What the author asks for.
@@ -26,9 +27,25 @@ struct T_DEMANDE_LABY {
     std::uint64_t graine = 0;      // the same seed makes the same bytes on every platform
 };
 
+// The passages of one kind, room by room, as the file lists them: those
+// leaving room i lead to salles[debut[i]] up to salles[debut[i + 1] - 1],
+// in increasing order. A few bytes a passage, where the game's matrix
+// takes two bits a cell (25 MB for 10000 rooms, however few the passages).
+struct T_LISTES {
+    std::vector<std::size_t> debut;   // one per room, and the end of the last
+    std::vector<std::int32_t> salles;
+};
+
+// A labyrinth planned: its rooms, and its passages as lists.
+struct T_PLAN {
+    std::int32_t salles = 0;
+    T_LISTES chatieres;
+    T_LISTES secrets;
+};
+
 // A labyrinth made: the passages planned, and the file that declares them.
 struct T_LABY_GENERE {
-    T_MAT_LAB plan;
+    T_PLAN plan;
     std::string octets;
 };
 
@@ -40,13 +57,16 @@ std::int32_t secrets_max(std::int32_t salles);
 // The labyrinth of the request, which must be within its bounds.
 T_LABY_GENERE generer_labyrinthe(const T_DEMANDE_LABY& demande);
 
-// The file of a matrix as the game reads it with no trap: the room count,
+// The passages of a matrix, as lists.
+T_PLAN plan_de(const T_MAT_LAB& mat);
+
+// The file of a plan as the game reads it with no trap: the room count,
 // every flap line, every secret line, each number after a single space and
 // each line ended by CR LF right after its last number.
-std::string texte_du_labyrinthe(const T_MAT_LAB& mat);
+std::string texte_du_labyrinthe(const T_PLAN& plan);
 
 // What is wrong with the labyrinth made for this request, in French; empty
 // when its bytes read back, by the game's reader, as the plan, in the form
 // texte_du_labyrinthe writes, with no finding of the checker, and keep every
-// promise above.
+// promise above. It holds no matrix but the one read back.
 std::string defaut_du_labyrinthe(const T_LABY_GENERE& laby, const T_DEMANDE_LABY& demande);

@@ -201,6 +201,8 @@ void remplacer_entree_standard(std::string_view octets) {
 T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard) {
     T_FLUX flux;
     flux.entree_standard = comme_entree_standard;
+    // Room for the NUL too: growing the buffer for it would copy every byte.
+    flux.tampon.reserve(octets.size() + 1);
     flux.tampon.assign(octets.begin(), octets.end());
     flux.fin = flux.tampon.size();
     flux.tampon.push_back('\0');

@@ -3,15 +3,11 @@
 // It draws a labyrinth, reads it back as the game and the checker will, and
 // only then writes it, to FICHIER or to standard output. Its texts are
 // UTF-8 with bare line feeds, like the checker's.
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cstdint>
-#include <exception>
 #include <limits>
 #include <new>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -37,21 +33,8 @@ constexpr std::string_view SUFFIXE_PROVISOIRE = ".tmp";
 constexpr std::string_view USAGE =
     "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]\n";
 
-constexpr std::string_view AIDE =
-    "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]\n"
-    "Fait un labyrinthe de N salles pour chat_souris et l'écrit dans FICHIER\n"
-    "(remplacé s'il existe) ou sur la sortie standard, sans aucun piège, après\n"
-    "l'avoir relu avec le lecteur du jeu et vérifié comme verifier_labyrinthe.\n"
-    "\n"
-    "  --salles N    le nombre de salles, de 1 à 10000 (12 par défaut)\n"
-    "  --secrets K   le nombre de passages secrets, de 0 à N×(N-1)\n"
-    "                (par défaut N/3, au moins 1 s'il y a plus d'une salle)\n"
-    "  --graine S    la graine du hasard, de 0 à 18446744073709551615 : la même\n"
-    "                graine et les mêmes options donnent le même fichier ; sans\n"
-    "                elle, la graine tirée est écrite sur la sortie d'erreur\n"
-    "\n"
-    "Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier\n"
-    "impossible à écrire ; 3 erreur interne (rien n'est écrit).\n";
+// After a wrong command line, where to read what a right one is.
+constexpr std::string_view ESSAYEZ = "Essayez : generer_labyrinthe --help\n";
 
 constexpr std::string_view VERSION = "generer_labyrinthe " CHAT_SOURIS_VERSION "\n";
 
@@ -68,9 +51,29 @@ void dire(std::string_view texte) {
     ecrire_descripteur(DESCRIPTEUR_ERREUR, texte.data(), texte.size());
 }
 
-bool est_nombre(std::string_view texte) {
-    return !texte.empty() &&
-           std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
+// The help, its bounds and defaults taken from the maker's own.
+std::string aide() {
+    std::string texte(USAGE);
+    texte += "Fait un labyrinthe de N salles pour chat_souris et l'écrit dans FICHIER\n"
+             "(remplacé s'il existe) ou sur la sortie standard, sans aucun piège, après\n"
+             "l'avoir relu avec le lecteur du jeu et vérifié comme verifier_labyrinthe.\n"
+             "\n"
+             "  --salles N    le nombre de salles, de 1 à ";
+    texte += std::to_string(NB_SALLES_MAX);
+    texte += " (";
+    texte += std::to_string(NB_SALLES_DEFAUT);
+    texte += " par défaut)\n"
+             "  --secrets K   le nombre de passages secrets, de 0 à N×(N-1)\n"
+             "                (par défaut N/3, au moins 1 s'il y a plus d'une salle)\n"
+             "  --graine S    la graine du hasard, de 0 à ";
+    texte += std::to_string(GRAINE_MAX);
+    texte += " : la même\n"
+             "                graine et les mêmes options donnent le même fichier ; sans\n"
+             "                elle, la graine tirée est écrite sur la sortie d'erreur\n"
+             "\n"
+             "Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier\n"
+             "impossible à écrire ; 3 erreur interne (rien n'est écrit).\n";
+    return texte;
 }
 
 // Where the value of the option goes, or nullptr for a word that is no option.
@@ -81,77 +84,88 @@ std::string_view* valeur_de(T_LIGNE_DE_COMMANDE& ligne, std::string_view option)
     return nullptr;
 }
 
-// False for an unknown option, an option given twice or without a number
-// after it, or a second file name.
-bool lire_ligne_de_commande(int argc, char* argv[], T_LIGNE_DE_COMMANDE& ligne) {
+// What is wrong with the words of the command line, in French, or empty:
+// an unknown option, an option given twice or with no value after it (the
+// next option is none), a file name empty or after another, --help or
+// --version with other words.
+std::string faute_de_syntaxe(int argc, char* argv[], T_LIGNE_DE_COMMANDE& ligne) {
     for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+        const std::string argument = argv[i];
+        if (argument == "--help" || argument == "--version")
+            return argument + " s'emploie seule sur la ligne de commande";
         if (std::string_view* valeur = valeur_de(ligne, argument)) {
-            if (!valeur->empty() || i + 1 == argc || !est_nombre(argv[i + 1])) return false;
-            *valeur = argv[++i];
-        } else if (ligne.fichier.empty() && !argument.empty() && argument[0] != '-') {
-            ligne.fichier = argument;
+            if (!valeur->empty()) return argument + " est donnée deux fois";
+            const std::string_view suivant = i + 1 < argc ? argv[++i] : "";
+            if (suivant.empty() || suivant.starts_with("--"))
+                return "il manque le nombre après " + argument;
+            *valeur = suivant;
+        } else if (argument.empty()) {
+            return "le nom de fichier est vide";
+        } else if (argument[0] == '-') {
+            return "option inconnue : " + argument;
+        } else if (!ligne.fichier.empty()) {
+            return "un seul fichier à écrire : " + argument + " est de trop";
         } else {
-            return false;
+            ligne.fichier = argument;
         }
     }
-    return true;
+    return {};
 }
 
-// The number the text holds, when it lies from min to max.
+// The number the text holds, when it is written in decimal digits alone and
+// lies from min to max.
 bool dans_bornes(std::string_view texte, std::uint64_t min, std::uint64_t max,
                  std::uint64_t& valeur) {
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-    return erreur == std::errc{} && valeur >= min && valeur <= max;
+    // No sign, blank or base prefix gets past from_chars for an unsigned number.
+    const char* fin = texte.data() + texte.size();
+    const auto [lu, erreur] = std::from_chars(texte.data(), fin, valeur);
+    return lu == fin && erreur == std::errc{} && valeur >= min && valeur <= max;
 }
 
-bool refuser(std::string_view option, std::string_view valeur, const std::string& bornes) {
-    dire("generer_labyrinthe: " + std::string(option) + " " + std::string(valeur) + " : " +
-         bornes + "\n");
-    return false;
+// The line that refuses the value of an option, with the values it takes.
+std::string refus(std::string_view option, std::string_view valeur, std::string_view bornes) {
+    std::string ligne(option);
+    ligne += ' ';
+    ligne += valeur;
+    ligne += " : ";
+    ligne += bornes;
+    return ligne;
 }
 
-// A seed that differs from run to run: the time of day, mixed with the
-// system's own source of chance.
-std::uint64_t graine_tiree() {
-    auto graine = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
-    try {
-        std::random_device source;
-        graine ^= (static_cast<std::uint64_t>(source()) << 32) ^ source();
-    } catch (const std::exception&) {
-        // A system without a source of chance: the time of day alone.
-    }
-    return graine;
-}
-
-// The request of the command line; false, the reason said, when a number
-// lies out of its bounds.
-bool lire_demande(const T_LIGNE_DE_COMMANDE& ligne, T_DEMANDE_LABY& demande) {
+// The request of the command line, but a seed not given; what is wrong
+// with a value in French, or empty.
+std::string faute_de_valeur(const T_LIGNE_DE_COMMANDE& ligne, T_DEMANDE_LABY& demande) {
     std::uint64_t valeur = 0;
     if (!ligne.salles.empty()) {
         if (!dans_bornes(ligne.salles, 1, NB_SALLES_MAX, valeur))
-            return refuser("--salles", ligne.salles,
-                           "de 1 à " + std::to_string(NB_SALLES_MAX) + " salles");
+            return refus("--salles", ligne.salles,
+                         "de 1 à " + std::to_string(NB_SALLES_MAX) + " salles");
         demande.salles = static_cast<std::int32_t>(valeur);
     }
     demande.secrets = secrets_par_defaut(demande.salles);
     if (!ligne.secrets.empty()) {
         const std::int32_t max = secrets_max(demande.salles);
         if (!dans_bornes(ligne.secrets, 0, static_cast<std::uint64_t>(max), valeur))
-            return refuser("--secrets", ligne.secrets,
-                           "de 0 à " + std::to_string(max) + " passages secrets pour " +
-                               std::to_string(demande.salles) +
-                               (demande.salles > 1 ? " salles" : " salle"));
+            return refus("--secrets", ligne.secrets,
+                         "de 0 à " + std::to_string(max) + " passages secrets pour " +
+                             std::to_string(demande.salles) +
+                             (demande.salles > 1 ? " salles" : " salle"));
         demande.secrets = static_cast<std::int32_t>(valeur);
     }
-    if (ligne.graine.empty()) {
-        demande.graine = graine_tiree();
-        return true;
-    }
-    if (!dans_bornes(ligne.graine, 0, GRAINE_MAX, demande.graine))
-        return refuser("--graine", ligne.graine, "de 0 à " + std::to_string(GRAINE_MAX));
-    return true;
+    if (!ligne.graine.empty() && !dans_bornes(ligne.graine, 0, GRAINE_MAX, demande.graine))
+        return refus("--graine", ligne.graine, "de 0 à " + std::to_string(GRAINE_MAX));
+    return {};
+}
+
+// Says what is wrong, how the command line goes and where to learn more.
+int refuser_la_ligne(const std::string& faute) {
+    std::string texte = "generer_labyrinthe: ";
+    texte += faute;
+    texte += '\n';
+    texte += USAGE;
+    texte += ESSAYEZ;
+    dire(texte);
+    return STATUT_REFUS;
 }
 
 std::string raison_ecriture(int numero, const std::string& provisoire) {
@@ -160,14 +174,24 @@ std::string raison_ecriture(int numero, const std::string& provisoire) {
     return raison_ecriture_impossible(numero);
 }
 
+// Writes the text on standard output: the status, the reason said when it
+// cannot be written.
+int ecrire_sur_la_sortie(std::string_view texte) {
+    const int numero = ecrire_descripteur(DESCRIPTEUR_SORTIE, texte.data(), texte.size());
+    if (numero == 0) return STATUT_ECRIT;
+    // No descriptor at all: the output was closed before the program started.
+    std::string ligne = "generer_labyrinthe: sortie standard: ";
+    ligne += numero == EBADF ? "la sortie est fermée" : raison_ecriture_impossible(numero);
+    ligne += '\n';
+    dire(ligne);
+    return STATUT_REFUS;
+}
+
 int ecrire_labyrinthe(const std::string& octets, const std::string& fichier) {
     const std::string provisoire = fichier + std::string(SUFFIXE_PROVISOIRE);
-    const int numero =
-        fichier.empty() ? ecrire_descripteur(DESCRIPTEUR_SORTIE, octets.data(), octets.size())
-                        : remplacer_fichier(fichier, provisoire, octets.data(), octets.size());
+    const int numero = remplacer_fichier(fichier, provisoire, octets.data(), octets.size());
     if (numero == 0) return STATUT_ECRIT;
-    dire("generer_labyrinthe: " + (fichier.empty() ? std::string("sortie standard") : fichier) +
-         ": " + raison_ecriture(numero, provisoire) + "\n");
+    dire("generer_labyrinthe: " + fichier + ": " + raison_ecriture(numero, provisoire) + "\n");
     return STATUT_REFUS;
 }
 
@@ -180,31 +204,34 @@ int produire(const T_DEMANDE_LABY& demande, const std::string& fichier) {
              " --graine " + std::to_string(demande.graine) + ") : " + defaut + "\n");
         return STATUT_ERREUR_INTERNE;
     }
-    return ecrire_labyrinthe(laby.octets, fichier);
+    return fichier.empty() ? ecrire_sur_la_sortie(laby.octets)
+                           : ecrire_labyrinthe(laby.octets, fichier);
 }
 
-int ecrire_texte_seul(std::string_view texte) {
-    return ecrire_descripteur(DESCRIPTEUR_SORTIE, texte.data(), texte.size()) == 0 ? STATUT_ECRIT
-                                                                                   : STATUT_REFUS;
+// What the command line asks for, done: the exit status.
+int executer(int argc, char* argv[]) {
+    const std::string_view seul = argc == 2 ? argv[1] : "";
+    if (seul == "--help") return ecrire_sur_la_sortie(aide());
+    if (seul == "--version") return ecrire_sur_la_sortie(VERSION);
+    T_LIGNE_DE_COMMANDE ligne;
+    T_DEMANDE_LABY demande;
+    std::string faute = faute_de_syntaxe(argc, argv, ligne);
+    if (faute.empty()) faute = faute_de_valeur(ligne, demande);
+    if (!faute.empty()) return refuser_la_ligne(faute);
+    if (ligne.graine.empty()) {
+        // Said, so that the same labyrinth can be made again.
+        demande.graine = graine_du_systeme();
+        dire("graine " + std::to_string(demande.graine) + "\n");
+    }
+    return produire(demande, ligne.fichier);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     preparer_systeme();
-    const std::string_view seul = argc == 2 ? argv[1] : "";
-    if (seul == "--help") return ecrire_texte_seul(AIDE);
-    if (seul == "--version") return ecrire_texte_seul(VERSION);
-    T_LIGNE_DE_COMMANDE ligne;
-    if (!lire_ligne_de_commande(argc, argv, ligne)) {
-        dire(USAGE);
-        return STATUT_REFUS;
-    }
-    T_DEMANDE_LABY demande;
-    if (!lire_demande(ligne, demande)) return STATUT_REFUS;
-    if (ligne.graine.empty()) dire("graine " + std::to_string(demande.graine) + "\n");
     try {
-        return produire(demande, ligne.fichier);
+        return executer(argc, argv);
     } catch (const std::bad_alloc&) {
         dire("generer_labyrinthe: mémoire insuffisante\n");
         return STATUT_REFUS;

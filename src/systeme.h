@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // What stands for a system error number when a name is something other than
@@ -70,3 +71,8 @@ int fermer_descripteur(int descripteur);
 // nom then left as it is.
 int remplacer_fichier(const std::string& nom, const std::string& provisoire, const char* octets,
                       std::size_t taille);
+
+// A seed that differs from run to run, for a labyrinth drawn when its author
+// names none: the time of day, mixed with the system's own source of chance
+// where it answers.
+std::uint64_t graine_du_systeme();

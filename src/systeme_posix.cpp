@@ -3,8 +3,10 @@
 #include <climits>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
 #include <fcntl.h>
@@ -189,4 +191,16 @@ int remplacer_fichier(const std::string& nom, const std::string& provisoire, con
     if (numero == 0 && std::rename(provisoire.c_str(), nom.c_str()) != 0) numero = errno;
     if (numero != 0) ::unlink(provisoire.c_str());
     return numero;
+}
+
+std::uint64_t graine_du_systeme() {
+    timespec maintenant{};
+    ::clock_gettime(CLOCK_REALTIME, &maintenant);
+    constexpr std::uint64_t NANOSECONDES_PAR_SECONDE = 1000000000;
+    std::uint64_t graine =
+        static_cast<std::uint64_t>(maintenant.tv_sec) * NANOSECONDES_PAR_SECONDE +
+        static_cast<std::uint64_t>(maintenant.tv_nsec);
+    std::uint64_t hasard = 0;
+    if (::getentropy(&hasard, sizeof hasard) == 0) graine ^= hasard;
+    return graine;
 }

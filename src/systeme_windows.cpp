@@ -2,12 +2,15 @@
 // the console's own wide-character output.
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <ntsecapi.h>
 
 #include "systeme.h"
 
@@ -133,4 +136,14 @@ int remplacer_fichier(const std::string& nom, const std::string& provisoire, con
         numero = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
     if (numero != 0) _unlink(provisoire.c_str());
     return numero;
+}
+
+std::uint64_t graine_du_systeme() {
+    FILETIME instant{};
+    GetSystemTimeAsFileTime(&instant);
+    std::uint64_t graine =
+        (static_cast<std::uint64_t>(instant.dwHighDateTime) << 32) | instant.dwLowDateTime;
+    std::uint64_t hasard = 0;
+    if (RtlGenRandom(&hasard, sizeof hasard)) graine ^= hasard;
+    return graine;
 }

@@ -1,10 +1,11 @@
 #!/bin/sh
 # The labyrinth maker end to end: what it writes where, its command line and
 # its statuses.
-#   generateur.sh MAKER CASE SYSTEM VERSION
+#   generateur.sh MAKER CASE SYSTEM VERSION CONSTRUCTION
 # CASE: graine_fixe, graine_tiree, fichier, aide, version, arguments_faux,
-# hors_limites, ecriture_impossible. SYSTEM is CMake's name of the system
-# the maker was built for, VERSION the project's version.
+# hors_limites, ecriture_impossible, memoire. SYSTEM is CMake's name of the
+# system the maker was built for, VERSION the project's version,
+# CONSTRUCTION simple, sanitizer or emulateur.
 # CHAT_SOURIS_LANCEUR, when set, is a command the maker is run under.
 set -u
 generateur=$1
@@ -13,6 +14,7 @@ case $generateur in /*) ;; *) generateur=$(pwd)/$generateur ;; esac
 cas=$2
 systeme=$3
 version=$4
+construction=$5
 # The bytes of --salles 12 --graine 7, the same on every build.
 graine_7=$(cd "$(dirname "$0")" && pwd)/generateur/salles_12_graine_7.txt
 lanceur=${CHAT_SOURIS_LANCEUR:-}
@@ -39,18 +41,18 @@ termine() {
   fi
 }
 sans_sortie() { [ -s sortie ] && { echouer "unexpected standard output:"; head -c 300 sortie; }; }
-# refuse ARGUMENT...: the command line is wrong, said in one usage line.
+# refuse LINE ARGUMENT...: the command line is wrong as LINE says, then
+# come the usage line and where to read more; nothing on standard output,
+# no laby.txt.
 refuse() {
-  generer "$@"
-  termine 2 "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]"
-  sans_sortie
-}
-# hors_bornes LINE ARGUMENT...: a number out of its bounds, said in that line.
-hors_bornes() {
   ligne=$1
   shift
-  generer "$@" laby.txt
-  termine 2 "$ligne"
+  generer "$@"
+  [ "$statut" = 2 ] || echouer "$*: exit status $statut, expected 2"
+  printf '%s\n' "$ligne" \
+    "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]" \
+    "Essayez : generer_labyrinthe --help" | cmp -s - erreurs ||
+    { echouer "$*: expected on the error output: $ligne, the usage line, Essayez"; cat erreurs; }
   sans_sortie
   [ -e laby.txt ] && echouer "laby.txt written for $*"
 }
@@ -62,7 +64,20 @@ case $cas in
       generer $arguments
       termine 0
       cmp sortie "$graine_7" || echouer "$arguments: not the bytes recorded"
-    done ;;
+    done
+    # Larger ones, by their CRC and size: many dead ends, and the secret
+    # passages of most cells, where the cells left empty are drawn.
+    while read -r attendu arguments; do
+      generer $arguments
+      termine 0
+      [ "$(cksum <sortie | awk '{print $1 "/" $2}')" = "$attendu" ] ||
+        echouer "$arguments: not the bytes recorded"
+    done <<EOF
+215927245/157656 --salles 10000 --graine 1
+1832798284/761486 --salles 500 --secrets 200000 --graine 3
+897053804/48 --salles 4 --secrets 12 --graine 2
+EOF
+    ;;
   graine_tiree)
     generer --salles 30
     [ "$statut" = 0 ] || echouer "exit status $statut, expected 0"
@@ -95,31 +110,40 @@ case $cas in
     printf 'generer_labyrinthe %s\n' "$version" | cmp -s - sortie ||
       { echouer "unexpected version text:"; cat sortie; } ;;
   arguments_faux)
-    refuse --salle 3
-    refuse --salles
-    refuse --salles x
-    refuse --salles -3
-    refuse --salles +3
-    refuse --secrets 1.5
-    refuse --graine
-    refuse --salles 3 --salles 4
-    refuse un.txt deux.txt
-    refuse -
-    refuse ''
-    refuse --help --version
-    refuse --version laby.txt
-    [ -e laby.txt ] && echouer "laby.txt written on a wrong command line" ;;
+    refuse "generer_labyrinthe: option inconnue : --salle" --salle 3 laby.txt
+    refuse "generer_labyrinthe: option inconnue : -" -
+    refuse "generer_labyrinthe: option inconnue : -s" laby.txt -s 3
+    refuse "generer_labyrinthe: il manque le nombre après --salles" laby.txt --salles
+    refuse "generer_labyrinthe: il manque le nombre après --graine" --graine
+    refuse "generer_labyrinthe: il manque le nombre après --salles" --salles --graine 3
+    refuse "generer_labyrinthe: il manque le nombre après --secrets" --secrets '' laby.txt
+    refuse "generer_labyrinthe: --salles est donnée deux fois" --salles 3 --salles 4 laby.txt
+    refuse "generer_labyrinthe: un seul fichier à écrire : deux.txt est de trop" un.txt deux.txt
+    refuse "generer_labyrinthe: le nom de fichier est vide" ''
+    refuse "generer_labyrinthe: --help s'emploie seule sur la ligne de commande" --help --version
+    refuse "generer_labyrinthe: --version s'emploie seule sur la ligne de commande" \
+      --version laby.txt
+    refuse "generer_labyrinthe: --help s'emploie seule sur la ligne de commande" laby.txt --help
+    [ -e un.txt ] && echouer "un.txt written on a wrong command line" ;;
   hors_limites)
-    hors_bornes "generer_labyrinthe: --salles 0 : de 1 à 10000 salles" --salles 0
-    hors_bornes "generer_labyrinthe: --salles 10001 : de 1 à 10000 salles" --salles 10001
-    hors_bornes "generer_labyrinthe: --salles 99999999999999999999 : de 1 à 10000 salles" \
-      --salles 99999999999999999999
-    hors_bornes "generer_labyrinthe: --secrets 1 : de 0 à 0 passages secrets pour 1 salle" \
-      --salles 1 --secrets 1
-    hors_bornes "generer_labyrinthe: --secrets 133 : de 0 à 132 passages secrets pour 12 salles" \
-      --secrets 133
-    hors_bornes "generer_labyrinthe: --graine 18446744073709551616 : de 0 à 18446744073709551615" \
-      --graine 18446744073709551616
+    # A value that is no whole number in decimal digits is out of bounds too.
+    while IFS='|' read -r ligne arguments; do
+      # $arguments is split into words on purpose.
+      refuse "generer_labyrinthe: $ligne" $arguments laby.txt
+    done <<EOF
+--salles 0 : de 1 à 10000 salles|--salles 0
+--salles 10001 : de 1 à 10000 salles|--salles 10001
+--salles 99999999999999999999 : de 1 à 10000 salles|--salles 99999999999999999999
+--salles x : de 1 à 10000 salles|--salles x
+--salles -3 : de 1 à 10000 salles|--salles -3
+--salles +3 : de 1 à 10000 salles|--salles +3
+--salles 0x10 : de 1 à 10000 salles|--salles 0x10
+--secrets 1 : de 0 à 0 passages secrets pour 1 salle|--salles 1 --secrets 1
+--secrets 133 : de 0 à 132 passages secrets pour 12 salles|--secrets 133
+--secrets 1.5 : de 0 à 132 passages secrets pour 12 salles|--secrets 1.5
+--graine 18446744073709551616 : de 0 à 18446744073709551615|--graine 18446744073709551616
+--graine 7a : de 0 à 18446744073709551615|--graine 7a
+EOF
     # The bounds themselves are taken.
     for arguments in "--salles 1" "--salles 1 --secrets 0" "--salles 10000" "--secrets 132" \
                      "--secrets 0"; do
@@ -149,14 +173,33 @@ case $cas in
       generer --graine 7 lien.txt
       termine 2 "generer_labyrinthe: lien.txt: ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien)"
       [ -L lien.txt ] || echouer "the link was replaced"
-      $lanceur "$generateur" --graine 7 >/dev/full 2>erreurs
-      statut=$?
-      termine 2 "generer_labyrinthe: sortie standard: disque plein"
+      for arguments in "--graine 7" --help --version; do
+        $lanceur "$generateur" $arguments >/dev/full 2>erreurs
+        statut=$?
+        termine 2 "generer_labyrinthe: sortie standard: disque plein"
+        $lanceur "$generateur" $arguments >&- 2>erreurs
+        statut=$?
+        termine 2 "generer_labyrinthe: sortie standard: la sortie est fermée"
+      done
       # The reader of the pipe is gone long before the last of 150 kB is written.
       { $lanceur "$generateur" --salles 10000 --graine 7 2>erreurs; echo $? >statut; } | head -c 1 >/dev/null
       statut=$(cat statut)
       termine 2 "generer_labyrinthe: sortie standard: la sortie est fermée"
     fi ;;
+  memoire)
+    # AddressSanitizer and the emulators reserve address space of their own.
+    case $construction in
+      sanitizer|emulateur)
+        echo "skipped: a limit of address space means nothing in a $construction build"
+        exit 77 ;;
+    esac
+    # 10000 rooms in 50 MB of address space: the matrix read back (25 MB) is
+    # the only one held, as in the game, where three took 76 MB.
+    (ulimit -v 50000 && $lanceur "$generateur" --salles 10000 --graine 1 >sortie 2>erreurs)
+    statut=$?
+    termine 0
+    [ "$(cksum <sortie | awk '{print $1 "/" $2}')" = 215927245/157656 ] ||
+      echouer "not the bytes recorded" ;;
   *) echo "unknown case $cas"; exit 1 ;;
 esac
 exit $echec

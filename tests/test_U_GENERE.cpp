@@ -15,7 +15,7 @@ constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
 
 // A labyrinth as a file holds it, with the plan being that file's reading.
 T_LABY_GENERE tel_que_lu(const std::string& octets) {
-    return {lire_labyrinthe_en_memoire(octets).mat, octets};
+    return {plan_de(lire_labyrinthe_en_memoire(octets).mat), octets};
 }
 
 }  // namespace
@@ -150,10 +150,17 @@ TEST(Generation, LesVerificationsTrouventChaqueDefaut) {
         else
             EXPECT_NE(raison.find(c.attendu), std::string::npos) << c.nom << ": " << raison;
     }
-    // The file of one plan, checked against another.
-    T_LABY_GENERE autre_plan = tel_que_lu(bon);
-    autre_plan.plan =
-        lire_labyrinthe_en_memoire("4\r\n1 2\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n").mat;
-    EXPECT_EQ(defaut_du_labyrinthe(autre_plan, {4, 1, 0}),
-              "le fichier relu n'est pas le labyrinthe prévu");
+    // The file of one plan, checked against others: a flap more, the secret
+    // passage from another room, the same rooms listed but a flap moved to
+    // the room before, and a room more.
+    for (const std::string autre : {"4\r\n1 2\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n",
+                                     "4\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n0\r\n\r\n",
+                                     "4\r\n1 2\r\n3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n",
+                                     "5\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n\r\n0\r\n\r\n"}) {
+        T_LABY_GENERE autre_plan = tel_que_lu(bon);
+        autre_plan.plan = plan_de(lire_labyrinthe_en_memoire(autre).mat);
+        EXPECT_EQ(defaut_du_labyrinthe(autre_plan, {4, 1, 0}),
+                  "le fichier relu n'est pas le labyrinthe prévu")
+            << autre;
+    }
 }
