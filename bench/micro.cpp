@@ -158,8 +158,8 @@ void BM_Tour(benchmark::State& etat) {
     const std::int32_t n = static_cast<std::int32_t>(etat.range(0));
     T_MAT_LAB mat = matrice_chaine(n);
     for (std::int32_t d = 1; d <= SECRETS_PAR_SALLE; ++d) poser_secret(mat, 0, d);
-    T_TAB_LAB tab(static_cast<std::size_t>(n));
-    for (std::int32_t d = 1; d <= SECRETS_PAR_SALLE; ++d) tab[0].ouverture.push_back({d, 0});
+    T_TAB_LAB tab;
+    tab.salles.resize(static_cast<std::size_t>(n));
     for (auto _ : etat) {
         T_CHAT chat{0, 4, 1, 0};
         jouer(tab, mat, n, 0.05, 1, chat);

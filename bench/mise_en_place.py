@@ -29,6 +29,11 @@ only writes the dense labyrinth of N rooms into FICHIER, for callgrind, say.
 Then, whatever the sizes, the labyrinth maker's peak memory as it makes a
 labyrinth of NB_SALLES_MAX rooms with its defaults, against the game's peak
 setting up a game on that file (the answers above, its output thrown away).
+Then (unless --sans-table) it has generer_labyrinthe make two labyrinths of
+NB_SALLES_MAX rooms, one with its defaults and one with every secret passage
+(489 MB), and compares the game's peak memory on each, run by run: the room
+table keeps no moment per secret passage, so the second must stay within
+CIBLE_TABLE times the first.
 """
 import argparse
 import fcntl
@@ -68,6 +73,11 @@ CIBLE_VERIFICATEUR = 1.3
 # The maker holds one matrix, the file read back, as the game does: its peak
 # against the game's on the labyrinth it makes.
 CIBLE_GENERATEUR = 1.25
+# The game's peak on every secret passage against its peak on the generator's
+# defaults, for as many rooms: what the room table may grow by.
+CIBLE_TABLE = 1.25
+# The seed of the generator's labyrinths: any fixed one, so runs compare.
+GRAINE_TABLE = 1
 
 
 def nb_salles_max():
@@ -260,6 +270,33 @@ def mesurer_generateur(construction, tours, dossier):
           "%.1f MiB; maker / game: x%.2f (target %.2f)"
           % (n, max(p[0] for p in pics) / 1024, max(p[1] for p in pics) / 1024,
              statistics.median(p[0] / p[1] for p in pics), CIBLE_GENERATEUR))
+def mesurer_table(n, construction, tours, dossier):
+    """The game's peak on n rooms with every secret passage against its peak
+    on n rooms of the generator's defaults, both made by generer_labyrinthe."""
+    generateur = os.path.join(construction, "generer_labyrinthe")
+    options = {"defauts": [], "tous": ["--secrets", str(n * (n - 1))]}
+    chemins = {nom: os.path.join(dossier, "table_%s.txt" % nom) for nom in options}
+    for nom, chemin in chemins.items():
+        subprocess.run([generateur, "--salles", str(n), "--graine", str(GRAINE_TABLE)]
+                       + options[nom] + [chemin], check=True)
+    print("n = %d: the generator's labyrinths, %.1f MB with its defaults and %.0f MB with "
+          "every secret passage" % (n, os.path.getsize(chemins["defauts"]) / 1e6,
+                                    os.path.getsize(chemins["tous"]) / 1e6), flush=True)
+    pics = {nom: [] for nom in chemins}
+    for _ in range(tours):
+        for nom, chemin in chemins.items():
+            commande, entree, tete, marque, _ = programmes(construction, chemin, "")["jeu"]
+            lecteur = Lecteur(tete, marque)
+            _, _, pic, statut = lancer(commande, entree, lecteur, os.path.join(dossier, "memoire"))
+            if statut != 0 or lecteur.tete != tete or not lecteur.queue.startswith(APRES_LISTE):
+                sys.exit("the game did not set up the labyrinth %s (status %d)" % (nom, statut))
+            pics[nom].append(pic)
+    for chemin in chemins.values():
+        os.remove(chemin)
+    rapport = statistics.median(t / d for t, d in zip(pics["tous"], pics["defauts"]))
+    print("  game's peak: %.1f MiB with the defaults, %.1f MiB with every secret passage: "
+          "x%.3f (target %.2f)" % (statistics.median(pics["defauts"]) / 1024,
+                                   statistics.median(pics["tous"]) / 1024, rapport, CIBLE_TABLE))
 
 
 def main():
@@ -274,6 +311,9 @@ def main():
                            help="sizes to measure (default: %s; %d needs 2 GB in the "
                                 "temporary folder and takes a minute)"
                                 % (TAILLES + [maximum], maximum))
+    arguments.add_argument("--sans-table", action="store_true",
+                           help="skip the room table's peak on every secret passage of %d "
+                                "rooms (it needs 0.5 GB in the temporary folder)" % maximum)
     arguments.add_argument("--ecrire", metavar="FICHIER",
                            help="only write the dense labyrinth of the one size given")
     options = arguments.parse_args()
@@ -300,6 +340,8 @@ def main():
         for n in options.salles:
             mesurer(n, options.construction, options.tours, dossier)
         mesurer_generateur(options.construction, options.tours, dossier)
+        if not options.sans_table:
+            mesurer_table(maximum, options.construction, options.tours, dossier)
     finally:
         shutil.rmtree(dossier)
 

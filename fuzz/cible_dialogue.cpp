@@ -82,9 +82,9 @@ void verifier_chat(const T_ETAT_JEU& etat) {
 void verifier_partie(const T_ETAT_JEU& etat) {
     verifier_chat(etat);
     exiger(etat.souris >= 0 && etat.souris < etat.nb_salles, "the mouse is in a room");
-    exiger(etat.tab_lab.size() == static_cast<std::size_t>(etat.nb_salles),
+    exiger(etat.tab_lab.salles.size() == static_cast<std::size_t>(etat.nb_salles),
            "the room table has a room per room");
-    for (const TAB_LAB& piece : etat.tab_lab)
+    for (const TAB_LAB& piece : etat.tab_lab.salles)
         exiger(piece.nourriture >= 0 && piece.nourriture <= NOURRITURE_MAX,
                "a room holds 0 to 5 units of food");
 }

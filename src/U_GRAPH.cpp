@@ -407,9 +407,31 @@ void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int3
     marquer(mat, marques, depart, false);
 }
 
-TDateTime* ouverture(TAB_LAB& piece, std::int32_t salle) {
-    const auto place = std::lower_bound(
-        piece.ouverture.begin(), piece.ouverture.end(), salle,
-        [](const T_OUVERTURE& o, std::int32_t s) { return o.salle < s; });
-    return place != piece.ouverture.end() && place->salle == salle ? &place->moment : nullptr;
+namespace {
+
+// Where the moment of the passage towards vers is, or would go, in the
+// room's list: the rank of the first entry not below vers.
+std::size_t rang_ouverture(const TAB_LAB& piece, std::int32_t vers) {
+    const auto place =
+        std::lower_bound(piece.ouverture.begin(), piece.ouverture.end(), vers,
+                         [](const T_OUVERTURE& o, std::int32_t salle) { return o.salle < salle; });
+    return static_cast<std::size_t>(place - piece.ouverture.begin());
+}
+
+}  // namespace
+
+TDateTime ouverture(const T_TAB_LAB& tab, std::int32_t depuis, std::int32_t vers) {
+    const TAB_LAB& piece = tab.salles[static_cast<std::size_t>(depuis)];
+    const std::size_t rang = rang_ouverture(piece, vers);
+    const bool pressee = rang < piece.ouverture.size() && piece.ouverture[rang].salle == vers;
+    return pressee ? piece.ouverture[rang].moment : tab.mise_en_place;
+}
+
+void noter_ouverture(T_TAB_LAB& tab, std::int32_t depuis, std::int32_t vers, TDateTime moment) {
+    std::vector<T_OUVERTURE>& ouvertures = tab.salles[static_cast<std::size_t>(depuis)].ouverture;
+    const std::size_t rang = rang_ouverture(tab.salles[static_cast<std::size_t>(depuis)], vers);
+    if (rang < ouvertures.size() && ouvertures[rang].salle == vers)
+        ouvertures[rang].moment = moment;
+    else
+        ouvertures.insert(ouvertures.begin() + static_cast<std::ptrdiff_t>(rang), {vers, moment});
 }

@@ -132,15 +132,24 @@ struct T_OUVERTURE {
     TDateTime moment = 0;
 };
 
-// One room of the room table. Only the secret passages leaving the room ever
-// use an opening time, so only they keep one, in increasing room order.
+// One room of the room table. A passage whose slab was never pressed opens
+// at the set-up, so the room keeps a moment only for the slabs pressed, in
+// increasing room order: the table does not grow with the secret passages.
 struct TAB_LAB {
     double nourriture = 0;
     std::vector<T_OUVERTURE> ouverture;
 };
 
-using T_TAB_LAB = std::vector<TAB_LAB>;
+// The room table: a room per room, indexed by room number, and the moment of
+// the set-up, when every secret passage of the game opens.
+struct T_TAB_LAB {
+    std::vector<TAB_LAB> salles;
+    TDateTime mise_en_place = 0;
+};
 
-// The opening time of the secret passage from the room towards salle, or
-// nullptr when no secret passage leads there.
-TDateTime* ouverture(TAB_LAB& piece, std::int32_t salle);
+// When the secret passage from depuis towards vers was last opened: its
+// slab's last press, else the set-up.
+TDateTime ouverture(const T_TAB_LAB& tab, std::int32_t depuis, std::int32_t vers);
+// Records that the slab of the passage from depuis towards vers was pressed
+// at moment.
+void noter_ouverture(T_TAB_LAB& tab, std::int32_t depuis, std::int32_t vers, TDateTime moment);

@@ -6,8 +6,13 @@
 #include <limits>
 #include <random>
 
-// Seeds the generator from the time of day.
+// Seeds the generator from the time of day, unless the run's seed was given
+// (fixer_graine): then it does nothing.
 void semer_hasard();
+// Seeds the generator once, for the whole run, so that every draw of every
+// game follows from graine alone: the seedings from the time of day are
+// skipped from then on.
+void fixer_graine(std::uint64_t graine);
 
 // A whole number drawn uniformly from 0 to k-1 (k at least 1).
 std::int32_t tirer_hasard(std::int32_t k);

@@ -150,9 +150,7 @@ void passer_passage_secret(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, double 
                            T_CHAT& chat) {
     if (!a_une_issue(mat_lab, T_GENRE::secret, chat)) return dire_impossible();
     const std::int32_t d = demander_salle(QUESTION_SALLE, mat_lab, T_GENRE::secret, chat);
-    // A passage the room table knows no opening of has never been opened.
-    const TDateTime* ouvert = ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d);
-    if (ouvert == nullptr || maintenant() > *ouvert + DUREE_OUVERTURE) {
+    if (maintenant() > ouverture(tab_lab, chat.salle, d) + DUREE_OUVERTURE) {
         ecrire_texte(IMPOSSIBLE);
         ecrire_ligne(",il faut d'abord ouvrir le passage");
         return;
@@ -173,7 +171,7 @@ void se_nourrir(T_CHAT& chat) {
 
 void stocker_nourriture(T_CHAT& chat, const T_TAB_LAB& tab_lab) {
     afficher_chat(chat);
-    const double nourriture = tab_lab[static_cast<std::size_t>(chat.salle)].nourriture;
+    const double nourriture = tab_lab.salles[static_cast<std::size_t>(chat.salle)].nourriture;
     ecrire_texte("il y a ");
     ecrire_reel(nourriture);
     ecrire_ligne("reserve(s) dans cette salle");
@@ -191,8 +189,7 @@ void actionner_dalle(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, T_CHAT& chat,
     const std::int32_t d = demander_salle(
         "dans quelle salle voulez vous aller?(quel dalle voulez vous actionee)? : ", mat_lab,
         T_GENRE::secret, chat);
-    if (TDateTime* ouvert = ouverture(tab_lab[static_cast<std::size_t>(chat.salle)], d))
-        *ouvert = maintenant();
+    noter_ouverture(tab_lab, chat.salle, d, maintenant());
     chat.fatigue = fatigue_apres_effort(chat, coefficient).fatigue;
     ecrire_ligne("le passage est ouvert pendant 30 seconde!!");
 }
@@ -250,7 +247,7 @@ void afficher_deplacements(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
         ecrire_entier(j);
         fin_ligne();
     }
-    if (tab_lab[static_cast<std::size_t>(r)].nourriture > 0)
+    if (tab_lab.salles[static_cast<std::size_t>(r)].nourriture > 0)
         ecrire_ligne("le chat peu accumule de la nouriture dans ses reserves");
 }
 

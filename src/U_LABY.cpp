@@ -1,6 +1,5 @@
 #include "U_LABY.h"
 
-
 #include "U_HASARD.h"
 #include "U_HORLOGE.h"
 #include "U_SOURIS.h"
@@ -22,16 +21,12 @@ char demander_niveau() {
 
 }  // namespace
 
-void init_tab_lab(T_TAB_LAB& tab, const T_MAT_LAB& mat, std::int32_t n) {
+void init_tab_lab(T_TAB_LAB& tab, const T_MAT_LAB& /*mat*/, std::int32_t n) {
     semer_hasard();
-    tab.assign(static_cast<std::size_t>(n), TAB_LAB{});
-    for (TAB_LAB& piece : tab) piece.nourriture = tirer_hasard(NOURRITURE_MAX + 1);
-    for (std::int32_t i = 0; i < n; ++i) {
-        std::vector<T_OUVERTURE>& ouvertures = tab[static_cast<std::size_t>(i)].ouverture;
-        for (std::int32_t j = passage_suivant(mat, T_GENRE::secret, i, 0); j < n;
-             j = passage_suivant(mat, T_GENRE::secret, i, j + 1))
-            ouvertures.push_back({j, maintenant()});
-    }
+    tab.salles.assign(static_cast<std::size_t>(n), TAB_LAB{});
+    for (TAB_LAB& piece : tab.salles) piece.nourriture = tirer_hasard(NOURRITURE_MAX + 1);
+    // One reading stands for every passage: no slab is pressed yet.
+    tab.mise_en_place = maintenant();
 }
 
 void coefficient_niveau(double& coefficient, char lettre) {

@@ -10,8 +10,9 @@
 // Food lying in a room at set-up: a whole number from 0 to this.
 inline constexpr std::int32_t NOURRITURE_MAX = 5;
 
-// Sizes and fills the room table: each room's food, drawn at random, and an
-// opening time of now for every secret passage leaving it.
+// Sizes and fills the room table: each room's food, drawn at random, and the
+// moment of set-up, now, when every secret passage opens. mat is part of the
+// set-up's interface and is not read.
 void init_tab_lab(T_TAB_LAB& tab, const T_MAT_LAB& mat, std::int32_t n);
 // Sets the fatigue coefficient for the level letter; any other letter leaves it.
 void coefficient_niveau(double& coefficient, char niveau);

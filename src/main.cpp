@@ -2,6 +2,7 @@
 #include <new>
 
 #include "U_COMMANDE.h"
+#include "U_HASARD.h"
 #include "U_JEU.h"
 #include "U_MENU.h"
 #include "console.h"
@@ -24,7 +25,8 @@ namespace {
 
 int main(int argc, char* argv[]) {
     init_console(nom_du_programme(argv[0]).c_str());
-    lire_ligne_de_commande(argc, argv);
+    const T_LIGNE_DE_COMMANDE ligne = lire_ligne_de_commande(argc, argv);
+    if (ligne.graine_donnee) fixer_graine(ligne.graine);
     T_ETAT_JEU etat;
     try {
         menu(etat);

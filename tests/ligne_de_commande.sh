@@ -1,9 +1,9 @@
 #!/bin/sh
 # The command line of the game and of the checker, end to end: --help and
-# --version write their text to standard output and exit with 0, any other
-# argument writes the usage line to the error output (the checker first says
-# what is wrong, then where to read more) and exits with 2; neither starts a
-# game nor reads a file.
+# --version write their text to standard output and exit with 0; a wrong
+# command line writes why, then the usage line and where to read more, to the
+# error output and exits with 2, without starting a game or reading a file; a
+# good seed starts the game.
 #   ligne_de_commande.sh GAME CHECKER VERSION CASE
 # VERSION is the project's, as CMake sets it; the help texts are kept in
 # ligne_de_commande/ in each program's own bytes (the game's Latin-1 and
@@ -22,7 +22,19 @@ trap 'rm -rf "$dossier"' EXIT
 cd "$dossier" || exit 1
 : >sortie_attendue
 : >erreurs_attendues
-usage_jeu() { printf 'usage : chat_souris [--help | --version]\r\n' >erreurs_attendues; }
+# refus_jeu REASON: the game's three lines for a wrong command line.
+refus_jeu() {
+  printf 'chat_souris : %s\r\nusage : chat_souris [--graine S | --help | --version]\r\n' "$1" \
+    >erreurs_attendues
+  printf 'Essayez : chat_souris --help\r\n' >>erreurs_attendues
+}
+bornes='il faut un nombre entier entre 0 et 18446744073709551615'
+# What the game writes when it starts and its input ends at the menu.
+partie_jeu() {
+  printf -- '------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------\r\n\r\n' \
+    >sortie_attendue
+  printf 'Voulez vous commencer une partie(C) ou quitter(Q): \r\n' >>sortie_attendue
+}
 # What is wrong (a printf format), then the usage line and where to read more.
 usage_verificateur() {
   printf "verifier_labyrinthe: $1\\n" >erreurs_attendues
@@ -37,9 +49,29 @@ case $cas in
   jeu.version) set -- "$jeu" --version; statut=0
     printf 'chat_souris %s\r\n' "$version" >sortie_attendue ;;
   # A player who names the labyrinth on the command line is told how to start.
-  jeu.labyrinthe_en_argument) set -- "$jeu" laby1.txt; statut=2; usage_jeu ;;
-  jeu.deux_options) set -- "$jeu" --help --version; statut=2; usage_jeu ;;
-  jeu.option_vide) set -- "$jeu" ""; statut=2; usage_jeu ;;
+  jeu.labyrinthe_en_argument) set -- "$jeu" laby1.txt; statut=2
+    refus_jeu 'argument inattendu : laby1.txt' ;;
+  jeu.option_inconnue) set -- "$jeu" -x; statut=2; refus_jeu 'option inconnue : -x' ;;
+  jeu.deux_options) set -- "$jeu" --help --version; statut=2; refus_jeu "--help s'emploie seul" ;;
+  jeu.option_vide) set -- "$jeu" ""; statut=2; refus_jeu 'argument vide' ;;
+  jeu.graine_et_version) set -- "$jeu" --graine 5 --version; statut=2
+    refus_jeu "--version s'emploie seul" ;;
+  jeu.graine_sans_valeur) set -- "$jeu" --graine; statut=2
+    refus_jeu "--graine sans graine : $bornes" ;;
+  jeu.graine_vide) set -- "$jeu" --graine ""; statut=2; refus_jeu "--graine vide : $bornes" ;;
+  jeu.graine_pas_un_nombre) set -- "$jeu" --graine 12a; statut=2
+    refus_jeu "--graine 12a : pas en chiffres seuls, $bornes" ;;
+  jeu.graine_negative) set -- "$jeu" --graine -1; statut=2
+    refus_jeu "--graine -1 : pas en chiffres seuls, $bornes" ;;
+  jeu.graine_avec_signe) set -- "$jeu" --graine +1; statut=2
+    refus_jeu "--graine +1 : pas en chiffres seuls, $bornes" ;;
+  jeu.graine_trop_grande) set -- "$jeu" --graine 18446744073709551616; statut=2
+    refus_jeu "--graine 18446744073709551616 : trop grande, $bornes" ;;
+  jeu.graine_en_double) set -- "$jeu" --graine 1 --graine 1; statut=2
+    refus_jeu '--graine en double' ;;
+  jeu.graine_max) set -- "$jeu" --graine 18446744073709551615; statut=0; partie_jeu ;;
+  jeu.graine_zeros_en_tete) set -- "$jeu" --graine 000000000000000000000000018446744073709551615
+    statut=0; partie_jeu ;;
   verificateur.aide) set -- "$verificateur" --help; statut=0
     cp "$textes/aide_verificateur" sortie_attendue ;;
   verificateur.version) set -- "$verificateur" --version; statut=0

@@ -5,9 +5,9 @@
     terminal.py GAME SYSTEM BUILD ecritures LOCALE
 
 SYSTEM is the system the game was built for (CMake's name) and BUILD the kind
-of build (simple, sanitizer, emulateur), as tests/transcript.sh takes it.
+of build (simple, sanitizer, emulateur), as tests/CMakeLists.txt names it.
 
-partie plays the recorded case tests/transcripts/CASE/ (its reponses, horloge
+partie plays the recorded case tests/transcripts/CASE/ (its reponses, arguments
 and labyrinths) with the locale LOCALE (LC_ALL), its standard input and output on
 a pseudo-terminal, and compares every byte it shows with the case's attendu:
 unchanged in the C locale, with each byte from 0x80 to 0xFF as the UTF-8 of
@@ -75,19 +75,9 @@ def terminal_transparent():
     return maitre, esclave
 
 
-def environnement(locale, horloge=None, construction="simple"):
+def environnement(locale):
     env = dict(os.environ, LC_ALL=locale, LANG=locale)
     env.pop("LC_CTYPE", None)
-    if horloge is not None:
-        if construction == "sanitizer":
-            passer("faketime does not work under AddressSanitizer")
-        if construction == "emulateur" and " i" in horloge:
-            passer("the emulator's own readings move a stepping clock")
-        bibliotheques = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
-        if not bibliotheques:
-            passer("faketime is not installed (Debian package faketime)")
-        env.update(LD_PRELOAD=bibliotheques[0], FAKETIME=horloge.strip(),
-                   FAKETIME_NO_CACHE="1")
     return env
 
 
@@ -169,11 +159,13 @@ def lire(dossier, nom, defaut=None):
         return fichier.read()
 
 
-def partie(jeu, construction, cas, locale, tube=False):
+def partie(jeu, cas, locale, tube=False):
     dossier = os.path.join(os.path.dirname(os.path.abspath(__file__)), "transcripts", cas)
+    if lire(dossier, "horloge") is not None:
+        sys.exit("%s runs on a clock of its own, which a terminal case does not take" % cas)
     reponses = lire(dossier, "reponses", b"")
-    horloge = lire(dossier, "horloge")
-    env = environnement(locale, horloge and horloge.decode(), construction)
+    arguments = lire(dossier, "arguments", b"").decode().split()
+    env = environnement(locale)
     # The report names the program file that runs.
     attendu = lire(dossier, "attendu").replace(
         b" dans le module chat_souris ", b" dans le module %s " % os.path.basename(jeu).encode())
@@ -181,7 +173,7 @@ def partie(jeu, construction, cas, locale, tube=False):
         attendu = en_utf8(attendu)
     jouer = jouer_dans_un_tube if tube else jouer_sur_terminal
     with tempfile.TemporaryFile() as erreurs:
-        obtenu, statut = jouer(lanceur() + [jeu], reponses, env, dossier, erreurs)
+        obtenu, statut = jouer(lanceur() + [jeu] + arguments, reponses, env, dossier, erreurs)
         return juger(obtenu, statut, attendu, int(lire(dossier, "statut")), erreurs)
 
 
@@ -221,7 +213,7 @@ def main():
     if systeme != "Linux" or not sys.platform.startswith("linux"):
         passer("it needs a Linux pseudo-terminal; the game was built for %s" % systeme)
     if mode == "partie":
-        return partie(jeu, construction, reste[0], reste[1], reste[2:] == ["tube"])
+        return partie(jeu, reste[0], reste[1], reste[2:] == ["tube"])
     return ecritures(jeu, construction, reste[0])
 
 

@@ -99,13 +99,14 @@ const T_CAS_QUANTITE cas_stocks[] = {
 
 TEST(StockerNourriture, ParLesNombresDuJeu) {
     for (const T_CAS_QUANTITE& cas : cas_stocks) {
-        T_TAB_LAB tab(1);
-        tab[0].nourriture = cas.nourriture;
+        T_TAB_LAB tab;
+        tab.salles.resize(1);
+        tab.salles[0].nourriture = cas.nourriture;
         T_CHAT chat = cas.avant;
         const std::string sortie =
             avec_reponses(cas.reponses, [&] { stocker_nourriture(chat, tab); });
         attendre_chat(chat, cas.apres, cas.nom);
-        EXPECT_EQ(tab[0].nourriture, cas.nourriture) << "the food stays in the room";
+        EXPECT_EQ(tab.salles[0].nourriture, cas.nourriture) << "the food stays in the room";
         std::string attendu = rapport_chat(cas.avant) + "il y a " + texte_reel(cas.nourriture) +
                               "reserve(s) dans cette salle\r\n";
         for (int k = 0; k < cas.questions; ++k)
@@ -252,13 +253,10 @@ TEST(PassageSecret, DalleA99Virgule5SansBornes) {
 
 TEST(PassageSecret, AucunPassageNeSort) {
     T_PARTIE partie = trois_salles();
-    const T_TAB_LAB avant = partie.tab;
     jouer_etapes(partie, {7, 2, 1, 1}, 0.1,
                  {{"dalle", 50 * SECONDE, true, "", IMPOSSIBLE, {7, 2, 1, 1}},
                   {"passage", 50 * SECONDE, false, "", IMPOSSIBLE, {7, 2, 1, 1}}});
-    for (std::size_t salle = 0; salle < avant.size(); ++salle)
-        for (std::size_t k = 0; k < avant[salle].ouverture.size(); ++k)
-            EXPECT_EQ(partie.tab[salle].ouverture[k].moment, avant[salle].ouverture[k].moment);
+    for (const TAB_LAB& piece : partie.tab.salles) EXPECT_TRUE(piece.ouverture.empty());
 }
 
 TEST(BornerChat, TailleEtReservesSeulement) {
@@ -284,7 +282,7 @@ TEST(AfficherDeplacements, FlapsPassagesEtNourriture) {
               "vous pouvez passer de la salle 0 a la salle 1 par une chatiere\r\n"
               "vous pouvez passer de la salle 0 a la salle 2 par un passage secret\r\n"
               "vous pouver marcher sur une dalle qui ouvre la salle n : 2\r\n");
-    partie.tab[1].nourriture = 3;
+    partie.tab.salles[1].nourriture = 3;
     EXPECT_EQ(deplacements({0, 20, 1, 1}),
               "vous pouvez passer de la salle 1 a la salle 2 par une chatiere\r\n"
               "le chat peu accumule de la nouriture dans ses reserves\r\n");

@@ -16,11 +16,12 @@ TEST(InitTabLab, NourritureEntiereDeZeroACinq) {
     std::int32_t n = 0;
     const T_MAT_LAB mat = matrice_de("40\r\n", n);
     fixer_tirages({0, 7, 2, 3, 10, 2147483647, 6, 11});
-    T_TAB_LAB tab(3);   // left from a smaller game
+    T_TAB_LAB tab;
+    tab.salles.resize(3);   // left from a smaller game
     init_tab_lab(tab, mat, n);
-    ASSERT_EQ(tab.size(), 40u);
+    ASSERT_EQ(tab.salles.size(), 40u);
     std::vector<bool> vues(NOURRITURE_MAX + 1, false);
-    for (const TAB_LAB& piece : tab) {
+    for (const TAB_LAB& piece : tab.salles) {
         ASSERT_TRUE(piece.nourriture >= 0 && piece.nourriture <= NOURRITURE_MAX)
             << piece.nourriture;
         EXPECT_EQ(piece.nourriture, static_cast<std::int32_t>(piece.nourriture));
@@ -30,20 +31,40 @@ TEST(InitTabLab, NourritureEntiereDeZeroACinq) {
     EXPECT_EQ(nombre_semis(), 1);
 }
 
+// The moment of set-up stands for every secret passage; only a press is
+// recorded, and a new game forgets the presses of the last one.
 TEST(InitTabLab, ChaquePassageSecretOuvertAuMomentDeLaMiseEnPlace) {
     // Secret passages 0->2, 0->1, 2->0 and 1->1, and a flap 1->2 that has none.
     std::int32_t n = 0;
     const T_MAT_LAB mat = matrice_de("3\r\n\r\n2\r\n\r\n2 1\r\n1\r\n0\r\n", n);
     constexpr TDateTime instant = 1234 * NANOSECONDES_PAR_SECONDE + 5;
-    fixer_horloge(instant);
     fixer_tirages({});
     T_TAB_LAB tab;
+    tab.salles.resize(3);
+    noter_ouverture(tab, 0, 2, 9);   // a press of the last game
+    fixer_horloge(instant);
     init_tab_lab(tab, mat, n);
     fixer_horloge(0);
     const std::pair<std::int32_t, std::int32_t> secrets[] = {{0, 1}, {0, 2}, {1, 1}, {2, 0}};
     for (const auto& [depuis, vers] : secrets)
-        EXPECT_EQ(*ouverture(tab[static_cast<std::size_t>(depuis)], vers), instant)
-            << depuis << "->" << vers;
+        EXPECT_EQ(ouverture(tab, depuis, vers), instant) << depuis << "->" << vers;
+    for (const TAB_LAB& piece : tab.salles) EXPECT_TRUE(piece.ouverture.empty());
+}
+
+TEST(NoterOuverture, SeulesLesDallesPresseesGardentLeurMoment) {
+    T_TAB_LAB tab;
+    tab.salles.resize(4);
+    tab.mise_en_place = 100;
+    noter_ouverture(tab, 1, 3, 300);
+    noter_ouverture(tab, 1, 0, 200);
+    noter_ouverture(tab, 1, 2, 250);
+    noter_ouverture(tab, 1, 3, 400);   // pressed again: the later moment
+    const std::pair<std::int32_t, TDateTime> moments[] = {{0, 200}, {1, 100}, {2, 250}, {3, 400}};
+    for (const auto& [vers, moment] : moments) EXPECT_EQ(ouverture(tab, 1, vers), moment) << vers;
+    EXPECT_EQ(ouverture(tab, 3, 1), 100) << "the slab of 1->3 opens nothing the other way";
+    std::vector<std::int32_t> gardees;
+    for (const T_OUVERTURE& o : tab.salles[1].ouverture) gardees.push_back(o.salle);
+    EXPECT_EQ(gardees, (std::vector<std::int32_t>{0, 2, 3})) << "one moment per slab pressed";
 }
 
 TEST(CoefficientNiveau, ParLettreDansLesDeuxCasses) {
@@ -65,7 +86,8 @@ TEST(InitialiserPartie, DansLOrdreEtSansRienGarder) {
     remplacer_entree_standard(chemin + "\r\nx\r\n\r\nexpert\r\nsuite\r\n");
     fixer_tirages({1, 4});   // the mouse in room 1, then food 4 and 1
     fixer_horloge(77);
-    T_TAB_LAB tab(5);
+    T_TAB_LAB tab;
+    tab.salles.resize(5);
     T_MAT_LAB mat;
     std::int32_t n = 5;
     double coefficient = 0.05;
@@ -86,11 +108,10 @@ TEST(InitialiserPartie, DansLOrdreEtSansRienGarder) {
     EXPECT_EQ(chat.reserve, 1);
     EXPECT_EQ(chat.taille, 2.5);
     EXPECT_EQ(chat.salle, 0);
-    ASSERT_EQ(tab.size(), 2u);
-    EXPECT_EQ(tab[0].nourriture, 4);
-    EXPECT_EQ(tab[1].nourriture, 1);
-    EXPECT_EQ(*ouverture(tab[1], 0), 77);
-    EXPECT_EQ(ouverture(tab[1], 1), nullptr) << "no secret passage leads from 1 to 1";
+    ASSERT_EQ(tab.salles.size(), 2u);
+    EXPECT_EQ(tab.salles[0].nourriture, 4);
+    EXPECT_EQ(tab.salles[1].nourriture, 1);
+    EXPECT_EQ(tab.mise_en_place, 77);
     EXPECT_EQ(nombre_semis(), 2);
     effacer(chemin);
 }

@@ -1,12 +1,16 @@
 #!/bin/sh
 # Plays one recorded case of the game and compares it byte for byte.
-#   transcript.sh GAME CASE_FOLDER [simple|sanitizer|emulateur]
+#   transcript.sh GAME CASE_FOLDER STEPPING_GAME
 # The game runs in the case's folder, so the labyrinth files kept there can be
 # named in the answers. The folder holds:
-#   reponses  the player's answers, fed as standard input (absent: /dev/null)
-#   attendu   every byte the game must write
-#   statut    the exit status it must end with
-#   horloge   optional: a faketime setting (FAKETIME) that drives the game's clock
+#   reponses   the player's answers, fed as standard input (absent: /dev/null)
+#   arguments  optional: the game's command line, e.g. --graine 3, which fixes
+#              the draws (the mouse's room, the food)
+#   horloge    optional: the word "pas", to run STEPPING_GAME, the game built
+#              with a clock that moves 15 s at each reading, instead of GAME
+#   attendu    every byte the game must write
+#   statut     the exit status it must end with
+# Nothing else steers a run: the same case writes the same bytes on every run.
 # ENREGISTRER=1 writes attendu and statut from the run instead of comparing
 # (see comparer.sh).
 # Nothing may reach standard error.
@@ -15,15 +19,22 @@
 # the emulator of a cross build.
 set -u
 . "$(dirname "$0")/comparer.sh"
-jeu=$1
 # The game is run from the case's folder: a relative path must still name it.
-case $jeu in /*) ;; *) jeu=$(pwd)/$jeu ;; esac
+absolu() { case $1 in /*) echo "$1" ;; *) echo "$(pwd)/$1" ;; esac; }
+jeu=$(absolu "$1")
 cas=$2
-construction=${3:-simple}
+jeu_pas=$(absolu "$3")
 lanceur=${CHAT_SOURIS_LANCEUR:-}
+cd "$cas" || exit 1
+if [ -f horloge ]; then
+  if [ "$(cat horloge)" != pas ]; then
+    echo "horloge holds \"$(cat horloge)\"; the one clock a case may name is \"pas\""
+    exit 1
+  fi
+  jeu=$jeu_pas
+fi
 obtenu=$(mktemp)
 trap 'rm -f "$obtenu" "$obtenu".*' EXIT
-cd "$cas" || exit 1
 entree=reponses
 [ -f reponses ] || entree=/dev/null
 
@@ -36,27 +47,11 @@ if [ "$nom" != chat_souris ] && [ -f attendu ]; then
   attendu=$obtenu.attendu
 fi
 
-if [ -f horloge ]; then
-  if [ "$construction" = sanitizer ]; then
-    echo "skipped: faketime does not work under AddressSanitizer"
-    exit 77
-  fi
-  # An emulator reads the clock for itself too, in its own time: a clock
-  # that steps at each reading no longer steps between the game's readings.
-  if [ "$construction" = emulateur ] && grep -q ' i' horloge; then
-    echo "skipped: the emulator's own readings move a stepping clock"
-    exit 77
-  fi
-  faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
-  if [ -z "$faketime" ]; then
-    echo "skipped: faketime is not installed (Debian package faketime)"
-    exit 77
-  fi
-  LD_PRELOAD=$faketime FAKETIME=$(cat horloge) FAKETIME_NO_CACHE=1 \
-    $lanceur "$jeu" <"$entree" >"$obtenu" 2>"$obtenu.erreurs"
-else
-  $lanceur "$jeu" <"$entree" >"$obtenu" 2>"$obtenu.erreurs"
-fi
+# The arguments are words split at blanks, never file patterns.
+set -f
+set -- $(cat arguments 2>/dev/null)
+set +f
+$lanceur "$jeu" "$@" <"$entree" >"$obtenu" 2>"$obtenu.erreurs"
 statut=$?
 
 enregistrer_ou_comparer "$obtenu" "$statut" "$attendu" "$obtenu.erreurs"

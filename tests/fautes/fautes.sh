@@ -415,6 +415,38 @@ cas_memoire_insuffisante() {
   verifier 1
 }
 
+# Every secret passage of 1000 rooms, 999 000 of them: the room table keeps
+# the moment of set-up once and a moment only per slab pressed, so the game
+# sets up the game within the same 12 MB, where a moment per passage (16 MB)
+# could not be had.
+cas_tous_les_passages_secrets() {
+  limite_de_memoire_possible
+  n=1000
+  awk -v n=$n 'BEGIN {
+    printf "%d\r\n", n
+    for (i = 0; i < n; i++) printf "\r\n"
+    for (i = 0; i < n; i++) {
+      s = ""
+      for (j = 0; j < n; j++) if (j != i) s = s (s == "" ? "" : " ") j
+      printf "%s\r\n", s
+    }
+  }' >secrets.txt
+  repondre c secrets.txt f
+  (ulimit -v 12000 && lancer <reponses >obtenu 2>erreurs)
+  statut=$?
+  {
+    printf -- "$BANNIERE$NOM"
+    awk -v n=$n 'BEGIN {
+      for (i = 0; i < n; i++) {
+        for (j = 0; j < n; j++) printf "%s", i == j ? "(TRUE 0 FALSE) " : "(TRUE 0 TRUE) "
+        printf "\r\n"
+      }
+    }'
+    printf "$NIVEAU$FIN"
+  } >attendu
+  verifier 0
+}
+
 cas_verificateur_memoire() {
   limite_de_memoire_possible
   printf '10000\r\n' >grand.txt
