@@ -64,11 +64,6 @@ std::string lire_tout(unsigned plan, std::string_view octets) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    preparer_essai();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
     if (taille == 0) return 0;
     const unsigned plan = octets[0];

@@ -89,11 +89,6 @@ void verifier_correction(std::string_view octets) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    preparer_essai();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
     const std::string_view fichier(reinterpret_cast<const char*>(octets), taille);
     const T_LABY_LU lu = lire_labyrinthe_en_memoire(fichier);
