@@ -96,5 +96,6 @@ void oublier_tour() { tour = {}; }
 
 void verifier_fin_en_plein_tour() {
     // Nothing but a read can end the program once the choice is read.
-    exiger(!(tour.en_cours && tour.sans_question), "an action that no room can answer asks nothing");
+    exiger(!(tour.en_cours && tour.sans_question),
+           "an action that no room can answer asks nothing");
 }

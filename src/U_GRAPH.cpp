@@ -293,7 +293,8 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
     std::vector<std::int32_t> a_explorer{depart};
     if (!marques[static_cast<std::size_t>(depart)]) {
         marques[static_cast<std::size_t>(depart)] = true;
-        atteintes[static_cast<std::size_t>(depart) / BITS_PAR_MOT] |= T_MOT{1} << (depart % BITS_PAR_MOT);
+        atteintes[static_cast<std::size_t>(depart) / BITS_PAR_MOT] |=
+            T_MOT{1} << (depart % BITS_PAR_MOT);
         --a_marquer;
     }
     while (!a_explorer.empty() && a_marquer > 0) {
@@ -302,8 +303,9 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
         const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, salle);
         const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, salle);
         for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
-            T_MOT nouvelles = ((par_chatieres ? chatieres[m] : 0) | (par_secrets ? secrets[m] : 0)) &
-                               ~atteintes[m];
+            const T_MOT suivies =
+                (par_chatieres ? chatieres[m] : 0) | (par_secrets ? secrets[m] : 0);
+            T_MOT nouvelles = suivies & ~atteintes[m];
             atteintes[m] |= nouvelles;
             for (; nouvelles != 0; nouvelles &= nouvelles - 1) {
                 const std::int32_t j = static_cast<std::int32_t>(m) * BITS_PAR_MOT +

@@ -46,8 +46,8 @@ struct T_FLUX {
     std::size_t debut = 0;
     std::size_t fin = 0;
     std::int64_t ligne = 1;        // line of the next byte, counted in line feeds
-    bool erreur_fatale = true;     // a failed read ends the program with the report, else the stream
-    int erreur = 0;                // the error number of the read that ended the stream
+    bool erreur_fatale = true;     // a failed read ends the program (else only the stream)
+    int erreur = 0;                // the error number of a read that ended the stream
     bool fin_par_code_26 = false;  // the stream ended at a code 26
     bool octets_apres_code_26 = false;   // its buffer held more after that code 26
 };

@@ -48,7 +48,7 @@ T_PARTIE trois_salles() {
 template <typename F>
 std::string avec_reponses(const std::string& reponses, F&& action) {
     remplacer_entree_standard(reponses + "FIN\r\n");
-    const std::string sortie = sortie_de(action);
+    std::string sortie = sortie_de(action);
     EXPECT_EQ(lire_ligne(), "FIN") << "answers left unread: " << reponses;
     return sortie;
 }
