@@ -62,8 +62,7 @@ T_CHOIX_A_VENIR choix_a_venir() {
         choix.action = lire_entier(copie);
         choix.apres = copie.debut;
         choix.lu = true;
-    } catch (const T_FIN_PROGRAMME&) {
-    }
+    } catch (const T_FIN_PROGRAMME&) {}
     return choix;
 }
 
@@ -73,7 +72,7 @@ bool sans_reponse(const T_MAT_LAB& mat_lab, const T_CHAT& chat, std::int32_t act
     return !a_une_issue(mat_lab, action == 1 ? T_GENRE::chatiere : T_GENRE::secret, chat);
 }
 
-}  // namespace
+}   // namespace
 
 void suivre_debut_tour(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
                        std::int32_t souris, const T_CHAT& chat) {
