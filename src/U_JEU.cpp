@@ -22,10 +22,10 @@ constexpr double FATIGUE_PAR_RESERVE = 4.0;
 // The units of food eaten, or stored, that make the cat one size smaller, or bigger.
 constexpr double RESERVES_PAR_TAILLE = 4.0;
 
-// True when the cat's size lets it go this way. A secret passage takes any
-// cat; a flap one no wider than it. Every flap a file declares is
-// TAILLE_CHATIERE wide, and a cell with none is 0 wide, narrower than any
-// cat the bounds allow (TAILLE_MIN at least).
+// True when the cat's size lets it go this way: any cat takes a secret
+// passage, and a flap at least as wide as itself. Every flap a file declares
+// is TAILLE_CHATIERE wide; a cell with none is 0 wide, narrower than any cat
+// the bounds allow (TAILLE_MIN at least), so only declared flaps are taken.
 bool taille_permet(T_GENRE voie, const T_CHAT& chat) {
     return voie == T_GENRE::secret || static_cast<double>(TAILLE_CHATIERE) >= chat.taille;
 }
