@@ -4,6 +4,8 @@ valgrind), at two sizes: a turn must cost work proportional to n, not n x n.
 
     python3 bench/cout_tour.py [--construction build] [--salles 1000 NB_SALLES_MAX]
 
+NB_SALLES_MAX is the largest labyrinth of the game built there.
+
 The labyrinth is a chain of flaps 0 -> 1 -> ... -> n-1 with ten secret
 passages out of room 0. The game is played twice, with 1 and with 11 turns of
 action 5 (press the slab towards room 1); the difference of the two whole
@@ -50,8 +52,10 @@ def instructions(jeu, chemin, tours, dossier):
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     arguments.add_argument("--construction", default="build")
-    arguments.add_argument("--salles", type=int, nargs="*", default=[1000, nb_salles_max()])
+    arguments.add_argument("--salles", type=int, nargs="*")
     options = arguments.parse_args()
+    if options.salles is None:
+        options.salles = [1000, nb_salles_max(options.construction)]
     jeu = os.path.join(options.construction, "chat_souris")
     with tempfile.TemporaryDirectory(prefix="chat_souris_tour_") as dossier:
         for n in options.salles:

@@ -64,7 +64,7 @@ void BM_TexteReel(benchmark::State& etat) {
     const double valeurs[] = {0, 4, 6.3, 0.2, 100, 1.5, 9.999999999999998, 12.45, -3.5, 20};
     for (auto _ : etat)
         for (const double v : valeurs) benchmark::DoNotOptimize(texte_reel(v));
-    etat.SetItemsProcessed(etat.iterations() * std::size(valeurs));
+    etat.SetItemsProcessed(etat.iterations() * static_cast<std::int64_t>(std::size(valeurs)));
 }
 BENCHMARK(BM_TexteReel);
 

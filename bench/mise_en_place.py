@@ -46,8 +46,9 @@ import sys
 import tempfile
 import time
 
-# Secret passages leaving each room of a dense labyrinth.
-SECRETS_PAR_SALLE = 10
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "outils"))
+from labyrinthe_dense import SECRETS_PAR_SALLE, ecrire_labyrinthe  # noqa: E402
+
 # What the game writes before its listing, for the answers below.
 DEBUT_JEU = (b"------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------\r\n\r\n"
              b"Voulez vous commencer une partie(C) ou quitter(Q): "
@@ -80,34 +81,14 @@ CIBLE_TABLE = 1.25
 GRAINE_TABLE = 1
 
 
-def nb_salles_max():
-    """NB_SALLES_MAX as the game's src/U_GRAPH.h names it."""
-    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    with open(os.path.join(source, "src", "U_GRAPH.h")) as entete:
-        for ligne in entete:
-            if ligne.startswith("inline constexpr std::int32_t NB_SALLES_MAX"):
-                return int(ligne.split("=")[1].strip(" ;\n"))
-    sys.exit("NB_SALLES_MAX not found in src/U_GRAPH.h")
-
-
-def ecrire_labyrinthe(chemin, n):
-    """Room k: a flap to every other room, secret passages to the next 10."""
-    noms = [str(j) for j in range(n)]
-    tous = " ".join(noms)
-    debuts = []
-    position = 0
-    for nom in noms:
-        debuts.append(position)
-        position += len(nom) + 1
-    with open(chemin, "wb") as fichier:
-        fichier.write(b"%d\r\n" % n)
-        for k in range(n):
-            avant = tous[:debuts[k]]
-            apres = tous[debuts[k + 1]:] if k + 1 < n else ""
-            fichier.write((avant + apres).rstrip(" ").encode() + b"\r\n")
-        for k in range(n):
-            secrets = sorted((k + d) % n for d in range(1, SECRETS_PAR_SALLE + 1))
-            fichier.write(" ".join(map(str, secrets)).encode() + b"\r\n")
+def nb_salles_max(construction):
+    """NB_SALLES_MAX, as the game built in construction has it (bench/chargeur says)."""
+    chargeur = os.path.join(construction, "bench", "chargeur")
+    if not os.access(chargeur, os.X_OK):
+        sys.exit("build first: cmake -S . -B %s && cmake --build %s -j"
+                 % (construction, construction))
+    return int(subprocess.run([chargeur, "--nb-salles-max"], stdout=subprocess.PIPE,
+                              check=True).stdout)
 
 
 class Lecteur:
@@ -256,7 +237,7 @@ def pic_memoire(commande, entree, memoire):
 def mesurer_generateur(construction, tours, dossier):
     """The maker's peak making a labyrinth of NB_SALLES_MAX rooms of its
     defaults, against the game's peak on that file, run after run."""
-    n = nb_salles_max()
+    n = nb_salles_max(construction)
     chemin = os.path.join(dossier, "genere_%d.txt" % n)
     memoire = os.path.join(dossier, "memoire")
     generateur = [os.path.join(construction, "generer_labyrinthe"), "--salles", str(n),
@@ -270,6 +251,8 @@ def mesurer_generateur(construction, tours, dossier):
           "%.1f MiB; maker / game: x%.2f (target %.2f)"
           % (n, max(p[0] for p in pics) / 1024, max(p[1] for p in pics) / 1024,
              statistics.median(p[0] / p[1] for p in pics), CIBLE_GENERATEUR))
+
+
 def mesurer_table(n, construction, tours, dossier):
     """The game's peak on n rooms with every secret passage against its peak
     on n rooms of the generator's defaults, both made by generer_labyrinthe."""
@@ -306,21 +289,23 @@ def main():
     arguments.add_argument("--tours", type=int, default=5,
                            help="runs of each program per size, alternating (at least %d)"
                            % TOURS_MIN)
-    maximum = nb_salles_max()
-    arguments.add_argument("--salles", type=int, nargs="*", default=TAILLES + [maximum],
-                           help="sizes to measure (default: %s; %d needs 2 GB in the "
-                                "temporary folder and takes a minute)"
-                                % (TAILLES + [maximum], maximum))
+    arguments.add_argument("--salles", type=int, nargs="*",
+                           help="sizes to measure (default: %s and NB_SALLES_MAX, which "
+                                "needs 2 GB in the temporary folder and takes a minute)"
+                                % TAILLES)
     arguments.add_argument("--sans-table", action="store_true",
-                           help="skip the room table's peak on every secret passage of %d "
-                                "rooms (it needs 0.5 GB in the temporary folder)" % maximum)
+                           help="skip the room table's peak on every secret passage of "
+                                "NB_SALLES_MAX rooms (it needs 0.5 GB in the temporary folder)")
     arguments.add_argument("--ecrire", metavar="FICHIER",
                            help="only write the dense labyrinth of the one size given")
     options = arguments.parse_args()
     if options.ecrire:
-        if len(options.salles) != 1:
+        if options.salles is None or len(options.salles) != 1:
             sys.exit("--ecrire writes one labyrinth: give one size with --salles")
         return ecrire_labyrinthe(options.ecrire, options.salles[0])
+    maximum = nb_salles_max(options.construction)
+    if options.salles is None:
+        options.salles = TAILLES + [maximum]
     if options.tours < TOURS_MIN:
         sys.exit("at least %d runs of each program" % TOURS_MIN)
     if not os.access(MESUREUR, os.X_OK):

@@ -4,7 +4,7 @@ same bytes into the same terminal.
 
     python3 bench/terminal.py [--construction build] [--salles 2000] [--tours 5]
 
-It writes a dense labyrinth of n rooms (as bench/mise_en_place.py does),
+It writes a dense labyrinth of n rooms (outils/labyrinthe_dense.py),
 records once into a file what the game writes for the answers C, the file
 name, F and an empty line (then the input ends: it stops at its first action
 question), and starts a tmux server of its own (socket chat_souris_banc) with
@@ -28,8 +28,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from mise_en_place import ecrire_labyrinthe  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "outils"))
+from labyrinthe_dense import ecrire_labyrinthe  # noqa: E402
 
 # The terminal's own socket: no tmux server of the user is touched.
 SOCKET = "chat_souris_banc"

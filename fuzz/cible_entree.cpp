@@ -51,7 +51,8 @@ std::string lire_tout(unsigned plan, std::string_view octets) {
     std::string reponses;
     try {
         for (int question = 0;; ++question) {
-            const int lecteur = (plan >> (2 * (question % QUESTIONS_PAR_PLAN))) & 3;
+            const unsigned decalage = 2U * static_cast<unsigned>(question % QUESTIONS_PAR_PLAN);
+            const int lecteur = static_cast<int>((plan >> decalage) & 3U);
             lire_une_reponse(entree, lecteur == 3 ? 2 : lecteur, reponses);
         }
     } catch (const T_FIN_PROGRAMME& fin) {
@@ -63,11 +64,6 @@ std::string lire_tout(unsigned plan, std::string_view octets) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    preparer_essai();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
     if (taille == 0) return 0;

@@ -40,11 +40,6 @@ void verifier_matrice(const T_MAT_LAB& mat, std::int32_t n) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    preparer_essai();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
     const std::string_view fichier(reinterpret_cast<const char*>(octets), taille);
     const std::int32_t annonce = nombre_annonce(fichier);

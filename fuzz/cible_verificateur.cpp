@@ -114,11 +114,6 @@ void verifier_noms(std::string_view nom) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    preparer_essai();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
     const std::string_view fichier(reinterpret_cast<const char*>(octets), taille);
     const T_LABY_LU lu = lire_labyrinthe_en_memoire(fichier);

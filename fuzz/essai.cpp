@@ -9,9 +9,12 @@
 
 void terminer_programme(int statut) { throw T_FIN_PROGRAMME{statut}; }
 
-void preparer_essai() {
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    // The game's output goes to /dev/null, so that the fuzzer's own report
+    // stays readable; the console is prepared as the game's main does.
     rediriger_sortie(peripherique_nul());
     init_console("chat_souris");
+    return 0;
 }
 
 void exiger(bool condition, const char* quoi) {

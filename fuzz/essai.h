@@ -1,6 +1,6 @@
-// What the fuzz targets and their replay share: the end of the program turned
-// into an exception, the check that stops a run when the game goes wrong, and
-// the game's loading of a labyrinth file.
+// What the fuzz targets and their replay share: their initialisation, the end
+// of the program turned into an exception, the check that stops a run when
+// the game goes wrong, and the game's loading of a labyrinth file.
 #pragma once
 
 #include <cstddef>
@@ -20,10 +20,6 @@ struct T_FIN_PROGRAMME {
     int statut;
 };
 
-// Sends the game's output to /dev/null, so that the fuzzer's own report stays
-// readable, and prepares the console as the game's main does.
-void preparer_essai();
-
 // Stops the run with this message when the condition is false: the fuzzer
 // then keeps the input as a finding, and a replay fails.
 void exiger(bool condition, const char* quoi);
@@ -32,6 +28,7 @@ void exiger(bool condition, const char* quoi);
 // read it to its end or refuse it with status 1; false when it refuses it.
 bool charger_comme_le_jeu(std::string_view octets, T_MAT_LAB& mat, std::int32_t& n);
 
-// libFuzzer's entry points, which every target defines.
+// libFuzzer's entry points: the initialisation, the same for every target
+// (essai.cpp), and the run of one input, which every target defines.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille);

@@ -10,10 +10,10 @@ const T_NIVEAU* niveau_de(char lettre) {
     return nullptr;
 }
 
-void init_chat(T_CHAT& chat, char lettre) {
+void init_chat(T_CHAT& chat, char niveau) {
     // Every cat starts in room 0.
-    if (const T_NIVEAU* niveau = niveau_de(lettre))
-        chat = {niveau->fatigue, niveau->reserve, niveau->taille, 0};
+    if (const T_NIVEAU* choisi = niveau_de(niveau))
+        chat = {choisi->fatigue, choisi->reserve, choisi->taille, 0};
 }
 
 void afficher_chat(const T_CHAT& chat) {

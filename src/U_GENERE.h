@@ -17,7 +17,7 @@
 #include "U_GRAPH.h"
 
 // The rooms of a labyrinth when the author names no number: as many as the
-// sample laby3.txt, small enough to see whole.
+// middle one of the five samples (laby3.txt), small enough to see whole.
 inline constexpr std::int32_t NB_SALLES_DEFAUT = 12;
 
 // What the author asks for.

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "U_RELEVE.h"
-
 namespace {
 
 // --- The listing ----------------------------------------------------------
@@ -287,7 +285,10 @@ void finir_ligne_du_nombre(T_LECTURE& lecture) {
 
 // --- Reachability ---------------------------------------------------------
 
-void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bool par_secrets) {
+// Marks depart and every room reachable from it along the passages of the
+// planes asked for.
+void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bool par_chatieres,
+             bool par_secrets) {
     // A walk with its own stack: a chain of NB_SALLES_MAX rooms would be too
     // deep for the call stack. A room is marked when first met, so each row
     // is read once, and once every room is marked no row is read any more.
@@ -302,7 +303,8 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
     std::vector<std::int32_t> a_explorer{depart};
     if (!marques[static_cast<std::size_t>(depart)]) {
         marques[static_cast<std::size_t>(depart)] = true;
-        atteintes[static_cast<std::size_t>(depart) / BITS_PAR_MOT] |= T_MOT{1} << (depart % BITS_PAR_MOT);
+        atteintes[static_cast<std::size_t>(depart) / BITS_PAR_MOT] |=
+            T_MOT{1} << (depart % BITS_PAR_MOT);
         --a_marquer;
     }
     while (!a_explorer.empty() && a_marquer > 0) {
@@ -311,7 +313,9 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
         const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, salle);
         const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, salle);
         for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
-            T_MOT nouvelles = (chatieres[m] | (par_secrets ? secrets[m] : 0)) & ~atteintes[m];
+            const T_MOT suivies =
+                (par_chatieres ? chatieres[m] : 0) | (par_secrets ? secrets[m] : 0);
+            T_MOT nouvelles = suivies & ~atteintes[m];
             atteintes[m] |= nouvelles;
             for (; nouvelles != 0; nouvelles &= nouvelles - 1) {
                 const std::int32_t j = static_cast<std::int32_t>(m) * BITS_PAR_MOT +
@@ -325,18 +329,6 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
 }
 
 }  // namespace
-
-void compter_ligne(T_LIGNES& lignes, std::int64_t ligne) {
-    if (lignes.nombre == 0) lignes.premiere = ligne;
-    if (lignes.nombre == 0 || ligne != lignes.derniere) ++lignes.nombre;
-    lignes.derniere = ligne;
-}
-
-void noter_constat(T_RELEVE& releve, const T_CONSTAT& constat) {
-    T_SORTE_RELEVEE& sorte = releve.sortes[static_cast<std::size_t>(constat.sorte)];
-    if (sorte.lignes.nombre == 0) sorte.premier = constat;
-    compter_ligne(sorte.lignes, constat.ligne);
-}
 
 void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     mat.cote = n;
@@ -400,11 +392,15 @@ bool est_relie(const T_PASSAGE& passage) {
 
 void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t /*n*/, TTab_Marque& marques,
                          std::int32_t depart) {
-    marquer(mat, marques, depart, true);
+    // The walk follows a plane when est_relie links its cells: off the
+    // diagonal, a cell is linked by its flap or its secret passage alone.
+    const bool par_chatieres = est_relie({false, TAILLE_CHATIERE, false});
+    const bool par_secrets = est_relie({false, 0, true});
+    marquer(mat, marques, depart, par_chatieres, par_secrets);
 }
 
 void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart) {
-    marquer(mat, marques, depart, false);
+    marquer(mat, marques, depart, true, false);
 }
 
 namespace {

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "U_GENRE.h"
 #include "U_HORLOGE.h"
+#include "U_RELEVE.h"
 #include "console.h"
 
 // The most rooms a labyrinth may have: its matrix then holds 10^8 cells,
@@ -23,10 +25,6 @@ struct T_PASSAGE {
     std::int32_t chatiere = 0;    // size of the cat flap, 0 when there is none
     bool secret = false;          // a secret passage leads this way
 };
-
-// The two kinds of passage: a labyrinth file declares them in a block of
-// lines each, and the cat goes through each by an action of its own.
-enum class T_GENRE { chatiere, secret };
 
 // A word of a bit row: one bit per column.
 using T_MOT = std::uint64_t;
@@ -78,7 +76,8 @@ inline bool mene_ailleurs(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t sall
     return j < mat.cote;
 }
 
-// The cell from room i to room j, as the game has always described it.
+// The cell from room i to room j: linked on the diagonal and wherever a
+// passage is declared, a flap TAILLE_CHATIERE wide or none (0).
 inline T_PASSAGE cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
     const bool chatiere = bit_de(ligne_de(mat, T_GENRE::chatiere, i), j);
     const bool secret = bit_de(ligne_de(mat, T_GENRE::secret, i), j);
@@ -98,9 +97,6 @@ inline void poser_secret(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
     poser_passage(mat, T_GENRE::secret, i, j);
 }
 
-// What a reading noted for the checker (see U_RELEVE.h).
-struct T_RELEVE;
-
 // Sizes the matrix to n rooms, with no passage: only the diagonal is linked.
 void init_matrice(T_MAT_LAB& mat, std::int32_t n);
 // Asks for a file name until such a file exists, then reads it.
@@ -117,10 +113,14 @@ void afficher_matrice(const T_MAT_LAB& mat, std::int32_t n);
 // One mark per room, true once the room is reached.
 using TTab_Marque = std::vector<bool>;
 
+// Sizes the marks to n rooms, none marked.
 void init_marques(std::int32_t n, TTab_Marque& marques);
+// True when the cell leads somewhere: linked, a flap or a secret passage.
+// Part of the game's own interface; the walk below follows its rule.
 bool est_relie(const T_PASSAGE& passage);
 // Marks depart and every room reachable from it along the passages leaving
-// each room; a room already marked is not walked from.
+// each room; a room already marked is not walked from. n, the room count, is
+// part of the game's own interface of the walk, which reads it from mat.
 void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t n, TTab_Marque& marques,
                          std::int32_t depart);
 // The same walk along the cat flaps alone.

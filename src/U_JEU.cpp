@@ -7,6 +7,7 @@
 #include "U_HORLOGE.h"
 #include "U_LABY.h"
 #include "U_SOURIS.h"
+#include "U_SUIVI.h"
 #include "console.h"
 
 namespace {
@@ -14,9 +15,25 @@ namespace {
 constexpr std::string_view IMPOSSIBLE = "ce d\xE9placement est impossible pour le chat";
 constexpr std::string_view QUESTION_SALLE = "dans quelle salle voulez vous aller? : ";
 
-bool voie_possible(const T_PASSAGE& passage, T_GENRE voie, const T_CHAT& chat) {
-    if (voie == T_GENRE::secret) return passage.secret;
-    return static_cast<double>(passage.chatiere) >= chat.taille && passage.lien;
+// What a move, or a pressed slab, costs the cat before the food it carries.
+constexpr double FATIGUE_PAR_EFFORT = 1;
+// The fatigue each unit of food eaten takes away.
+constexpr double FATIGUE_PAR_RESERVE = 4.0;
+// The units of food eaten, or stored, that make the cat one size smaller, or bigger.
+constexpr double RESERVES_PAR_TAILLE = 4.0;
+
+// True when the cat's size lets it go this way: any cat takes a secret
+// passage, and a flap at least as wide as itself. Every flap a file declares
+// is TAILLE_CHATIERE wide; a cell with none is 0 wide, narrower than any cat
+// the bounds allow (TAILLE_MIN at least), so only declared flaps are taken.
+bool taille_permet(T_GENRE voie, const T_CHAT& chat) {
+    return voie == T_GENRE::secret || static_cast<double>(TAILLE_CHATIERE) >= chat.taille;
+}
+
+// True when a passage of this kind leads from the cat's room to room d and
+// the cat's size lets it through.
+bool voie_possible(const T_MAT_LAB& mat, T_GENRE voie, const T_CHAT& chat, std::int32_t d) {
+    return bit_de(ligne_de(mat, voie, chat.salle), d) && taille_permet(voie, chat);
 }
 
 // Asks for a room until the way there from the cat's room is of this kind;
@@ -27,7 +44,7 @@ std::int32_t demander_salle(std::string_view question, const T_MAT_LAB& mat, T_G
         ecrire_texte(question);
         vider_sortie();
         const std::int32_t d = lire_entier();
-        if (d >= 0 && d < mat.cote && voie_possible(cellule(mat, chat.salle, d), voie, chat))
+        if (d >= 0 && d < mat.cote && voie_possible(mat, voie, chat, d))
             return d;
     }
 }
@@ -84,11 +101,7 @@ void ecrire_passage(std::int32_t depuis, std::int32_t vers, std::string_view par
 }  // namespace
 
 bool a_une_issue(const T_MAT_LAB& mat, T_GENRE voie, const T_CHAT& chat) {
-    // Only a flap is wider than 0: a cat of no size at all could take any
-    // linked cell, the diagonal included.
-    const bool une = passage_suivant(mat, voie, chat.salle, 0) < mat.cote;
-    if (voie == T_GENRE::secret) return une;
-    return (static_cast<double>(TAILLE_CHATIERE) >= chat.taille && une) || 0.0 >= chat.taille;
+    return passage_suivant(mat, voie, chat.salle, 0) < mat.cote && taille_permet(voie, chat);
 }
 
 void jouer_tour(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
@@ -114,7 +127,7 @@ void jouer_tour(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_sa
 T_EFFORT fatigue_apres_effort(const T_CHAT& chat, double coefficient) {
     if constexpr (std::numeric_limits<long double>::digits == 64) {
         const long double fatigue =
-            (static_cast<long double>(chat.fatigue) + 1) +
+            (static_cast<long double>(chat.fatigue) + FATIGUE_PAR_EFFORT) +
             static_cast<long double>(coefficient) * static_cast<long double>(chat.reserve);
         return {fatigue > FATIGUE_MAX, static_cast<double>(fatigue)};
     } else {
@@ -123,7 +136,7 @@ T_EFFORT fatigue_apres_effort(const T_CHAT& chat, double coefficient) {
 }
 
 T_EFFORT fatigue_apres_effort_en_entiers(const T_CHAT& chat, double coefficient) {
-    const T_ETENDU fatigue = somme(somme(etendu(chat.fatigue), etendu(1)),
+    const T_ETENDU fatigue = somme(somme(etendu(chat.fatigue), etendu(FATIGUE_PAR_EFFORT)),
                                    produit(etendu(coefficient), etendu(chat.reserve)));
     return {plus_grand(fatigue, etendu(FATIGUE_MAX)), en_double(fatigue)};
 }
@@ -163,8 +176,8 @@ void se_nourrir(T_CHAT& chat) {
     const std::int32_t a =
         demander_quantite("combien de reserve souhaitez vous consomer? : ", chat.reserve);
     chat.reserve -= a;
-    chat.fatigue -= 4.0 * a;
-    chat.taille -= a / 4.0;
+    chat.fatigue -= FATIGUE_PAR_RESERVE * a;
+    chat.taille -= a / RESERVES_PAR_TAILLE;
     borner_chat(chat);
     afficher_chat(chat);
 }
@@ -178,7 +191,7 @@ void stocker_nourriture(T_CHAT& chat, const T_TAB_LAB& tab_lab) {
     const std::int32_t a =
         demander_quantite("combien de nouritures souhaitez vous stocker? : ", nourriture);
     chat.reserve += a;
-    chat.taille += a / 4.0;
+    chat.taille += a / RESERVES_PAR_TAILLE;
     borner_chat(chat);
     afficher_chat(chat);
 }
@@ -213,7 +226,9 @@ bool partie_finie(std::int32_t souris, const T_CHAT& chat) {
 void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
            double coefficient, std::int32_t souris, T_CHAT& chat) {
     do {
+        suivre_debut_tour(tab_lab, mat_lab, nb_salles, souris, chat);
         jouer_tour(tab_lab, mat_lab, nb_salles, coefficient, souris, chat);
+        suivre_fin_tour(tab_lab, mat_lab, nb_salles, souris, chat);
     } while (!partie_finie(souris, chat));
 }
 
@@ -232,10 +247,7 @@ void jouer_partie(T_ETAT_JEU& etat) {
 void afficher_deplacements(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
                            std::int32_t nb_salles, T_CHAT chat) {
     const std::int32_t r = chat.salle;
-    // Every cell is a flap at least as wide as a cat of no size at all.
-    if (0.0 >= chat.taille) {
-        for (std::int32_t j = 0; j < nb_salles; ++j) ecrire_passage(r, j, " par une chatiere");
-    } else if (static_cast<double>(TAILLE_CHATIERE) >= chat.taille) {
+    if (taille_permet(T_GENRE::chatiere, chat)) {
         for (std::int32_t j = passage_suivant(mat_lab, T_GENRE::chatiere, r, 0); j < nb_salles;
              j = passage_suivant(mat_lab, T_GENRE::chatiere, r, j + 1))
             ecrire_passage(r, j, " par une chatiere");

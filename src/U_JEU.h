@@ -19,9 +19,9 @@ inline constexpr double RESERVE_MIN = 0;
 inline constexpr double RESERVE_MAX = 20;
 
 // The fatigue after one move or one pressed slab: each costs 1, plus the
-// coefficient for each unit of food carried. The game has always reckoned it
-// with a 64-bit significand, each step rounded to nearest: a move is refused
-// on that value, and only the fatigue kept is rounded to a double.
+// coefficient for each unit of food carried. It is reckoned with a 64-bit
+// significand, each step rounded to nearest, on every machine: a move is
+// refused on that value, and only the fatigue kept is rounded to a double.
 struct T_EFFORT {
     bool au_dela_du_max;   // above FATIGUE_MAX before the rounding to a double
     double fatigue;
@@ -69,6 +69,8 @@ void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
            double coefficient, std::int32_t souris, T_CHAT& chat);
 void afficher_deplacements(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
                            std::int32_t nb_salles, T_CHAT chat);
+// Announces whether the game is won or lost. The room table and the matrix
+// are part of the game's own interface of this step; it reads neither.
 void fin_partie(std::int32_t souris, const T_CHAT& chat, const T_TAB_LAB& tab_lab,
                 const T_MAT_LAB& mat_lab);
 // Sets up a game of the state, then waits for the player to press Enter.

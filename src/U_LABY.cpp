@@ -29,8 +29,8 @@ void init_tab_lab(T_TAB_LAB& tab, const T_MAT_LAB& /*mat*/, std::int32_t n) {
     tab.mise_en_place = maintenant();
 }
 
-void coefficient_niveau(double& coefficient, char lettre) {
-    if (const T_NIVEAU* niveau = niveau_de(lettre)) coefficient = niveau->coefficient;
+void coefficient_niveau(double& coefficient, char niveau) {
+    if (const T_NIVEAU* choisi = niveau_de(niveau)) coefficient = choisi->coefficient;
 }
 
 void initialiser_partie(T_TAB_LAB& tab_lab, T_MAT_LAB& mat_lab, std::int32_t& nb_salles,

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "U_GRAPH.h"
+#include "U_GENRE.h"
 #include "console.h"
 
 enum class T_SORTE_CONSTAT {

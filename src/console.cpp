@@ -131,8 +131,6 @@ void vider_sortie() {
     if (sortie_console) envoyer_sortie();
 }
 
-bool sortie_sur_console() { return sortie_console; }
-
 void ecrire_texte(std::string_view texte) { ecrire_octets(texte.data(), texte.size()); }
 
 void ecrire_entier(std::int32_t valeur) {

@@ -10,8 +10,8 @@
 
 #include "U_FINS_UNIX.h"
 
-// A token of the integer reader is cut after this many characters, as the
-// game always has: longer answers keep their tail for the next read.
+// A token of the integer reader is cut after this many characters: longer
+// answers keep their tail for the next read, in a file as on standard input.
 inline constexpr int LONGUEUR_JETON_MAX = 32;
 
 // The byte that marks the end of input inside a stream (Ctrl-Z).
@@ -42,14 +42,16 @@ struct T_FLUX {
     int descripteur = -1;          // -1: nothing more than what the buffer holds
     bool entree_standard = false;  // its end ends the program (see lire_entier)
     bool termine = false;          // physical end or code 26 met: nothing more is read
-    std::vector<char> tampon;      // bytes debut to fin are to be read, then a NUL that is
-    std::size_t debut = 0;         // none of them: a reader may look at tampon[fin]
+    // Bytes debut to fin of tampon are to be read, then a NUL that is none of
+    // them: a reader may look at tampon[fin].
+    std::vector<char> tampon;
+    std::size_t debut = 0;
     std::size_t fin = 0;
     std::int64_t ligne = 1;        // line of the next byte, counted in line feeds
-    bool erreur_fatale = true;     // a failed read ends the program with the report;
-    int erreur = 0;                // else it ends the stream, its error number kept here
-    bool fin_par_code_26 = false;  // the stream ended at a code 26,
-    bool octets_apres_code_26 = false;   // and its buffer held more after it
+    bool erreur_fatale = true;     // a failed read ends the program (else only the stream)
+    int erreur = 0;                // the error number of a read that ended the stream
+    bool fin_par_code_26 = false;  // the stream ended at a code 26
+    bool octets_apres_code_26 = false;   // its buffer held more after that code 26
     bool jeton_hexadecimal = false;      // the last integer read was written in hexadecimal
     T_CONVERSION_UNIX conversion;        // a file read as once its Unix line ends are converted
 };
@@ -62,6 +64,8 @@ void init_console(const char* nom_programme);
 void ecrire_texte(std::string_view texte);
 void ecrire_entier(std::int32_t valeur);
 void ecrire_reel(double valeur);
+// "TRUE" or "FALSE". Part of the game's own interface, for a listing that
+// writes its cells one value at a time.
 void ecrire_booleen(bool valeur);
 // "TRUE" or "FALSE", as ecrire_booleen writes it.
 std::string_view texte_booleen(bool valeur);
@@ -69,8 +73,6 @@ std::string_view texte_booleen(bool valeur);
 void fin_ligne();
 // Flushes standard output when it is a console; elsewhere output is buffered.
 void vider_sortie();
-// True when standard output is a console, where every flush is a write.
-bool sortie_sur_console();
 // Pushes every buffered byte out now, console or not.
 void envoyer_sortie();
 // The most bytes place_en_sortie gives at once.
@@ -157,7 +159,8 @@ std::size_t prefixe_hexadecimal(std::string_view jeton);
 // Converts one token of the integer reader; false when it is no integer.
 bool convertir_entier(std::string_view jeton, std::int32_t& valeur);
 
-// The codes of the fatal report's texts, as the game has always numbered them.
+// The codes of the fatal report's texts; a code the table does not name is
+// shown as "Erreur E/S" and its number.
 enum T_CODE_ERREUR : int {
     ERREUR_FICHIER_INTROUVABLE = 2,
     ERREUR_NOM_INCORRECT = 3,

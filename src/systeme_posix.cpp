@@ -86,9 +86,9 @@ bool nom_de_locale_utf8() {
 // once; the game itself then goes on in the C locale.
 bool locale_en_utf8() {
     if (std::setlocale(LC_CTYPE, "") == nullptr) return nom_de_locale_utf8();
-    const bool utf8 = nomme_utf8(::nl_langinfo(CODESET));
+    const bool en_utf8 = nomme_utf8(::nl_langinfo(CODESET));
     std::setlocale(LC_CTYPE, "C");
-    return utf8;
+    return en_utf8;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs into a fresh prefix and plays from there: the game in games/, the
-# checker in bin/, the pages in man6 and man1, the labyrinths as they are
-# with their pictures.
+# checker and the maker in bin/, the pages in man6 and man1, the labyrinths
+# as they are with their pictures.
 #   installation.sh CMAKE BUILD_FOLDER SOURCE_FOLDER [EXECUTABLE_SUFFIX]
 # CHAT_SOURIS_LANCEUR, when set, is a command the programs are run under.
 set -u

@@ -35,7 +35,7 @@ std::string dossier_temporaire() {
 }
 
 std::string fichier_temporaire(std::string_view octets) {
-    const std::string chemin = nom_unique("chat_souris_fichier_").string();
+    std::string chemin = nom_unique("chat_souris_fichier_").string();
     std::ofstream(chemin, std::ios::binary).write(octets.data(),
                                                   static_cast<std::streamsize>(octets.size()));
     return chemin;

@@ -35,8 +35,8 @@ import termios
 import time
 
 # The benchmarks' dense labyrinth: every room with a flap to every other.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench"))
-from mise_en_place import ecrire_labyrinthe  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "outils"))
+from labyrinthe_dense import ecrire_labyrinthe  # noqa: E402
 
 # No case takes more than a second or two; past this the game is stuck.
 DELAI = 20

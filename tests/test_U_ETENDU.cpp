@@ -139,7 +139,8 @@ std::vector<double> reunion(std::initializer_list<std::vector<double>> listes) {
 std::uint64_t tirage(std::mt19937_64& g, std::uint64_t n) { return g() % n; }
 
 std::int32_t entre(std::mt19937_64& g, std::int32_t min, std::int32_t max) {
-    return min + static_cast<std::int32_t>(tirage(g, static_cast<std::uint64_t>(max - min + 1)));
+    const auto nombre = static_cast<std::uint64_t>(std::int64_t{max} - min + 1);
+    return min + static_cast<std::int32_t>(tirage(g, nombre));
 }
 
 double signe(std::mt19937_64& g) { return tirage(g, 2) != 0 ? -1 : 1; }

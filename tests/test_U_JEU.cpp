@@ -48,7 +48,7 @@ T_PARTIE trois_salles() {
 template <typename F>
 std::string avec_reponses(const std::string& reponses, F&& action) {
     remplacer_entree_standard(reponses + "FIN\r\n");
-    const std::string sortie = sortie_de(action);
+    std::string sortie = sortie_de(action);
     EXPECT_EQ(lire_ligne(), "FIN") << "answers left unread: " << reponses;
     return sortie;
 }
@@ -139,6 +139,9 @@ const T_CAS_CHATIERE cas_chatieres[] = {
      QUESTION + "le chat est dans la salle: 1 son deg de fatigue est:  1.00000000000000E+0002\r\n",
      {100, 0, 1, 1}},
     {"deja a 100: refuse", {100, 0, 1, 0}, 0, "1\r\n", QUESTION + IMPOSSIBLE, {100, 0, 1, 0}},
+    {"taille 5, la plus grande: la chatiere de 5 passe encore", {0, 0, 5, 0}, 0, "1\r\n",
+     QUESTION + "le chat est dans la salle: 1 son deg de fatigue est:  1.00000000000000E+0000\r\n",
+     {1, 0, 5, 1}},
     {"les bornes apres le pas", {0, 25, 0.5, 0}, 0, "1\r\n",
      QUESTION + "le chat est dans la salle: 1 son deg de fatigue est:  1.00000000000000E+0000\r\n",
      {1, 20, 1, 1}},

@@ -14,6 +14,7 @@ namespace {
 // Every draw from 0 to 999, in turn: each room comes up, unmarked ones included.
 std::vector<std::int32_t> tous_les_tirages() {
     std::vector<std::int32_t> tirages;
+    tirages.reserve(1000);
     for (std::int32_t k = 0; k < 1000; ++k) tirages.push_back(k);
     return tirages;
 }

@@ -25,7 +25,7 @@ TEST(Releve, LeVerificateurLitLeLabyrintheQueLeJeuJoue) {
         "3\n1\n2\n0\n",                 // bare line feeds
         "3\r\n1\r\n2\r\n0\r\n\r\n\r\n\r\n  ",   // a final line of blanks
         "3\r\n1\r2\r\n2\r\n0\r\n",      // a carriage return alone
-        "3\r\n1\r\n2\x1a" "0 0\r\n",    // code 26 ends the file
+        "3\r\n1\r\n2\0320 0\r\n",       // code 26 ends the file
         "3\r\n$1 x2\r\n0X0\r\n0x2\r\n",   // hexadecimal numbers
     };
     for (const char* echantillon : {"laby1", "laby2", "laby3", "laby4", "laby5"})

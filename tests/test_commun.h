@@ -56,10 +56,10 @@ inline std::string fichier_de_sortie() {
     // The folder the tests run in tells apart two builds tested at once.
     const std::size_t construction =
         std::hash<std::string>{}(std::filesystem::current_path().string());
-    const std::string chemin = (std::filesystem::temp_directory_path() /
-                                ("chat_souris_sortie_" + std::to_string(construction) + "_" + nom +
-                                 "_" + std::to_string(rang++)))
-                                   .string();
+    std::string chemin = (std::filesystem::temp_directory_path() /
+                          ("chat_souris_sortie_" + std::to_string(construction) + "_" + nom + "_" +
+                           std::to_string(rang++)))
+                             .string();
     effacer(chemin);
     return chemin;
 }
@@ -76,7 +76,7 @@ std::string sortie_jusqu_a_la_fin(F&& instruction, int statut) {
             instruction();
         },
         testing::ExitedWithCode(statut), "");
-    const std::string octets = contenu_du_fichier(chemin);
+    std::string octets = contenu_du_fichier(chemin);
     effacer(chemin);
     return octets;
 }

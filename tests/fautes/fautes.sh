@@ -81,9 +81,16 @@ FIN='\r\n'
 SALLE='dans quelle salle voulez vous aller? : '
 # A turn at level F in the room of une_salle.txt, whose flap and secret
 # passage lead back into it, with the mouse there too (the only room).
-CHAT='vous etes dans la salle: 0 vous avez  4.00000000000000E+0000 reserve(s)\r\nvous mesure taille  1.00000000000000E+0000 vous etes fatigue a  0.00000000000000E+0000 pour 100\r\n'
+CHAT='vous etes dans la salle: 0 vous avez  4.00000000000000E+0000 reserve(s)\r\n'
+CHAT="$CHAT"'vous mesure taille  1.00000000000000E+0000 vous etes fatigue a  0.00000000000000E+0000 pour 100\r\n'
 SEPARATEUR='-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*\r\n'
-TOUR="$CHAT"'vous pouvez passer de la salle 0 a la salle 0 par une chatiere\r\nvous pouvez passer de la salle 0 a la salle 0 par un passage secret\r\nvous pouver marcher sur une dalle qui ouvre la salle n : 0\r\n'"$SEPARATEUR"'la souris est dans la salle : 0\r\nquelle action voulez vous acomplir?\r\n1: passer sous une chatiere\r\n2: passer dans un passage secret\r\n3: se nourrir\r\n4: accumuler de la nouriture dans vos reserves\r\n5: marcher sur une dalle pour ouvrir un passage\r\n6:ne rien faire            choix : '
+TOUR="$CHAT"'vous pouvez passer de la salle 0 a la salle 0 par une chatiere\r\n'
+TOUR="$TOUR"'vous pouvez passer de la salle 0 a la salle 0 par un passage secret\r\n'
+TOUR="$TOUR"'vous pouver marcher sur une dalle qui ouvre la salle n : 0\r\n'"$SEPARATEUR"
+TOUR="$TOUR"'la souris est dans la salle : 0\r\nquelle action voulez vous acomplir?\r\n'
+TOUR="$TOUR"'1: passer sous une chatiere\r\n2: passer dans un passage secret\r\n3: se nourrir\r\n'
+TOUR="$TOUR"'4: accumuler de la nouriture dans vos reserves\r\n'
+TOUR="$TOUR"'5: marcher sur une dalle pour ouvrir un passage\r\n6:ne rien faire            choix : '
 GAGNE='FELICITATION,................YOU WIN!!!!!!!!!\r\n'
 
 # The fatal report: its address, its text, and its class (EInOutError by default).
@@ -102,6 +109,16 @@ repondre() {
 # One room, with a flap and a secret passage back into itself.
 une_salle() {
   printf '1\r\n0\r\n0\r\n' >"${1:-une_salle.txt}"
+}
+
+# What the game writes for une_salle.txt up to its level question: the
+# banner, the name question COUNT times, the listing, the level question,
+# then what follows (a printf format; a line end by default).
+une_salle_attendue() {
+  printf -- "$BANNIERE"
+  i=0
+  while [ "$i" -lt "$1" ]; do printf -- "$NOM"; i=$((i + 1)); done
+  printf -- "(TRUE 5 TRUE) \r\n$NIVEAU${2-$FIN}"
 }
 
 # The same character, COUNT times.
@@ -228,7 +245,7 @@ cas_nom_dossier() {
   une_salle
   repondre c . .. sous_dossier une_salle.txt
   jouer
-  printf -- "$BANNIERE$NOM$NOM$NOM$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  une_salle_attendue 4 >attendu
   verifier 0
 }
 
@@ -239,7 +256,7 @@ cas_nom_peripherique() {
   une_salle
   repondre c /dev/zero /dev/null tube une_salle.txt
   jouer
-  printf -- "$BANNIERE$NOM$NOM$NOM$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  une_salle_attendue 4 >attendu
   verifier 0
 }
 
@@ -250,7 +267,7 @@ cas_nom_long() {
   une_salle "$long"
   repondre c "$(repeter a 256)" "$(repeter ./ 6000)une_salle.txt" "$long"
   jouer
-  printf -- "$BANNIERE$NOM$NOM$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  une_salle_attendue 3 >attendu
   verifier 0
 }
 
@@ -258,7 +275,7 @@ cas_nom_avec_blancs() {
   une_salle ' mon  labyrinthe.txt '
   repondre c 'mon  labyrinthe.txt' ' mon  labyrinthe.txt '
   jouer
-  printf -- "$BANNIERE$NOM$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  une_salle_attendue 2 >attendu
   verifier 0
 }
 
@@ -282,7 +299,7 @@ cas_code26_nom() {
   une_salle la
   printf 'c\r\nla\032une_salle.txt\r\nF\r\n' >reponses
   jouer
-  printf -- "$BANNIERE$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  une_salle_attendue 1 >attendu
   verifier 0
 }
 
@@ -306,7 +323,7 @@ cas_million_zeros() {
   repondre "C$(repeter x 999999)" une_salle.txt F '' "$(repeter 0 1000000)"
   jouer
   sans_hasard
-  printf -- "$BANNIERE$NOM(TRUE 5 TRUE) \r\n$NIVEAU$TOUR$SEPARATEUR$GAGNE$BANNIERE$FIN" >attendu
+  une_salle_attendue 1 "$TOUR$SEPARATEUR$GAGNE$BANNIERE$FIN" >attendu
   verifier 0
 }
 
@@ -315,7 +332,7 @@ cas_million_chiffres() {
   repondre c une_salle.txt F '' "$(repeter 9 1000000)"
   jouer
   sans_hasard
-  { printf -- "$BANNIERE$NOM(TRUE 5 TRUE) \r\n$NIVEAU$TOUR"; rapport 00401A10 "$SAISIE"; } >attendu
+  { une_salle_attendue 1 "$TOUR"; rapport 00401A10 "$SAISIE"; } >attendu
   verifier 1
 }
 
@@ -329,7 +346,7 @@ cas_million_fichier() {
 
 # The most rooms a labyrinth may have, with flaps from 0 to 1 and from 9999
 # to 0: its listing of 10^8 cells (1.6 GB) goes through a checksum, against
-# the one of the listing written here. About 7 s, 20 s under AddressSanitizer.
+# the one of the listing written here. About 4 s, longer under AddressSanitizer.
 cas_salles_max() {
   n=10000
   awk -v n=$n 'BEGIN { printf "%d\r\n1\r\n", n; for (i = 2; i < n; i++) printf "\r\n"; printf "0\r\n" }' >max.txt
@@ -372,7 +389,7 @@ cas_fin_niveau() {
   une_salle
   repondre c une_salle.txt
   jouer
-  printf -- "$BANNIERE$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  une_salle_attendue 1 >attendu
   verifier 0
 }
 
@@ -380,7 +397,7 @@ cas_fin_pause() {
   une_salle
   repondre c une_salle.txt F
   jouer
-  printf -- "$BANNIERE$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  une_salle_attendue 1 >attendu
   verifier 0
 }
 
@@ -390,7 +407,7 @@ fin_dans_le_tour() {
   if [ -n "$1" ]; then repondre c une_salle.txt F '' "$1"; else repondre c une_salle.txt F ''; fi
   jouer
   sans_hasard
-  printf -- "$BANNIERE$NOM(TRUE 5 TRUE) \r\n$NIVEAU$TOUR$2$FIN" >attendu
+  une_salle_attendue 1 "$TOUR$2$FIN" >attendu
   verifier 0
 }
 
@@ -547,7 +564,7 @@ cas_nom_immense() {
   { printf 'c\r\n'; head -c 300000000 /dev/zero | tr '\0' a; printf '\r\nune_salle.txt\r\nF\r\n'; } |
     (ulimit -v 200000 && lancer >obtenu 2>erreurs)
   statut=$?
-  printf -- "$BANNIERE$NOM$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  une_salle_attendue 2 >attendu
   verifier 0
 }
 
@@ -558,7 +575,7 @@ cas_entree_non_bloquante() {
   repondre c une_salle.txt F
   python3 "$ici/non_bloquant.py" entree reponses obtenu $lanceur "$jeu" 2>erreurs
   statut=$?
-  printf -- "$BANNIERE$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  une_salle_attendue 1 >attendu
   verifier 0
 }
 
@@ -581,7 +598,7 @@ cas_fermeture_interrompue() {
   repondre c une_salle.txt
   CHAT_SOURIS_FERMETURE_INTERROMPUE=1 LD_PRELOAD=$interception "$jeu" <reponses >obtenu 2>erreurs
   statut=$?
-  printf -- "$BANNIERE$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  une_salle_attendue 1 >attendu
   verifier 0
 }
 
@@ -595,7 +612,7 @@ cas_fichier_echange() {
   repondre c laby.txt autre.txt
   CHAT_SOURIS_ECHANGE=laby.txt:tube LD_PRELOAD=$interception "$jeu" <reponses >obtenu 2>erreurs
   statut=$?
-  printf -- "$BANNIERE$NOM$NOM(TRUE 5 TRUE) \r\n$NIVEAU$FIN" >attendu
+  une_salle_attendue 2 >attendu
   verifier 0
 }
 
