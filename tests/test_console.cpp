@@ -295,6 +295,20 @@ TEST(ErreurEs, RapportOctetPourOctetEtStatut1) {
     }
 }
 
+// The child of a death test is forked, or started as a new run of the test
+// program (the only way on Windows), which writes its banner before the
+// test: the report's bytes are the same both ways.
+TEST(ErreurEs, MemeRapportQuelQueSoitLeStyleDesTestsDeMort) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    for (const char* essai : {"fast", "threadsafe"}) {
+        GTEST_FLAG_SET(death_test_style, essai);
+        EXPECT_EQ(sortie_jusqu_a_la_fin([] { erreur_es(2, LIEU_OUVERTURE); }, 1),
+                  rapport("00401B10", "Fichier introuvable"))
+            << essai;
+    }
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
 }  // namespace
 
 namespace {
