@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cfloat>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -299,6 +301,12 @@ TEST(ErreurEs, RapportOctetPourOctetEtStatut1) {
 // program (the only way on Windows), which writes its banner before the
 // test: the report's bytes are the same both ways.
 TEST(ErreurEs, MemeRapportQuelQueSoitLeStyleDesTestsDeMort) {
+#ifndef _WIN32
+    const char* construction = std::getenv("CHAT_SOURIS_CONSTRUCTION");
+    if (construction != nullptr && std::string_view(construction) == "emulateur")
+        GTEST_SKIP() << "under qemu-user the test program cannot be started anew: this machine "
+                        "does not run its code";
+#endif
     const std::string style = GTEST_FLAG_GET(death_test_style);
     for (const char* essai : {"fast", "threadsafe"}) {
         GTEST_FLAG_SET(death_test_style, essai);
