@@ -26,8 +26,8 @@ struct T_TEXTE_CELLULE {
 };
 
 T_TEXTE_CELLULE texte_de(const T_PASSAGE& passage) {
-    // Appended in place: GCC 12 at -O3 sees an overlap that is not there in
-    // operator+ on temporaries.
+    // Appended in place rather than with operator+ on temporaries, in which
+    // GCC 12 at -O3 warns of an overlap that cannot happen.
     std::string texte = "(";
     texte.append(texte_booleen(passage.lien)).append(" ");
     texte.append(std::to_string(passage.chatiere)).append(" ");
