@@ -24,9 +24,12 @@ struct T_TEXTE_CELLULE {
 };
 
 T_TEXTE_CELLULE texte_de(const T_PASSAGE& passage) {
-    std::string texte = "(" + std::string(texte_booleen(passage.lien)) + " " +
-                        std::to_string(passage.chatiere) + " " +
-                        std::string(texte_booleen(passage.secret)) + ") ";
+    // Appended in place rather than with operator+ on temporaries, in which
+    // GCC 12 at -O3 warns of an overlap that cannot happen.
+    std::string texte = "(";
+    texte.append(texte_booleen(passage.lien)).append(" ");
+    texte.append(std::to_string(passage.chatiere)).append(" ");
+    texte.append(texte_booleen(passage.secret)).append(") ");
     T_TEXTE_CELLULE cellule;
     cellule.taille = texte.size();
     std::memcpy(cellule.octets.data(), texte.data(), texte.size());

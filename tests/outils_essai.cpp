@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,9 @@ std::string contenu_du_fichier(const std::string& chemin) {
 }
 
 void rediriger_sortie(const std::string& chemin) {
+    // What the C library still holds goes where it was written for: a death
+    // test's child that is a new run of the test program holds its banner.
+    std::fflush(stdout);
     const int descripteur = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_BINARY, 0644);
     if (descripteur < 0 || ::dup2(descripteur, 1) < 0) std::abort();
     ::close(descripteur);

@@ -238,8 +238,9 @@ TEST(AfficherMatrice, RangeesDePlusieursMots) {
     for (std::int32_t i = 0; i < n; ++i) {
         for (std::int32_t j = 0; j < n; ++j) {
             const T_PASSAGE p = cellule(mat, i, j);
-            attendu += "(" + std::string(p.lien ? "TRUE" : "FALSE") + " " +
-                       std::to_string(p.chatiere) + " " + (p.secret ? "TRUE" : "FALSE") + ") ";
+            attendu.append("(").append(p.lien ? "TRUE" : "FALSE").append(" ");
+            attendu.append(std::to_string(p.chatiere)).append(" ");
+            attendu.append(p.secret ? "TRUE" : "FALSE").append(") ");
         }
         attendu += "\r\n";
     }

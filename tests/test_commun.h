@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "U_CHAT.h"
@@ -16,8 +17,10 @@
 // Expects the cat to be that one, field for field.
 inline void attendre_chat(const T_CHAT& obtenu, const T_CHAT& attendu, const std::string& cas) {
     const auto texte = [](const T_CHAT& chat) {
-        return "{" + std::to_string(chat.fatigue) + ", " + std::to_string(chat.reserve) + ", " +
-               std::to_string(chat.taille) + ", " + std::to_string(chat.salle) + "}";
+        std::ostringstream flux;
+        flux << '{' << std::to_string(chat.fatigue) << ", " << std::to_string(chat.reserve)
+             << ", " << std::to_string(chat.taille) << ", " << chat.salle << '}';
+        return flux.str();
     };
     EXPECT_TRUE(meme_chat(obtenu, attendu))
         << cas << ": the cat is " << texte(obtenu) << ", not " << texte(attendu);

@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cfloat>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -293,6 +295,26 @@ TEST(ErreurEs, RapportOctetPourOctetEtStatut1) {
                       1),
                   std::string("question : ") + un.attendu);
     }
+}
+
+// The child of a death test is forked, or started as a new run of the test
+// program (the only way on Windows), which writes its banner before the
+// test: the report's bytes are the same both ways.
+TEST(ErreurEs, MemeRapportQuelQueSoitLeStyleDesTestsDeMort) {
+#ifndef _WIN32
+    const char* construction = std::getenv("CHAT_SOURIS_CONSTRUCTION");
+    if (construction != nullptr && std::string_view(construction) == "emulateur")
+        GTEST_SKIP() << "under qemu-user the test program cannot be started anew: this machine "
+                        "does not run its code";
+#endif
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    for (const char* essai : {"fast", "threadsafe"}) {
+        GTEST_FLAG_SET(death_test_style, essai);
+        EXPECT_EQ(sortie_jusqu_a_la_fin([] { erreur_es(2, LIEU_OUVERTURE); }, 1),
+                  rapport("00401B10", "Fichier introuvable"))
+            << essai;
+    }
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace
