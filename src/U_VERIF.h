@@ -27,10 +27,13 @@ struct T_LABY_LU {
 
 // One of the checker's outputs, written in blocks as the text is made. A
 // write that fails (a pipe closed early, a full disk) ends the checker with
-// STATUT_ILLISIBLE.
+// STATUT_ILLISIBLE, or, for a file the checker writes, is kept in erreur and
+// nothing more is written.
 struct T_SORTIE_TEXTE {
     int descripteur = 1;   // -1: the whole text stays in tampon (tests, fuzzing)
     std::string tampon;
+    bool erreur_fatale = true;
+    int erreur = 0;        // the system's error number of the first failed write
 };
 // Reads the named file with the game's reader, noting every detail; false
 // with the system's error number when it cannot be read, or

@@ -4,7 +4,6 @@
 // only then writes it, to FICHIER or to standard output. Its texts are
 // UTF-8 with bare line feeds, like the checker's.
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -29,10 +28,6 @@ constexpr int STATUT_ERREUR_INTERNE = 3;
 
 // Every seed the generator of chance takes: a whole 64-bit word.
 constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
-
-// Put after the file's name for the new file written beside it, which then
-// takes its place.
-constexpr std::string_view SUFFIXE_PROVISOIRE = ".tmp";
 
 constexpr std::string_view USAGE =
     "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]\n";
@@ -154,20 +149,25 @@ bool lire_demande(const T_LIGNE_DE_COMMANDE& ligne, T_DEMANDE_LABY& demande) {
     return true;
 }
 
-std::string raison_ecriture(int numero, const std::string& provisoire) {
-    if (numero == EEXIST)
-        return provisoire + " existe déjà : effacez-le s'il reste d'une écriture interrompue";
-    return raison_ecriture_impossible(numero);
+// Writes the bytes in the place of the named file, which is left as it was
+// when they cannot all be written: 0, or why.
+int remplacer_par(const std::string& octets, const std::string& fichier) {
+    T_REMPLACEMENT remplacement;
+    int numero = commencer_remplacement(fichier, -1, remplacement);
+    if (numero != 0) return numero;
+    numero = ecrire_descripteur(remplacement.descripteur, octets.data(), octets.size());
+    if (numero == 0) return achever_remplacement(remplacement);
+    abandonner_remplacement(remplacement);
+    return numero;
 }
 
 int ecrire_labyrinthe(const std::string& octets, const std::string& fichier) {
-    const std::string provisoire = fichier + std::string(SUFFIXE_PROVISOIRE);
-    const int numero =
-        fichier.empty() ? ecrire_descripteur(DESCRIPTEUR_SORTIE, octets.data(), octets.size())
-                        : remplacer_fichier(fichier, provisoire, octets.data(), octets.size());
+    const int numero = fichier.empty()
+                           ? ecrire_descripteur(DESCRIPTEUR_SORTIE, octets.data(), octets.size())
+                           : remplacer_par(octets, fichier);
     if (numero == 0) return STATUT_ECRIT;
     dire("generer_labyrinthe: " + (fichier.empty() ? std::string("sortie standard") : fichier) +
-         ": " + raison_ecriture(numero, provisoire) + "\n");
+         ": " + raison_ecriture_impossible(numero) + "\n");
     return STATUT_REFUS;
 }
 
