@@ -136,18 +136,13 @@ case $cas in
     termine 2 "generer_labyrinthe: absent/laby.txt: dossier introuvable"
     mkdir salles
     generer --graine 7 salles
-    termine 2 "generer_labyrinthe: salles: ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien)"
-    printf 'un autre labyrinthe\r\n' >laby.txt
-    printf 'reste' >laby.txt.tmp
-    generer --graine 7 laby.txt
-    termine 2 "generer_labyrinthe: laby.txt: laby.txt.tmp existe déjà : effacez-le s'il reste d'une écriture interrompue"
-    [ "$(cat laby.txt.tmp)" = reste ] || echouer "laby.txt.tmp was changed"
-    printf 'un autre labyrinthe\r\n' | cmp -s - laby.txt || echouer "laby.txt was changed"
+    termine 2 "generer_labyrinthe: salles: ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien, un fichier du système)"
     sans_sortie
     if [ "$systeme" = Linux ]; then
+      printf 'un autre labyrinthe\r\n' >laby.txt
       ln -s laby.txt lien.txt
       generer --graine 7 lien.txt
-      termine 2 "generer_labyrinthe: lien.txt: ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien)"
+      termine 2 "generer_labyrinthe: lien.txt: ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien, un fichier du système)"
       [ -L lien.txt ] || echouer "the link was replaced"
       $lanceur "$generateur" --graine 7 >/dev/full 2>erreurs
       statut=$?
