@@ -790,6 +790,20 @@ cas_generateur_remplacement() {
   exit $echec
 }
 
+# The temporary file gone before it could take the file's place: said as
+# such, not as a missing folder, and the file left as it was.
+cas_generateur_provisoire_disparu() {
+  avec_interception
+  printf 'ancien' >laby.txt
+  CHAT_SOURIS_PROVISOIRE_DISPARU=1 LD_PRELOAD=$interception "$generateur" --graine 7 laby.txt \
+    >obtenu 2>erreurs
+  statut=$?
+  cp laby.txt obtenu
+  printf 'ancien' >attendu
+  printf 'generer_labyrinthe: laby.txt: le fichier provisoire écrit à côté a disparu avant de prendre sa place\n' >attendu_erreurs
+  verifier_verificateur 2
+}
+
 cas_generateur_disque_plein() {
   avec_montage
   echec=0

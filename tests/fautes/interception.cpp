@@ -9,10 +9,14 @@
 //   CHAT_SOURIS_ECHANGE_A_LA_CREATION=NAME:OTHER  the first open that may
 //       make a file first renames OTHER over NAME: the output of
 //       --corriger swapped once its name has been checked;
+//   CHAT_SOURIS_PROVISOIRE_DISPARU=1  each fsync first removes the file
+//       it pushes to the disk: a temporary file that vanished before it
+//       could take its place;
 //   CHAT_SOURIS_JOURNAL=FILE  each open that may write, make or empty a
 //       file adds a line "open PATH" to FILE.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdarg>
@@ -121,4 +125,17 @@ extern "C" int close(int descripteur) {
         return -1;
     }
     return resultat;
+}
+
+extern "C" int fsync(int descripteur) {
+    if (std::getenv("CHAT_SOURIS_PROVISOIRE_DISPARU")) {
+        char chemin[4096];
+        const std::string lien = "/proc/self/fd/" + std::to_string(descripteur);
+        const ssize_t taille = readlink(lien.c_str(), chemin, sizeof chemin - 1);
+        if (taille > 0) {
+            chemin[taille] = '\0';
+            unlink(chemin);
+        }
+    }
+    return suivante<int (*)(int)>("fsync")(descripteur);
 }
