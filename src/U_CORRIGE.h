@@ -4,9 +4,10 @@
 // every line end becomes CR LF, the blanks before a line end are dropped,
 // and so are a code 26 and everything after it. A line end is a CR LF, a
 // line feed alone, or a carriage return alone; carriage returns right
-// before a line feed are one line end with it, as the game reads them. Nothing else is touched: what only the author can
-// mend (a word too long, words after the count, a room out of range, a
-// word that is no number) is left for the check of the result to report.
+// before a line feed are one line end with it, as the game reads them.
+// Nothing else is touched: what only the author can mend (a word too long,
+// words after the count, a room out of range, a word that is no number) is
+// left for the check of the result to report.
 #pragma once
 
 #include <array>

@@ -136,13 +136,15 @@ case $cas in
     termine 2 "generer_labyrinthe: absent/laby.txt: dossier introuvable"
     mkdir salles
     generer --graine 7 salles
-    termine 2 "generer_labyrinthe: salles: ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien, un fichier du système)"
+    non_ordinaire="ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien,"
+    non_ordinaire="$non_ordinaire un fichier du système)"
+    termine 2 "generer_labyrinthe: salles: $non_ordinaire"
     sans_sortie
     if [ "$systeme" = Linux ]; then
       printf 'un autre labyrinthe\r\n' >laby.txt
       ln -s laby.txt lien.txt
       generer --graine 7 lien.txt
-      termine 2 "generer_labyrinthe: lien.txt: ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien, un fichier du système)"
+      termine 2 "generer_labyrinthe: lien.txt: $non_ordinaire"
       [ -L lien.txt ] || echouer "the link was replaced"
       $lanceur "$generateur" --graine 7 >/dev/full 2>erreurs
       statut=$?

@@ -592,7 +592,8 @@ cas_verificateur_pile() {
 erreur_d_ecriture() {
   printf 'verifier_labyrinthe: %s: %s\n' "$1" "$2"
 }
-NON_ORDINAIRE="ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien, un fichier du système)"
+NON_ORDINAIRE="ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien, \
+un fichier du système)"
 LE_LU="c'est le fichier à corriger : choisissez une autre sortie"
 
 # SORTIE REASON: --corriger SORTIE laby.txt fails with status 2, that
@@ -606,7 +607,8 @@ corriger_echoue() {
   statut=$?
   [ "$statut" = 2 ] || { echo "--corriger $1: exit status $statut, expected 2"; echec=1; }
   [ -s obtenu ] && { echo "--corriger $1: unexpected standard output"; cat obtenu; echec=1; }
-  erreur_d_ecriture "$1" "$2" | cmp -s - erreurs || { echo "--corriger $1: error output"; cat erreurs; echec=1; }
+  erreur_d_ecriture "$1" "$2" | cmp -s - erreurs ||
+    { echo "--corriger $1: error output"; cat erreurs; echec=1; }
   cmp -s laby.txt laby.avant || { echo "--corriger $1: laby.txt changed"; echec=1; }
   if [ -f sortie.avant ]; then
     cmp -s "$1" sortie.avant || { echo "--corriger $1: it changed"; echec=1; }
@@ -631,11 +633,17 @@ cas_corriger_blancs_sans_memoire() {
   truncate -s 1G creux.txt
   (ulimit -v 30000 && $lanceur "$verificateur" --corriger sortie.txt creux.txt >obtenu 2>erreurs)
   statut=$?
-  printf 'creux.txt:2: corrigé : blancs avant la fin de ligne retirés\nsortie.txt: 1 salle, 1 chatière, 0 passage secret, aucun constat\nsortie.txt: 0 salle quittée seulement par un passage secret, 0 salle atteinte seulement grâce aux passages secrets\n' >attendu
+  {
+    echo 'creux.txt:2: corrigé : blancs avant la fin de ligne retirés'
+    echo 'sortie.txt: 1 salle, 1 chatière, 0 passage secret, aucun constat'
+    echo 'sortie.txt: 0 salle quittée seulement par un passage secret,' \
+      '0 salle atteinte seulement grâce aux passages secrets'
+  } >attendu
   printf '1\r\n0' | cmp - sortie.txt || { echo "--- sortie.txt"; exit 1; }
   comparer obtenu "$statut" attendu 0 erreurs || exit 1
   { printf '1\r\n0'; head -c 41943040 /dev/zero; printf '0 \r\n'; } >blancs.txt
-  (ulimit -v 30000 && $lanceur "$verificateur" --corriger sortie.txt blancs.txt >/dev/null 2>erreurs)
+  (ulimit -v 30000 &&
+    $lanceur "$verificateur" --corriger sortie.txt blancs.txt >/dev/null 2>erreurs)
   statut=$?
   [ "$statut" = 0 ] || { echo "exit status $statut, expected 0"; cat erreurs; exit 1; }
   { printf '1\r\n0'; head -c 41943040 /dev/zero; printf '0\r\n'; } | cmp - sortie.txt
@@ -659,7 +667,8 @@ cas_corriger_sortie_refusee() {
   done
   [ -p tube ] && [ -d dossier ] && [ -L lien.txt ] || { echo "a name was replaced"; echec=1; }
   corriger_echoue absent/sortie.txt "dossier introuvable"
-  corriger_echoue laby.txt/sortie.txt "une partie du chemin n'est pas un dossier (erreur système 20)"
+  corriger_echoue laby.txt/sortie.txt \
+    "une partie du chemin n'est pas un dossier (erreur système 20)"
   exit $echec
 }
 
@@ -770,7 +779,8 @@ cas_generateur_remplacement() {
   for fichier in "$long" laby.txt; do
     $lanceur "$generateur" --graine 7 "$fichier" >obtenu 2>erreurs
     statut=$?
-    [ "$statut" = 0 ] && [ ! -s erreurs ] || { echo "$fichier: status $statut"; cat erreurs; echec=1; }
+    [ "$statut" = 0 ] && [ ! -s erreurs ] ||
+      { echo "$fichier: status $statut"; cat erreurs; echec=1; }
     cmp attendu "$fichier" || echec=1
   done
   [ "$(cat laby.txt.tmp)" = reste ] || { echo "laby.txt.tmp was changed"; echec=1; }
@@ -781,11 +791,13 @@ cas_generateur_remplacement() {
   done
   wait
   for i in 1 2 3 4 5 6; do
-    [ "$(cat statut.$i)" = 0 ] && [ ! -s erreurs.$i ] || { echo "run $i:"; cat erreurs.$i; echec=1; }
+    [ "$(cat statut.$i)" = 0 ] && [ ! -s erreurs.$i ] ||
+      { echo "run $i:"; cat erreurs.$i; echec=1; }
   done
   cmp attendu commun.txt || echec=1
   $lanceur "$generateur" --graine 7 /proc/version 2>erreurs
-  printf 'generer_labyrinthe: /proc/version: %s\n' "$NON_ORDINAIRE" | cmp - erreurs || { cat erreurs; echec=1; }
+  printf 'generer_labyrinthe: /proc/version: %s\n' "$NON_ORDINAIRE" | cmp - erreurs ||
+    { cat erreurs; echec=1; }
   provisoires_absents .
   exit $echec
 }
@@ -800,7 +812,8 @@ cas_generateur_provisoire_disparu() {
   statut=$?
   cp laby.txt obtenu
   printf 'ancien' >attendu
-  printf 'generer_labyrinthe: laby.txt: le fichier provisoire écrit à côté a disparu avant de prendre sa place\n' >attendu_erreurs
+  echo 'generer_labyrinthe: laby.txt: le fichier provisoire écrit à côté a disparu' \
+    'avant de prendre sa place' >attendu_erreurs
   verifier_verificateur 2
 }
 
@@ -814,7 +827,8 @@ cas_generateur_disque_plein() {
     ./generer_labyrinthe --salles 10000 --graine 8 disque/laby.txt 2>erreurs
     echo $? >statut; cp disque/laby.txt apres.txt; ls -A disque >liste'
   [ "$(cat statut)" = 2 ] || { echo "exit status $(cat statut), expected 2"; echec=1; }
-  printf 'generer_labyrinthe: disque/laby.txt: disque plein\n' | cmp - erreurs || { cat erreurs; echec=1; }
+  printf 'generer_labyrinthe: disque/laby.txt: disque plein\n' | cmp - erreurs ||
+    { cat erreurs; echec=1; }
   cmp avant.txt apres.txt || echec=1
   [ "$(cat liste)" = laby.txt ] || { echo "files left:"; cat liste; echec=1; }
   exit $echec
