@@ -97,6 +97,14 @@ bool locale_en_utf8() {
 // a run that died, or another run's of the same number elsewhere, is passed over.
 constexpr int ESSAIS_PROVISOIRE = 100;
 
+// The folder of a file to replace is held only to name files in it: one
+// that may be written but not listed serves as well.
+#ifdef O_PATH
+constexpr int OUVERTURE_DU_DOSSIER = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int OUVERTURE_DU_DOSSIER = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
 #ifdef __linux__
 // The file systems whose files are the kernel's own (/proc, /sys): a file
 // there is regular to stat but is no file an author writes.
@@ -242,7 +250,7 @@ int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& rempl
     remplacement.nom = barre == std::string::npos ? nom : nom.substr(barre + 1);
     // "dossier/" names a folder, never a file to write.
     if (remplacement.nom.empty()) return PAS_UN_FICHIER_ORDINAIRE;
-    remplacement.dossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    remplacement.dossier = ::open(dossier.c_str(), OUVERTURE_DU_DOSSIER);
     if (remplacement.dossier < 0) return errno;
     int numero = dossier_du_systeme(remplacement.dossier) ? PAS_UN_FICHIER_ORDINAIRE
                                                           : examiner_cible(remplacement);
