@@ -135,7 +135,10 @@ int examiner_cible(const T_REMPLACEMENT& remplacement) {
         return LE_FICHIER_LU;
     if (::fstatat(remplacement.dossier, nom, &etat, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? 0 : errno;
-    return S_ISREG(etat.st_mode) ? 0 : PAS_UN_FICHIER_ORDINAIRE;
+    if (!S_ISREG(etat.st_mode)) return PAS_UN_FICHIER_ORDINAIRE;
+    // A file its user may not write is not replaced either, though its
+    // folder would let it be.
+    return ::faccessat(remplacement.dossier, nom, W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 int creer_provisoire(T_REMPLACEMENT& remplacement) {

@@ -87,9 +87,11 @@ int examiner_cible(const T_REMPLACEMENT& remplacement) {
             default: return EINVAL;
         }
     }
-    if ((attributs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+    if ((attributs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
+        !est_fichier_ordinaire(remplacement.nom))
         return PAS_UN_FICHIER_ORDINAIRE;
-    return est_fichier_ordinaire(remplacement.nom) ? 0 : PAS_UN_FICHIER_ORDINAIRE;
+    // A read-only file is not replaced, as MoveFileEx would refuse at the end.
+    return (attributs & FILE_ATTRIBUTE_READONLY) != 0 ? EACCES : 0;
 }
 
 }  // namespace

@@ -744,13 +744,17 @@ cas_corriger_taille_limitee() {
   exit $echec
 }
 
-# No right to write in the folder of SORTIE.
+# No right to write in the folder of SORTIE, or to write SORTIE itself.
 cas_corriger_sans_droit() {
   echec=0
   mkdir ferme
   printf '1\n0\n0\n' >laby.txt
   printf '1\r\n0\r\n0\r\n' >ferme/sortie.txt
+  mkdir ouvert
+  printf '1\r\n0\r\n0\r\n' >ouvert/lecture_seule.txt
   chmod 555 ferme
+  chmod 777 ouvert
+  chmod 444 ouvert/lecture_seule.txt
   chmod 755 .
   if [ "$(id -u)" = 0 ]; then
     if ! command -v setpriv >/dev/null || ! id nobody >/dev/null 2>&1; then
@@ -763,6 +767,7 @@ cas_corriger_sans_droit() {
     verificateur=./verifier_labyrinthe
   fi
   corriger_echoue ferme/sortie.txt "accès refusé"
+  corriger_echoue ouvert/lecture_seule.txt "accès refusé"
   exit $echec
 }
 
