@@ -228,6 +228,35 @@ void ecrire_fleches(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, std::int32_t i
     }
 }
 
+// What the system means by an error number that the checker meets reading
+// or writing a file, in French; empty for one it does not name.
+std::string_view sens_erreur_systeme(int numero) {
+    switch (numero) {
+        case EBADF: return "descripteur fermé";
+        case EIO: return "erreur d'entrée-sortie du disque";
+        case ENOMEM: return "mémoire insuffisante";
+        case EBUSY: return "fichier occupé";
+        case EEXIST: return "le fichier existe déjà";
+        case ENOTDIR: return "une partie du chemin n'est pas un dossier";
+        case EISDIR: return "c'est un dossier";
+        case EINVAL: return "nom ou opération refusés par le système";
+        case ENFILE: case EMFILE: return "trop de fichiers ouverts";
+        case ETXTBSY: return "fichier d'un programme en cours d'exécution";
+        case EFBIG: return "fichier trop grand";
+        case EROFS: return "système de fichiers en lecture seule";
+        case ENAMETOOLONG: return "nom trop long";
+        case ELOOP: return "trop de liens symboliques à suivre";
+        default: return {};
+    }
+}
+
+// The reason in French, then the system's number, which a search can find.
+std::string raison_systeme(std::string_view a_defaut, int numero) {
+    const std::string_view sens = sens_erreur_systeme(numero);
+    return std::string(sens.empty() ? a_defaut : sens) + " (erreur système " +
+           std::to_string(numero) + ")";
+}
+
 }  // namespace
 
 bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero, bool converti) {
@@ -264,7 +293,7 @@ std::string raison_illisible(int numero) {
             return "ce n'est pas un fichier ordinaire (un dossier, un tube, un périphérique)";
         case ENOENT: return "fichier introuvable";
         case EACCES: case EPERM: return "lecture refusée";
-        default: return "lecture impossible (erreur système " + std::to_string(numero) + ")";
+        default: return raison_systeme("lecture impossible", numero);
     }
 }
 
@@ -272,12 +301,19 @@ std::string raison_ecriture_impossible(int numero) {
     switch (numero) {
         case PAS_UN_FICHIER_ORDINAIRE:
             return "ce n'est pas un fichier ordinaire "
-                   "(un dossier, un périphérique, un tube, un lien)";
+                   "(un dossier, un périphérique, un tube, un lien, un fichier du système)";
+        case LE_FICHIER_LU: return "c'est le fichier à corriger : choisissez une autre sortie";
+        case PROVISOIRE_DISPARU:
+            return "le fichier provisoire écrit à côté a disparu avant de prendre sa place";
         case ENOENT: return "dossier introuvable";
-        case EACCES: case EPERM: return "écriture refusée";
-        case ENOSPC: return "disque plein";
-        case EPIPE: return "la sortie est fermée";
-        default: return "écriture impossible (erreur système " + std::to_string(numero) + ")";
+        case EACCES: case EPERM: return "accès refusé";
+        // A file-size limit stops the file as a full disk would.
+        case ENOSPC: case EFBIG: return "disque plein";
+#ifdef EDQUOT
+        case EDQUOT: return "disque plein";
+#endif
+        case EPIPE: case EBADF: return "la sortie est fermée";
+        default: return raison_systeme("écriture impossible", numero);
     }
 }
 

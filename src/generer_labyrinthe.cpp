@@ -3,7 +3,7 @@
 // It draws a labyrinth, reads it back as the game and the checker will, and
 // only then writes it, to FICHIER or to standard output. Its texts are
 // UTF-8 with bare line feeds, like the checker's.
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -25,10 +25,6 @@ constexpr int STATUT_ERREUR_INTERNE = 3;
 
 // Every seed the generator of chance takes: a whole 64-bit word.
 constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
-
-// Put after the file's name for the new file written beside it, which then
-// takes its place.
-constexpr std::string_view SUFFIXE_PROVISOIRE = ".tmp";
 
 constexpr std::string_view USAGE =
     "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]\n";
@@ -168,10 +164,16 @@ int refuser_la_ligne(const std::string& faute) {
     return STATUT_REFUS;
 }
 
-std::string raison_ecriture(int numero, const std::string& provisoire) {
-    if (numero == EEXIST)
-        return provisoire + " existe déjà : effacez-le s'il reste d'une écriture interrompue";
-    return raison_ecriture_impossible(numero);
+// Writes the bytes in the place of the named file, which is left as it was
+// when they cannot all be written: 0, or why.
+int remplacer_par(const std::string& octets, const std::string& fichier) {
+    T_REMPLACEMENT remplacement;
+    int numero = commencer_remplacement(fichier, -1, remplacement);
+    if (numero != 0) return numero;
+    numero = ecrire_descripteur(remplacement.descripteur, octets.data(), octets.size());
+    if (numero == 0) return achever_remplacement(remplacement);
+    abandonner_remplacement(remplacement);
+    return numero;
 }
 
 // Writes the text on standard output: the status, the reason said when it
@@ -179,19 +181,17 @@ std::string raison_ecriture(int numero, const std::string& provisoire) {
 int ecrire_sur_la_sortie(std::string_view texte) {
     const int numero = ecrire_descripteur(DESCRIPTEUR_SORTIE, texte.data(), texte.size());
     if (numero == 0) return STATUT_ECRIT;
-    // No descriptor at all: the output was closed before the program started.
     std::string ligne = "generer_labyrinthe: sortie standard: ";
-    ligne += numero == EBADF ? "la sortie est fermée" : raison_ecriture_impossible(numero);
+    ligne += raison_ecriture_impossible(numero);
     ligne += '\n';
     dire(ligne);
     return STATUT_REFUS;
 }
 
 int ecrire_labyrinthe(const std::string& octets, const std::string& fichier) {
-    const std::string provisoire = fichier + std::string(SUFFIXE_PROVISOIRE);
-    const int numero = remplacer_fichier(fichier, provisoire, octets.data(), octets.size());
+    const int numero = remplacer_par(octets, fichier);
     if (numero == 0) return STATUT_ECRIT;
-    dire("generer_labyrinthe: " + fichier + ": " + raison_ecriture(numero, provisoire) + "\n");
+    dire("generer_labyrinthe: " + fichier + ": " + raison_ecriture_impossible(numero) + "\n");
     return STATUT_REFUS;
 }
 

@@ -56,21 +56,56 @@ bool est_fichier_ordinaire(const std::string& nom);
 // swapped for a pipe or a device since it was checked), closed again.
 int ouvrir_en_lecture(const std::string& nom, int& numero);
 
-// Opens the named file for writing, made if need be and emptied: its
-// descriptor, or -1 with numero set to the system's error number.
-int ouvrir_en_ecriture(const std::string& nom, int& numero);
-
 // Closes the descriptor; 0, or the system's error number. An interrupted
 // close has closed it all the same.
 int fermer_descripteur(int descripteur);
 
-// Writes every byte into the new file provisoire (which must not exist),
-// pushes it to the disk, then puts it in the place of the file nom in one
-// step, so that nom is never left half written. Returns 0, the system's
-// error number (provisoire is then removed), or PAS_UN_FICHIER_ORDINAIRE,
-// nom then left as it is.
-int remplacer_fichier(const std::string& nom, const std::string& provisoire, const char* octets,
-                      std::size_t taille);
+// The file to write is the very file being read: it is refused.
+inline constexpr int LE_FICHIER_LU = -2;
+// The temporary file was gone when it was to take its place.
+inline constexpr int PROVISOIRE_DISPARU = -3;
+
+// How the temporary file beside a file being replaced is named, before the
+// number of the run: a short name, whatever the length of the file's own.
+inline constexpr char DEBUT_PROVISOIRE[] = ".provisoire-";
+
+// A file written in the place of another, as it is made: its bytes go into a
+// new temporary file beside it, which takes its place whole, in one step,
+// once every byte is on the disk. The file it replaces is never opened, so
+// that no failure and no name swapped meanwhile can cut or change it.
+struct T_REMPLACEMENT {
+    int descripteur = -1;    // the temporary file, open for writing
+    int dossier = -1;        // the folder of both, held open where the system can
+    int lu = -1;             // the file being read, which nom must never be, or -1
+    std::string nom;         // the file it replaces (its last part where dossier is open)
+    std::string provisoire;  // the temporary file's name, as nom
+};
+
+// Makes the temporary file beside nom, with nom's permission bits when nom
+// exists; lu is the descriptor of a file being read (or -1). Returns 0, or,
+// nothing made, the system's error number, PAS_UN_FICHIER_ORDINAIRE when nom
+// is there but no regular file (a link, a folder, a device, a pipe, a file
+// of the system's own), or LE_FICHIER_LU when nom stands for lu's file.
+int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& remplacement);
+
+// Pushes the temporary file to the disk, checks nom again as
+// commencer_remplacement did, then puts the file in nom's place. Returns 0,
+// or, nom left as it was and the temporary file removed, the reason as
+// commencer_remplacement gives it, or PROVISOIRE_DISPARU.
+int achever_remplacement(T_REMPLACEMENT& remplacement);
+
+// Drops the temporary file: nom stays as it was.
+void abandonner_remplacement(T_REMPLACEMENT& remplacement);
+
+// Where in the file the next lire_descripteur reads, in bytes from its
+// start; or -1 with the system's error number in numero.
+std::int64_t position_de_lecture(int descripteur, int& numero);
+
+// Reads up to taille bytes of the file from that position, its place for
+// the next lire_descripteur left as it was: the count read (0 past the end),
+// or -1 with the system's error number in numero.
+long lire_a_la_position(int descripteur, std::int64_t position, char* octets, std::size_t taille,
+                        int& numero);
 
 // A seed that differs from run to run, for a labyrinth drawn when its author
 // names none: the time of day, mixed with the system's own source of chance

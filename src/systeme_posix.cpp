@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <string_view>
 
 #include <fcntl.h>
@@ -14,6 +15,9 @@
 #include <poll.h>
 #include <strings.h>
 #include <sys/stat.h>
+#ifdef __linux__
+#include <sys/vfs.h>
+#endif
 #include <unistd.h>
 
 #include "systeme.h"
@@ -89,6 +93,78 @@ bool locale_en_utf8() {
     const bool en_utf8 = nomme_utf8(::nl_langinfo(CODESET));
     std::setlocale(LC_CTYPE, "C");
     return en_utf8;
+}
+
+// Temporary names tried in a folder: each run has its own, and one left by
+// a run that died, or another run's of the same number elsewhere, is passed over.
+constexpr int ESSAIS_PROVISOIRE = 100;
+
+// The folder of a file to replace is held only to name files in it: one
+// that may be written but not listed serves as well.
+#ifdef O_PATH
+constexpr int OUVERTURE_DU_DOSSIER = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int OUVERTURE_DU_DOSSIER = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+#ifdef __linux__
+// The file systems whose files are the kernel's own (/proc, /sys): a file
+// there is regular to stat but is no file an author writes.
+constexpr unsigned long SYSTEMES_DU_NOYAU[] = {0x9fa0 /* proc */, 0x62656572 /* sysfs */};
+#endif
+
+bool dossier_du_systeme(int dossier) {
+#ifdef __linux__
+    struct statfs etat {};
+    if (::fstatfs(dossier, &etat) != 0) return false;
+    for (const unsigned long type : SYSTEMES_DU_NOYAU)
+        if (static_cast<unsigned long>(etat.f_type) == type) return true;
+#else
+    (void)dossier;
+#endif
+    return false;
+}
+
+// 0 when the name to replace is free or a regular file other than the one
+// being read; else why it must not be written.
+int examiner_cible(const T_REMPLACEMENT& remplacement) {
+    struct stat etat {};
+    struct stat lu {};
+    const char* nom = remplacement.nom.c_str();
+    // Followed through links: a link to the file being read is that file.
+    if (remplacement.lu >= 0 && ::fstatat(remplacement.dossier, nom, &etat, 0) == 0 &&
+        ::fstat(remplacement.lu, &lu) == 0 && etat.st_dev == lu.st_dev && etat.st_ino == lu.st_ino)
+        return LE_FICHIER_LU;
+    if (::fstatat(remplacement.dossier, nom, &etat, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (!S_ISREG(etat.st_mode)) return PAS_UN_FICHIER_ORDINAIRE;
+    // A file its user may not write is not replaced either, though its
+    // folder would let it be.
+    return ::faccessat(remplacement.dossier, nom, W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+int creer_provisoire(T_REMPLACEMENT& remplacement) {
+    for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai) {
+        remplacement.provisoire =
+            DEBUT_PROVISOIRE + std::to_string(::getpid()) + "-" + std::to_string(essai);
+        remplacement.descripteur =
+            ::openat(remplacement.dossier, remplacement.provisoire.c_str(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (remplacement.descripteur >= 0) return 0;
+        if (errno != EEXIST) break;
+    }
+    const int numero = errno;
+    remplacement.provisoire.clear();
+    return numero;
+}
+
+// A file replaced keeps who may read and write it; a new one has the
+// bits the user's mask gives.
+int garder_les_droits(const T_REMPLACEMENT& remplacement) {
+    struct stat etat {};
+    if (::fstatat(remplacement.dossier, remplacement.nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
+        return 0;
+    return ::fchmod(remplacement.descripteur, etat.st_mode & 0777) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -167,30 +243,70 @@ int ouvrir_en_lecture(const std::string& nom, int& numero) {
     return -1;
 }
 
-int ouvrir_en_ecriture(const std::string& nom, int& numero) {
-    const int descripteur = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descripteur < 0) numero = errno;
-    return descripteur;
-}
-
 int fermer_descripteur(int descripteur) {
     return ::close(descripteur) == 0 || errno == EINTR ? 0 : errno;
 }
 
-int remplacer_fichier(const std::string& nom, const std::string& provisoire, const char* octets,
-                      std::size_t taille) {
-    struct stat etat {};
-    if (::lstat(nom.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode))
-        return PAS_UN_FICHIER_ORDINAIRE;
-    const int descripteur =
-        ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descripteur < 0) return errno;
-    int numero = ecrire_descripteur(descripteur, octets, taille);
-    if (numero == 0 && ::fsync(descripteur) != 0) numero = errno;
-    if (::close(descripteur) != 0 && numero == 0 && errno != EINTR) numero = errno;
-    if (numero == 0 && std::rename(provisoire.c_str(), nom.c_str()) != 0) numero = errno;
-    if (numero != 0) ::unlink(provisoire.c_str());
+int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& remplacement) {
+    remplacement = T_REMPLACEMENT{};
+    remplacement.lu = lu;
+    const std::size_t barre = nom.find_last_of('/');
+    const std::string dossier = barre == std::string::npos ? "." : nom.substr(0, barre + 1);
+    remplacement.nom = barre == std::string::npos ? nom : nom.substr(barre + 1);
+    // "dossier/" names a folder, never a file to write.
+    if (remplacement.nom.empty()) return PAS_UN_FICHIER_ORDINAIRE;
+    remplacement.dossier = ::open(dossier.c_str(), OUVERTURE_DU_DOSSIER);
+    if (remplacement.dossier < 0) return errno;
+    int numero = dossier_du_systeme(remplacement.dossier) ? PAS_UN_FICHIER_ORDINAIRE
+                                                          : examiner_cible(remplacement);
+    if (numero == 0) numero = creer_provisoire(remplacement);
+    if (numero == 0) numero = garder_les_droits(remplacement);
+    if (numero != 0) abandonner_remplacement(remplacement);
     return numero;
+}
+
+int achever_remplacement(T_REMPLACEMENT& remplacement) {
+    int numero = ::fsync(remplacement.descripteur) == 0 ? 0 : errno;
+    if (::close(remplacement.descripteur) != 0 && numero == 0 && errno != EINTR) numero = errno;
+    remplacement.descripteur = -1;
+    if (numero == 0) numero = examiner_cible(remplacement);
+    if (numero == 0 && ::renameat(remplacement.dossier, remplacement.provisoire.c_str(),
+                                  remplacement.dossier, remplacement.nom.c_str()) != 0)
+        numero = errno == ENOENT ? PROVISOIRE_DISPARU : errno;
+    // A temporary name that vanished may since be another run's: it is left alone.
+    if (numero == PROVISOIRE_DISPARU) remplacement.provisoire.clear();
+    if (numero != 0) {
+        abandonner_remplacement(remplacement);
+        return numero;
+    }
+    ::close(remplacement.dossier);
+    remplacement.dossier = -1;
+    return 0;
+}
+
+void abandonner_remplacement(T_REMPLACEMENT& remplacement) {
+    if (remplacement.descripteur >= 0) ::close(remplacement.descripteur);
+    if (remplacement.dossier >= 0 && !remplacement.provisoire.empty())
+        ::unlinkat(remplacement.dossier, remplacement.provisoire.c_str(), 0);
+    if (remplacement.dossier >= 0) ::close(remplacement.dossier);
+    remplacement.descripteur = remplacement.dossier = -1;
+}
+
+std::int64_t position_de_lecture(int descripteur, int& numero) {
+    const off_t position = ::lseek(descripteur, 0, SEEK_CUR);
+    if (position < 0) numero = errno;
+    return position;
+}
+
+long lire_a_la_position(int descripteur, std::int64_t position, char* octets, std::size_t taille,
+                        int& numero) {
+    for (;;) {
+        const ssize_t lus = ::pread(descripteur, octets, taille, static_cast<off_t>(position));
+        if (lus >= 0) return static_cast<long>(lus);
+        if (errno == EINTR) continue;
+        numero = errno;
+        return -1;
+    }
 }
 
 std::uint64_t graine_du_systeme() {

@@ -41,6 +41,62 @@ int ecrire_console(const char* octets, std::size_t taille) {
     return 0;
 }
 
+// Temporary names tried beside a file: each run has its own, and one left by
+// a run that died is passed over.
+constexpr int ESSAIS_PROVISOIRE = 100;
+
+// The C runtime's number for what MoveFileEx met.
+int numero_de(DWORD erreur) {
+    switch (erreur) {
+        case ERROR_FILE_NOT_FOUND: return PROVISOIRE_DISPARU;
+        case ERROR_ACCESS_DENIED: case ERROR_SHARING_VIOLATION: return EACCES;
+        case ERROR_DISK_FULL: case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        default: return EIO;
+    }
+}
+
+// The volume and the index of the file a handle stands for.
+bool identite(HANDLE fichier, BY_HANDLE_FILE_INFORMATION& information) {
+    return fichier != INVALID_HANDLE_VALUE && GetFileInformationByHandle(fichier, &information);
+}
+
+// True when the named file is the one open on the descriptor lu.
+bool est_le_fichier_lu(const std::string& nom, int lu) {
+    BY_HANDLE_FILE_INFORMATION du_nom{};
+    BY_HANDLE_FILE_INFORMATION du_lu{};
+    const HANDLE fichier = CreateFileA(nom.c_str(), 0,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const bool connu = identite(fichier, du_nom);
+    if (fichier != INVALID_HANDLE_VALUE) CloseHandle(fichier);
+    return connu && identite(reinterpret_cast<HANDLE>(_get_osfhandle(lu)), du_lu) &&
+           du_nom.dwVolumeSerialNumber == du_lu.dwVolumeSerialNumber &&
+           du_nom.nFileIndexHigh == du_lu.nFileIndexHigh &&
+           du_nom.nFileIndexLow == du_lu.nFileIndexLow;
+}
+
+// 0 when the name to replace is free or a regular file other than the one
+// being read; else why it must not be written.
+int examiner_cible(const T_REMPLACEMENT& remplacement) {
+    const char* nom = remplacement.nom.c_str();
+    if (remplacement.lu >= 0 && est_le_fichier_lu(remplacement.nom, remplacement.lu))
+        return LE_FICHIER_LU;
+    const DWORD attributs = GetFileAttributesA(nom);
+    if (attributs == INVALID_FILE_ATTRIBUTES) {
+        switch (GetLastError()) {
+            case ERROR_FILE_NOT_FOUND: return 0;
+            case ERROR_PATH_NOT_FOUND: return ENOENT;
+            case ERROR_ACCESS_DENIED: return EACCES;
+            default: return EINVAL;
+        }
+    }
+    if ((attributs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
+        !est_fichier_ordinaire(remplacement.nom))
+        return PAS_UN_FICHIER_ORDINAIRE;
+    // A read-only file is not replaced, as MoveFileEx would refuse at the end.
+    return (attributs & FILE_ATTRIBUTE_READONLY) != 0 ? EACCES : 0;
+}
+
 }  // namespace
 
 void preparer_systeme() {
@@ -109,33 +165,69 @@ int ouvrir_en_lecture(const std::string& nom, int& numero) {
     return -1;
 }
 
-int ouvrir_en_ecriture(const std::string& nom, int& numero) {
-    const int descripteur = _open(nom.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY |
-                                                   _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-    if (descripteur < 0) numero = errno;
-    return descripteur;
-}
-
 int fermer_descripteur(int descripteur) { return _close(descripteur) == 0 ? 0 : errno; }
 
-int remplacer_fichier(const std::string& nom, const std::string& provisoire, const char* octets,
-                      std::size_t taille) {
-    struct _stat64 etat {};
-    if (_stat64(nom.c_str(), &etat) == 0 && (etat.st_mode & _S_IFMT) != _S_IFREG)
-        return PAS_UN_FICHIER_ORDINAIRE;
-    const int descripteur = _open(provisoire.c_str(),
-                                  _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                                  _S_IREAD | _S_IWRITE);
-    if (descripteur < 0) return errno;
-    int numero = ecrire_descripteur(descripteur, octets, taille);
-    if (numero == 0 && _commit(descripteur) != 0) numero = errno;
-    if (_close(descripteur) != 0 && numero == 0) numero = errno;
-    // Unlike rename, MoveFileEx may put a file in the place of another.
-    if (numero == 0 && !MoveFileExA(provisoire.c_str(), nom.c_str(),
-                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        numero = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
-    if (numero != 0) _unlink(provisoire.c_str());
+int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& remplacement) {
+    remplacement = T_REMPLACEMENT{};
+    remplacement.lu = lu;
+    remplacement.nom = nom;
+    const std::size_t barre = nom.find_last_of("/\\");
+    if (barre + 1 == nom.size()) return PAS_UN_FICHIER_ORDINAIRE;   // names a folder
+    const std::string dossier = barre == std::string::npos ? "" : nom.substr(0, barre + 1);
+    int numero = examiner_cible(remplacement);
+    for (int essai = 0; numero == 0 && essai < ESSAIS_PROVISOIRE; ++essai) {
+        remplacement.provisoire = dossier + DEBUT_PROVISOIRE +
+                                  std::to_string(GetCurrentProcessId()) + "-" +
+                                  std::to_string(essai);
+        remplacement.descripteur =
+            _open(remplacement.provisoire.c_str(),
+                  _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+        if (remplacement.descripteur >= 0) return 0;
+        if (errno != EEXIST || essai + 1 == ESSAIS_PROVISOIRE) numero = errno;
+    }
+    remplacement.provisoire.clear();
     return numero;
+}
+
+int achever_remplacement(T_REMPLACEMENT& remplacement) {
+    int numero = _commit(remplacement.descripteur) == 0 ? 0 : errno;
+    if (_close(remplacement.descripteur) != 0 && numero == 0) numero = errno;
+    remplacement.descripteur = -1;
+    if (numero == 0) numero = examiner_cible(remplacement);
+    // Unlike rename, MoveFileEx may put a file in the place of another.
+    if (numero == 0 && !MoveFileExA(remplacement.provisoire.c_str(), remplacement.nom.c_str(),
+                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        numero = numero_de(GetLastError());
+    if (numero == PROVISOIRE_DISPARU) remplacement.provisoire.clear();
+    if (numero != 0) abandonner_remplacement(remplacement);
+    return numero;
+}
+
+void abandonner_remplacement(T_REMPLACEMENT& remplacement) {
+    if (remplacement.descripteur >= 0) _close(remplacement.descripteur);
+    if (!remplacement.provisoire.empty()) _unlink(remplacement.provisoire.c_str());
+    remplacement.descripteur = -1;
+}
+
+std::int64_t position_de_lecture(int descripteur, int& numero) {
+    const __int64 position = _telli64(descripteur);
+    if (position < 0) numero = errno;
+    return position;
+}
+
+long lire_a_la_position(int descripteur, std::int64_t position, char* octets, std::size_t taille,
+                        int& numero) {
+    const __int64 place = _telli64(descripteur);
+    if (place < 0 || _lseeki64(descripteur, position, SEEK_SET) < 0) {
+        numero = errno;
+        return -1;
+    }
+    const long lus = lire_descripteur(descripteur, octets, taille, numero);
+    if (_lseeki64(descripteur, place, SEEK_SET) < 0 && lus >= 0) {
+        numero = errno;
+        return -1;
+    }
+    return lus;
 }
 
 std::uint64_t graine_du_systeme() {

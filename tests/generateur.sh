@@ -160,18 +160,15 @@ EOF
     termine 2 "generer_labyrinthe: absent/laby.txt: dossier introuvable"
     mkdir salles
     generer --graine 7 salles
-    termine 2 "generer_labyrinthe: salles: ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien)"
-    printf 'un autre labyrinthe\r\n' >laby.txt
-    printf 'reste' >laby.txt.tmp
-    generer --graine 7 laby.txt
-    termine 2 "generer_labyrinthe: laby.txt: laby.txt.tmp existe déjà : effacez-le s'il reste d'une écriture interrompue"
-    [ "$(cat laby.txt.tmp)" = reste ] || echouer "laby.txt.tmp was changed"
-    printf 'un autre labyrinthe\r\n' | cmp -s - laby.txt || echouer "laby.txt was changed"
+    non_ordinaire="ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien,"
+    non_ordinaire="$non_ordinaire un fichier du système)"
+    termine 2 "generer_labyrinthe: salles: $non_ordinaire"
     sans_sortie
     if [ "$systeme" = Linux ]; then
+      printf 'un autre labyrinthe\r\n' >laby.txt
       ln -s laby.txt lien.txt
       generer --graine 7 lien.txt
-      termine 2 "generer_labyrinthe: lien.txt: ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien)"
+      termine 2 "generer_labyrinthe: lien.txt: $non_ordinaire"
       [ -L lien.txt ] || echouer "the link was replaced"
       for arguments in "--graine 7" --help --version; do
         $lanceur "$generateur" $arguments >/dev/full 2>erreurs

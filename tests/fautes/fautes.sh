@@ -26,6 +26,7 @@ case $jeu in /*) ;; *) jeu=$(pwd)/$jeu ;; esac
 exe=
 case $jeu in *.exe) exe=.exe ;; esac
 verificateur=$(dirname "$jeu")/verifier_labyrinthe$exe
+generateur=$(dirname "$jeu")/generer_labyrinthe$exe
 dossier=$(mktemp -d)
 trap 'chmod -R u+rwx "$dossier"; rm -rf "$dossier"' EXIT
 cd "$dossier" || exit 1
@@ -41,6 +42,7 @@ linux_seulement() {
     *taille_limitee) echo "wine itself is killed by a file-size limit (SIGXFSZ)" ;;
     verificateur_*_pleine*|verificateur_sortie_fermee)
       echo "/dev/full and a closed descriptor's error number (9, EBADF) are Linux's" ;;
+    corriger_*|generateur_*) echo "it needs the files of Linux (/proc, /dev/full, links, mounts)" ;;
   esac
 }
 raison=$(linux_seulement "$cas")
@@ -67,6 +69,14 @@ avec_interception() {
   # It comes before AddressSanitizer's runtime, which then must not object.
   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
   export ASAN_OPTIONS
+}
+
+# A case that mounts a file system of its own, seen by its commands alone.
+avec_montage() {
+  if ! unshare -m sh -c 'mount -t tmpfs -o size=16k tmpfs .' 2>/dev/null; then
+    echo "skipped: no mount namespace here (unshare -m, as root)"
+    exit 77
+  fi
 }
 
 avec_commande() {
@@ -682,6 +692,262 @@ cas_verificateur_pile() {
   printf 'une_salle.txt: 1 salle, 1 chati\303\250re, 1 passage secret, aucun constat\nune_salle.txt: 0 salle quitt\303\251e seulement par un passage secret, 0 salle atteinte seulement gr\303\242ce aux passages secrets\n' >attendu
   : >attendu_erreurs
   verifier_verificateur 0
+}
+
+# --corriger and the maker write a file in the place of another: a
+# temporary file beside it, which takes its place whole. The file read is
+# never written, the file replaced never opened, and a failure leaves it as
+# it was, said in one line.
+
+# The report of an output that is refused or cannot be written: FILE REASON.
+erreur_d_ecriture() {
+  printf 'verifier_labyrinthe: %s: %s\n' "$1" "$2"
+}
+NON_ORDINAIRE="ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien, \
+un fichier du système)"
+LE_LU="c'est le fichier à corriger : choisissez une autre sortie"
+
+# SORTIE REASON: --corriger SORTIE laby.txt fails with status 2, that
+# reason and nothing on standard output; laby.txt, and SORTIE when it is
+# a file of the case, are left as they were, and no temporary file stays
+# beside them.
+corriger_echoue() {
+  cp laby.txt laby.avant
+  case $1 in /*) ;; *) [ -f "$1" ] && cp "$1" sortie.avant ;; esac
+  $lanceur "$verificateur" --corriger "$1" laby.txt >obtenu 2>erreurs
+  statut=$?
+  [ "$statut" = 2 ] || { echo "--corriger $1: exit status $statut, expected 2"; echec=1; }
+  [ -s obtenu ] && { echo "--corriger $1: unexpected standard output"; cat obtenu; echec=1; }
+  erreur_d_ecriture "$1" "$2" | cmp -s - erreurs ||
+    { echo "--corriger $1: error output"; cat erreurs; echec=1; }
+  cmp -s laby.txt laby.avant || { echo "--corriger $1: laby.txt changed"; echec=1; }
+  if [ -f sortie.avant ]; then
+    cmp -s "$1" sortie.avant || { echo "--corriger $1: it changed"; echec=1; }
+    rm sortie.avant
+  fi
+  [ -d "$(dirname "$1")" ] && provisoires_absents "$(dirname "$1")"
+}
+
+# FOLDER: no temporary file is left there.
+provisoires_absents() {
+  if ls -A "$1" | grep -q '^\.provisoire-'; then
+    echo "a temporary file is left in $1:"; ls -A "$1"; echec=1
+  fi
+}
+
+# A file of 1 GB, blanks but for its first 4 bytes, under a limit of 30 MB;
+# then a word after 40 MB of blanks, which are written back byte for byte.
+cas_corriger_blancs_sans_memoire() {
+  limite_de_memoire_possible
+  avec_commande truncate coreutils
+  printf '1\r\n0' >creux.txt
+  truncate -s 1G creux.txt
+  (ulimit -v 30000 && $lanceur "$verificateur" --corriger sortie.txt creux.txt >obtenu 2>erreurs)
+  statut=$?
+  {
+    echo 'creux.txt:2: corrigé : blancs avant la fin de ligne retirés'
+    echo 'sortie.txt: 1 salle, 1 chatière, 0 passage secret, aucun constat'
+    echo 'sortie.txt: 0 salle quittée seulement par un passage secret,' \
+      '0 salle atteinte seulement grâce aux passages secrets'
+  } >attendu
+  printf '1\r\n0' | cmp - sortie.txt || { echo "--- sortie.txt"; exit 1; }
+  comparer obtenu "$statut" attendu 0 erreurs || exit 1
+  { printf '1\r\n0'; head -c 41943040 /dev/zero; printf '0 \r\n'; } >blancs.txt
+  (ulimit -v 30000 &&
+    $lanceur "$verificateur" --corriger sortie.txt blancs.txt >/dev/null 2>erreurs)
+  statut=$?
+  [ "$statut" = 0 ] || { echo "exit status $statut, expected 0"; cat erreurs; exit 1; }
+  { printf '1\r\n0'; head -c 41943040 /dev/zero; printf '0\r\n'; } | cmp - sortie.txt
+}
+
+# SORTIE standing for the file read, as a link, a second name, or a name
+# mounted on it; then a name that is no regular file, or in no folder.
+cas_corriger_sortie_refusee() {
+  echec=0
+  printf '1\n0\n0\n' >laby.txt
+  ln -s laby.txt lien.txt
+  ln laby.txt second.txt
+  mkfifo tube
+  mkdir dossier
+  corriger_echoue laby.txt "$LE_LU"
+  corriger_echoue ./laby.txt "$LE_LU"
+  corriger_echoue lien.txt "$LE_LU"
+  corriger_echoue second.txt "$LE_LU"
+  for sortie in /dev/full /dev/null tube dossier dossier/ /proc/version /dev/stdout; do
+    corriger_echoue "$sortie" "$NON_ORDINAIRE"
+  done
+  [ -p tube ] && [ -d dossier ] && [ -L lien.txt ] || { echo "a name was replaced"; echec=1; }
+  corriger_echoue absent/sortie.txt "dossier introuvable"
+  corriger_echoue laby.txt/sortie.txt \
+    "une partie du chemin n'est pas un dossier (erreur système 20)"
+  exit $echec
+}
+
+cas_corriger_sortie_montee() {
+  avec_montage
+  echec=0
+  printf '1\n0\n0\n' >laby.txt
+  : >monte.txt
+  cp "$verificateur" ./verifier_labyrinthe
+  unshare -m sh -c 'mount --bind laby.txt monte.txt &&
+    exec ./verifier_labyrinthe --corriger monte.txt laby.txt' >obtenu 2>erreurs
+  statut=$?
+  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
+  erreur_d_ecriture monte.txt "$LE_LU" | cmp - erreurs || { cat erreurs; echec=1; }
+  printf '1\n0\n0\n' | cmp - laby.txt || echec=1
+  [ -s monte.txt ] && { echo "monte.txt written"; echec=1; }
+  provisoires_absents .
+  exit $echec
+}
+
+# SORTIE swapped for a link to the file read once its name has been
+# checked, when the temporary file is made: still refused, and neither it
+# nor SORTIE is ever opened for writing.
+cas_corriger_sortie_echangee() {
+  avec_interception
+  echec=0
+  printf '1\n0\n0\n' >laby.txt
+  : >sortie.txt
+  ln -s laby.txt lien.txt
+  CHAT_SOURIS_ECHANGE_A_LA_CREATION=sortie.txt:lien.txt CHAT_SOURIS_JOURNAL=journal \
+    LD_PRELOAD=$interception "$verificateur" --corriger sortie.txt laby.txt >obtenu 2>erreurs
+  statut=$?
+  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
+  erreur_d_ecriture sortie.txt "$LE_LU" | cmp - erreurs || { cat erreurs; echec=1; }
+  printf '1\n0\n0\n' | cmp - laby.txt || echec=1
+  [ -L sortie.txt ] || { echo "sortie.txt is no longer the link"; echec=1; }
+  grep -q '^open \.provisoire-' journal || { echo "no temporary file made:"; cat journal; echec=1; }
+  grep -v '^open \.provisoire-' journal && { echo "opened for writing, above"; echec=1; }
+  provisoires_absents .
+  exit $echec
+}
+
+# A full disk and a file-size limit while the mended file is written: an
+# existing SORTIE, a labyrinth itself, stays whole.
+cas_corriger_disque_plein() {
+  avec_montage
+  echec=0
+  $lanceur "$generateur" --salles 10000 --graine 7 >avant.txt 2>/dev/null
+  $lanceur "$generateur" --salles 10000 --graine 8 2>/dev/null | tr -d '\r' >laby.txt
+  mkdir disque
+  cp "$verificateur" ./verifier_labyrinthe
+  unshare -m sh -c 'mount -t tmpfs -o size=256k tmpfs disque && cp avant.txt disque/sortie.txt &&
+    ./verifier_labyrinthe --corriger disque/sortie.txt laby.txt >obtenu 2>erreurs
+    echo $? >statut; cp disque/sortie.txt apres.txt; ls -A disque >liste'
+  [ "$(cat statut)" = 2 ] || { echo "exit status $(cat statut), expected 2"; echec=1; }
+  erreur_d_ecriture disque/sortie.txt "disque plein" | cmp - erreurs || { cat erreurs; echec=1; }
+  cmp avant.txt apres.txt || echec=1
+  [ "$(cat liste)" = sortie.txt ] || { echo "files left:"; cat liste; echec=1; }
+  exit $echec
+}
+
+cas_corriger_taille_limitee() {
+  avec_commande prlimit util-linux
+  echec=0
+  $lanceur "$generateur" --salles 3000 --graine 7 2>/dev/null | tr -d '\r' >laby.txt
+  printf '1\r\n0\r\n0\r\n' >sortie.txt
+  prlimit --fsize=10000 $lanceur "$verificateur" --corriger sortie.txt laby.txt >obtenu 2>erreurs
+  statut=$?
+  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
+  erreur_d_ecriture sortie.txt "disque plein" | cmp - erreurs || { cat erreurs; echec=1; }
+  printf '1\r\n0\r\n0\r\n' | cmp - sortie.txt || echec=1
+  provisoires_absents .
+  exit $echec
+}
+
+# No right to write in the folder of SORTIE, or to write SORTIE itself.
+cas_corriger_sans_droit() {
+  echec=0
+  mkdir ferme
+  printf '1\n0\n0\n' >laby.txt
+  printf '1\r\n0\r\n0\r\n' >ferme/sortie.txt
+  mkdir ouvert
+  printf '1\r\n0\r\n0\r\n' >ouvert/lecture_seule.txt
+  chmod 555 ferme
+  chmod 777 ouvert
+  chmod 444 ouvert/lecture_seule.txt
+  chmod 755 .
+  if [ "$(id -u)" = 0 ]; then
+    if ! command -v setpriv >/dev/null || ! id nobody >/dev/null 2>&1; then
+      echo "skipped: running as root without setpriv or a user nobody to run as"
+      exit 77
+    fi
+    chmod 644 laby.txt
+    cp "$verificateur" ./verifier_labyrinthe
+    lanceur="setpriv --reuid=nobody --regid=$(id -g nobody) --clear-groups"
+    verificateur=./verifier_labyrinthe
+  fi
+  corriger_echoue ferme/sortie.txt "accès refusé"
+  corriger_echoue ouvert/lecture_seule.txt "accès refusé"
+  exit $echec
+}
+
+# The maker: a temporary name of its own, whatever the file's name and
+# whatever another run leaves or writes beside it, the file's permission
+# bits kept, and a system file refused.
+cas_generateur_remplacement() {
+  echec=0
+  $lanceur "$generateur" --graine 7 >attendu 2>/dev/null
+  long=$(repeter n 255)
+  printf 'reste' >laby.txt.tmp
+  printf 'ancien' >laby.txt
+  chmod 600 laby.txt
+  for fichier in "$long" laby.txt; do
+    $lanceur "$generateur" --graine 7 "$fichier" >obtenu 2>erreurs
+    statut=$?
+    [ "$statut" = 0 ] && [ ! -s erreurs ] ||
+      { echo "$fichier: status $statut"; cat erreurs; echec=1; }
+    cmp attendu "$fichier" || echec=1
+  done
+  [ "$(cat laby.txt.tmp)" = reste ] || { echo "laby.txt.tmp was changed"; echec=1; }
+  [ "$(stat -c %a laby.txt)" = 600 ] || { echo "laby.txt is now $(stat -c %a laby.txt)"; echec=1; }
+  # Six runs on one file at once: each one writes it whole.
+  for i in 1 2 3 4 5 6; do
+    { $lanceur "$generateur" --graine 7 commun.txt 2>erreurs.$i; echo $? >statut.$i; } &
+  done
+  wait
+  for i in 1 2 3 4 5 6; do
+    [ "$(cat statut.$i)" = 0 ] && [ ! -s erreurs.$i ] ||
+      { echo "run $i:"; cat erreurs.$i; echec=1; }
+  done
+  cmp attendu commun.txt || echec=1
+  $lanceur "$generateur" --graine 7 /proc/version 2>erreurs
+  printf 'generer_labyrinthe: /proc/version: %s\n' "$NON_ORDINAIRE" | cmp - erreurs ||
+    { cat erreurs; echec=1; }
+  provisoires_absents .
+  exit $echec
+}
+
+# The temporary file gone before it could take the file's place: said as
+# such, not as a missing folder, and the file left as it was.
+cas_generateur_provisoire_disparu() {
+  avec_interception
+  printf 'ancien' >laby.txt
+  CHAT_SOURIS_PROVISOIRE_DISPARU=1 LD_PRELOAD=$interception "$generateur" --graine 7 laby.txt \
+    >obtenu 2>erreurs
+  statut=$?
+  cp laby.txt obtenu
+  printf 'ancien' >attendu
+  echo 'generer_labyrinthe: laby.txt: le fichier provisoire écrit à côté a disparu' \
+    'avant de prendre sa place' >attendu_erreurs
+  verifier_verificateur 2
+}
+
+cas_generateur_disque_plein() {
+  avec_montage
+  echec=0
+  $lanceur "$generateur" --salles 10000 --graine 7 >avant.txt 2>/dev/null
+  mkdir disque
+  cp "$generateur" ./generer_labyrinthe
+  unshare -m sh -c 'mount -t tmpfs -o size=256k tmpfs disque && cp avant.txt disque/laby.txt &&
+    ./generer_labyrinthe --salles 10000 --graine 8 disque/laby.txt 2>erreurs
+    echo $? >statut; cp disque/laby.txt apres.txt; ls -A disque >liste'
+  [ "$(cat statut)" = 2 ] || { echo "exit status $(cat statut), expected 2"; echec=1; }
+  printf 'generer_labyrinthe: disque/laby.txt: disque plein\n' | cmp - erreurs ||
+    { cat erreurs; echec=1; }
+  cmp avant.txt apres.txt || echec=1
+  [ "$(cat liste)" = laby.txt ] || { echo "files left:"; cat liste; echec=1; }
+  exit $echec
 }
 
 "cas_$cas"

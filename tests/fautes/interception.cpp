@@ -5,9 +5,18 @@
 //       closes it, then answers that a signal interrupted it (EINTR);
 //   CHAT_SOURIS_ECHANGE=NAME:PIPE  the first open of NAME first renames PIPE
 //       (a named pipe) over it: the labyrinth file is swapped for a pipe
-//       between the game's check of the name and its open.
+//       between the game's check of the name and its open;
+//   CHAT_SOURIS_ECHANGE_A_LA_CREATION=NAME:OTHER  the first open that may
+//       make a file first renames OTHER over NAME: the output of
+//       --corriger swapped once its name has been checked;
+//   CHAT_SOURIS_PROVISOIRE_DISPARU=1  each fsync first removes the file
+//       it pushes to the disk: a temporary file that vanished before it
+//       could take its place;
+//   CHAT_SOURIS_JOURNAL=FILE  each open that may write, make or empty a
+//       file adds a line "open PATH" to FILE.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdarg>
@@ -37,10 +46,42 @@ void echanger_si_demande(const char* chemin) {
     std::rename(echange.substr(deux_points + 1).c_str(), chemin);
 }
 
+// Renames OTHER over NAME the first time a file may be made.
+void echanger_a_la_creation(int drapeaux) {
+    static bool fait = false;
+    const char* demande = std::getenv("CHAT_SOURIS_ECHANGE_A_LA_CREATION");
+    if (fait || demande == nullptr || (drapeaux & O_CREAT) == 0) return;
+    fait = true;
+    const std::string echange = demande;
+    const std::size_t deux_points = echange.find(':');
+    std::rename(echange.substr(deux_points + 1).c_str(), echange.substr(0, deux_points).c_str());
+}
+
+void noter_ecriture(const char* chemin, int drapeaux) {
+    const char* journal = std::getenv("CHAT_SOURIS_JOURNAL");
+    if (journal == nullptr || (drapeaux & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) == 0) return;
+    if (std::FILE* fichier = std::fopen(journal, "a")) {
+        std::fprintf(fichier, "open %s\n", chemin);
+        std::fclose(fichier);
+    }
+}
+
 int ouvrir(const char* nom_suivante, const char* chemin, int drapeaux, va_list suite) {
     const mode_t mode = (drapeaux & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(suite, int)) : 0;
     echanger_si_demande(chemin);
+    echanger_a_la_creation(drapeaux);
+    noter_ecriture(chemin, drapeaux);
     return suivante<T_OPEN>(nom_suivante)(chemin, drapeaux, mode);
+}
+
+using T_OPENAT = int (*)(int, const char*, int, ...);
+
+int ouvrir_dans(const char* nom_suivante, int dossier, const char* chemin, int drapeaux,
+                va_list suite) {
+    const mode_t mode = (drapeaux & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(suite, int)) : 0;
+    echanger_a_la_creation(drapeaux);
+    noter_ecriture(chemin, drapeaux);
+    return suivante<T_OPENAT>(nom_suivante)(dossier, chemin, drapeaux, mode);
 }
 
 }  // namespace
@@ -61,6 +102,22 @@ extern "C" int open64(const char* chemin, int drapeaux, ...) {
     return descripteur;
 }
 
+extern "C" int openat(int dossier, const char* chemin, int drapeaux, ...) {
+    va_list suite;
+    va_start(suite, drapeaux);
+    const int descripteur = ouvrir_dans("openat", dossier, chemin, drapeaux, suite);
+    va_end(suite);
+    return descripteur;
+}
+
+extern "C" int openat64(int dossier, const char* chemin, int drapeaux, ...) {
+    va_list suite;
+    va_start(suite, drapeaux);
+    const int descripteur = ouvrir_dans("openat64", dossier, chemin, drapeaux, suite);
+    va_end(suite);
+    return descripteur;
+}
+
 extern "C" int close(int descripteur) {
     const int resultat = suivante<int (*)(int)>("close")(descripteur);
     if (resultat == 0 && descripteur > 2 && std::getenv("CHAT_SOURIS_FERMETURE_INTERROMPUE")) {
@@ -68,4 +125,17 @@ extern "C" int close(int descripteur) {
         return -1;
     }
     return resultat;
+}
+
+extern "C" int fsync(int descripteur) {
+    if (std::getenv("CHAT_SOURIS_PROVISOIRE_DISPARU")) {
+        char chemin[4096];
+        const std::string lien = "/proc/self/fd/" + std::to_string(descripteur);
+        const ssize_t taille = readlink(lien.c_str(), chemin, sizeof chemin - 1);
+        if (taille > 0) {
+            chemin[taille] = '\0';
+            unlink(chemin);
+        }
+    }
+    return suivante<int (*)(int)>("fsync")(descripteur);
 }
