@@ -3,7 +3,6 @@
 // It draws a labyrinth, reads it back as the game and the checker will, and
 // only then writes it, to FICHIER or to standard output. Its texts are
 // UTF-8 with bare line feeds, like the checker's.
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>

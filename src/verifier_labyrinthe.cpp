@@ -4,7 +4,6 @@
 // It reads the file exactly as the game does and tells what the game will
 // make of it; with --dot it draws it for Graphviz instead of the summary;
 // with --corriger it writes the file mended into SORTIE, then checks that.
-#include <cerrno>
 #include <new>
 #include <string>
 #include <string_view>
@@ -142,19 +141,12 @@ int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_
     return nb_constats == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
 }
 
-// Why standard output cannot be written: a size limit fills it as a full
-// disk does, and a closed output is no file at all.
-std::string raison_sortie(int numero) {
-    if (numero == EBADF) return "la sortie est fermée";
-    return raison_ecriture_impossible(numero == EFBIG ? ENOSPC : numero);
-}
-
 // Writes what remains of both outputs; a failure of standard output is said
 // on the error output. Returns the status, STATUT_ILLISIBLE when either failed.
 int finir(T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs, int statut) {
     vider(sortie);
     if (sortie.erreur != 0)
-        ecrire(erreurs, "verifier_labyrinthe: sortie standard: " + raison_sortie(sortie.erreur) +
+        ecrire(erreurs, "verifier_labyrinthe: sortie standard: " + raison_ecriture_impossible(sortie.erreur) +
                             "\n");
     vider(erreurs);
     return sortie.erreur != 0 || erreurs.erreur != 0 ? STATUT_ILLISIBLE : statut;

@@ -188,6 +188,7 @@ TEST(NomDeFichier, AfficheEtCiteSansQueRienNeSExecute) {
         EXPECT_EQ(nom_affiche(c.nom), c.affiche) << c.nom;
         EXPECT_EQ(nom_pour_le_shell(c.nom), c.pour_le_shell) << c.nom;
     }
+}
 
 // A system error is said in French, then with its number.
 TEST(Raisons, UneErreurDuSystemeEstDiteEnFrancaisPuisAvecSonNumero) {
