@@ -94,9 +94,6 @@ struct T_LECTURE {
     T_MOT* ligne = nullptr;   // the bits of that list
 };
 
-// A run of at most this many decimal digits cannot overflow 64 bits.
-constexpr std::ptrdiff_t CHIFFRES_SURS = 10;
-
 void noter(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int64_t ligne) {
     if (lecture.releve.detaille)
         noter_constat(lecture.releve, {sorte, ligne, lecture.salle, lecture.genre, 0});
@@ -114,8 +111,6 @@ bool refuser(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int32_t valeur) {
     return releve.detaille;
 }
 
-bool est_chiffre(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-
 // The bulk of a file, taken straight from the buffer: numbers of plain
 // digits, each followed by a blank, single spaces before a number, and a
 // list's CR LF. Stops, before anything else, where the full rules below
@@ -128,13 +123,9 @@ bool liste_rapide(T_LECTURE& lecture) {
     const char* p = octets + f.debut;
     for (;;) {
         if (est_chiffre(*p)) {
-            const char* q = p + 1;
-            std::uint64_t valeur = static_cast<std::uint64_t>(*p - '0');
-            for (; est_chiffre(*q); ++q)
-                valeur = valeur * 10 + static_cast<std::uint64_t>(*q - '0');
-            if (q == fin || q - p > CHIFFRES_SURS || static_cast<unsigned char>(*q) > ' ' ||
-                valeur >= n)
-                break;
+            std::uint64_t valeur = 0;
+            const char* const q = nombre_decimal(p, fin, valeur);
+            if (q == nullptr || valeur >= n) break;
             lecture.ligne[valeur / BITS_PAR_MOT] |= T_MOT{1} << (valeur % BITS_PAR_MOT);
             p = q;
         } else if (*p == ' ' && est_chiffre(p[1])) {

@@ -33,8 +33,6 @@ constexpr int CHIFFRES_ESSAI = CHIFFRES_COUPES + 8;
 constexpr int CHIFFRES_EXACTS = 800;
 // The fatal report with the longest program name a system gives (255 bytes).
 constexpr std::size_t TAILLE_RAPPORT_MAX = 512;
-// A token of this many decimal digits at most cannot overflow 64 bits.
-constexpr std::size_t CHIFFRES_DECIMAUX_SURS = 10;
 
 char sortie[TAILLE_TAMPON_SORTIE];
 std::size_t remplissage = 0;
@@ -318,10 +316,10 @@ bool convertir_entier(std::string_view jeton, std::int32_t& valeur) {
     std::string_view chiffres = jeton;
     const bool negatif = !chiffres.empty() && chiffres[0] == '-';
     if (!chiffres.empty() && (chiffres[0] == '-' || chiffres[0] == '+')) chiffres.remove_prefix(1);
-    if (chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string_view::npos)
-        return false;
+    if (chiffres.empty()) return false;
     std::int64_t grandeur = 0;
     for (const char c : chiffres) {
+        if (!est_chiffre(c)) return false;
         grandeur = grandeur * 10 + (c - '0');
         if (grandeur > std::int64_t{1} << 31) return false;
     }
@@ -333,25 +331,17 @@ bool convertir_entier(std::string_view jeton, std::int32_t& valeur) {
 
 namespace {
 
-// A token of at most CHIFFRES_DECIMAUX_SURS digits and no other byte, lying
-// in the buffer with the blank that ends it: the bulk of a labyrinth file.
-// Takes it and gives its value; anything else is left for the full reader.
+// A plain decimal number, lying in the buffer with the blank that ends it:
+// the bulk of a labyrinth file. Takes it and gives its value; anything else
+// is left for the full reader.
 bool nombre_simple(T_FLUX& flux, std::int32_t& valeur) {
     const char* const octets = flux.tampon.data();
-    const std::size_t fin = std::min(flux.fin, flux.debut + CHIFFRES_DECIMAUX_SURS + 1);
-    std::int64_t nombre = 0;
-    for (std::size_t i = flux.debut; i < fin; ++i) {
-        const unsigned char octet = static_cast<unsigned char>(octets[i]);
-        if (octet <= ' ') {
-            if (nombre > INT32_MAX) return false;
-            flux.debut = i;
-            valeur = static_cast<std::int32_t>(nombre);
-            return true;
-        }
-        if (octet < '0' || octet > '9') return false;
-        nombre = nombre * 10 + (octet - '0');
-    }
-    return false;
+    std::uint64_t nombre = 0;
+    const char* const fin = nombre_decimal(octets + flux.debut, octets + flux.fin, nombre);
+    if (fin == nullptr || nombre > INT32_MAX) return false;
+    flux.debut = static_cast<std::size_t>(fin - octets);
+    valeur = static_cast<std::int32_t>(nombre);
+    return true;
 }
 
 // The token at the reader's place, cut after LONGUEUR_JETON_MAX bytes, then

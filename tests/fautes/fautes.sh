@@ -325,6 +325,37 @@ cas_million_fichier() {
   verifier 0
 }
 
+# A word of 16 MiB of zeros in a file of one room: each cut of 32 zeros is
+# read as a number, for a word's time, not a scan of the whole block read.
+# About 0.05 s, where it took a minute: a limit of 5 s of processor time
+# tells them apart on any machine, but under an emulator, whose own time
+# it counts.
+mot_de_zeros() {
+  if [ "$construction" = emulateur ]; then
+    echo "skipped: the limit would count the emulator's processor time"
+    exit 77
+  fi
+  { printf '1\r\n'; head -c 16777216 /dev/zero | tr '\0' 0; printf '\r\n'; } >zeros.txt
+}
+
+cas_mot_de_zeros() {
+  mot_de_zeros
+  repondre c zeros.txt
+  (ulimit -t 5 && lancer <reponses >obtenu 2>erreurs)
+  statut=$?
+  printf -- "$BANNIERE$NOM(TRUE 5 FALSE) \r\n$NIVEAU$FIN" >attendu
+  verifier 0
+}
+
+cas_verificateur_mot_de_zeros() {
+  mot_de_zeros
+  (ulimit -t 5 && $lanceur "$verificateur" zeros.txt >obtenu 2>erreurs)
+  statut=$?
+  printf 'zeros.txt:2: mot de plus de 32 caract\303\250res : le jeu le coupe, et sa suite compte comme un autre nombre\nzeros.txt: 1 salle, 1 chati\303\250re, 0 passage secret, 1 constat\nzeros.txt: 0 salle quitt\303\251e seulement par un passage secret, 0 salle atteinte seulement gr\303\242ce aux passages secrets\n' >attendu
+  : >attendu_erreurs
+  verifier_verificateur 1
+}
+
 # The most rooms a labyrinth may have, with flaps from 0 to 1 and from 9999
 # to 0: its listing of 10^8 cells (1.6 GB) goes through a checksum, against
 # the one of the listing written here. About 7 s, 20 s under AddressSanitizer.
