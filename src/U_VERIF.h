@@ -18,11 +18,24 @@ inline constexpr int STATUT_SANS_CONSTAT = 0;   // nothing to report
 inline constexpr int STATUT_CONSTATS = 1;       // at least one finding
 inline constexpr int STATUT_ILLISIBLE = 2;      // no file to read, or a wrong command line
 
+// What the report tells of a labyrinth's passages, worked out once when it
+// is read: a sparse labyrinth's rows are nearly all zeros, and walking them
+// whole for each question cost the checker more than reading the file.
+struct T_BILAN {
+    std::int64_t chatieres = 0;   // passages of each kind, those of the diagonal included
+    std::int64_t secrets = 0;
+    TTab_Marque issue_chatiere;   // a flap leads from the room to another room
+    TTab_Marque issue_secrete;    // a secret passage does
+    TTab_Marque atteintes;        // reached from room 0 along every passage
+    TTab_Marque par_chatieres;    // reached from room 0 along the flaps alone
+};
+
 // A labyrinth file as the game reads it, with everything the reader noted.
 struct T_LABY_LU {
     T_MAT_LAB mat;
     std::int32_t n = 0;
     T_RELEVE releve;
+    T_BILAN bilan;   // empty when the game refuses the file
 };
 
 // One of the checker's outputs, written in blocks as the text is made. A
@@ -63,6 +76,3 @@ void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_
                    std::int64_t nb_constats);
 // The labyrinth as a Graphviz digraph: flaps solid, secret passages dashed.
 void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat);
-
-// Rooms with neither a flap nor a secret passage towards another room.
-bool sans_issue(const T_MAT_LAB& mat, std::int32_t salle);
