@@ -25,17 +25,31 @@ struct T_TEXTE_CELLULE {
     std::size_t taille = 0;
 };
 
-T_TEXTE_CELLULE texte_de(const T_PASSAGE& passage) {
-    std::string texte = "(" + std::string(texte_booleen(passage.lien)) + " " +
-                        std::to_string(passage.chatiere) + " " +
-                        std::string(texte_booleen(passage.secret)) + ") ";
+constexpr void ajouter(T_TEXTE_CELLULE& cellule, std::string_view texte) {
+    for (const char c : texte) cellule.octets[cellule.taille++] = c;
+}
+
+// The text of a flap's size, one that ecrire_entier writes.
+constexpr void ajouter_entier(T_TEXTE_CELLULE& cellule, std::int32_t valeur) {
+    if (valeur >= 10) ajouter_entier(cellule, valeur / 10);
+    cellule.octets[cellule.taille++] = static_cast<char>('0' + valeur % 10);
+}
+
+// Made when the program is compiled, as every table below: a program short
+// of memory has none to spare before it starts.
+constexpr T_TEXTE_CELLULE texte_de(const T_PASSAGE& passage) {
     T_TEXTE_CELLULE cellule;
-    cellule.taille = texte.size();
-    std::memcpy(cellule.octets.data(), texte.data(), texte.size());
+    ajouter(cellule, "(");
+    ajouter(cellule, texte_booleen(passage.lien));
+    ajouter(cellule, " ");
+    ajouter_entier(cellule, passage.chatiere);
+    ajouter(cellule, " ");
+    ajouter(cellule, texte_booleen(passage.secret));
+    ajouter(cellule, ") ");
     return cellule;
 }
 
-const std::array<T_TEXTE_CELLULE, NB_SORTES_CELLULE> TEXTES = {
+constexpr std::array<T_TEXTE_CELLULE, NB_SORTES_CELLULE> TEXTES = {
     texte_de({false, 0, false}), texte_de({true, TAILLE_CHATIERE, false}),
     texte_de({true, 0, true}), texte_de({true, TAILLE_CHATIERE, true}),
     texte_de({true, 0, false})};
@@ -47,15 +61,15 @@ struct T_BLOC_CELLULES {
     std::size_t taille = 0;   // of one cell
 };
 
-T_BLOC_CELLULES bloc_de(T_SORTE_CELLULE sorte) {
+constexpr T_BLOC_CELLULES bloc_de(T_SORTE_CELLULE sorte) {
     T_BLOC_CELLULES bloc;
     bloc.taille = TEXTES[sorte].taille;
-    for (std::size_t k = 0; k < BITS_PAR_MOT; ++k)
-        std::memcpy(bloc.octets.data() + k * bloc.taille, TEXTES[sorte].octets.data(), bloc.taille);
+    for (std::size_t k = 0; k < BITS_PAR_MOT * bloc.taille; ++k)
+        bloc.octets[k] = TEXTES[sorte].octets[k % bloc.taille];
     return bloc;
 }
 
-const std::array<T_BLOC_CELLULES, 2> BLOCS = {bloc_de(vide), bloc_de(chatiere)};
+constexpr std::array<T_BLOC_CELLULES, 2> BLOCS = {bloc_de(vide), bloc_de(chatiere)};
 
 // Writes the cells of row i that word m of its planes holds, at place;
 // returns their end.

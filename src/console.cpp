@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "U_FIN.h"
 #include "systeme.h"
@@ -38,7 +39,8 @@ char sortie[TAILLE_TAMPON_SORTIE];
 std::size_t remplissage = 0;
 bool sortie_console = false;
 bool en_erreur = false;   // the report is being written: a failed write no longer reports
-std::string nom_module = "chat_souris";
+// Kept in a buffer of its own: the report of a lack of memory needs it.
+char nom_module[LONGUEUR_NOM_PROGRAMME_MAX + 1] = "chat_souris";
 
 void ecrire_octets(const char* octets, std::size_t taille) {
     if (taille > TAILLE_TAMPON_SORTIE - remplissage) {
@@ -100,13 +102,21 @@ bool chiffres_courts(double valeur, char chiffres[CHIFFRES_COUPES], int& exposan
     return true;
 }
 
+[[noreturn]] void manque_de_memoire() { erreur_memoire(LIEU_MEMOIRE); }
+
 }  // namespace
 
 void init_console(const char* nom_programme) {
     if (nom_programme != nullptr && *nom_programme != '\0') {
         const char* barre = std::strrchr(nom_programme, '/');
-        nom_module = barre ? barre + 1 : nom_programme;
+        const char* base = barre ? barre + 1 : nom_programme;
+        const std::size_t longueur = std::min(std::strlen(base), LONGUEUR_NOM_PROGRAMME_MAX);
+        std::memcpy(nom_module, base, longueur);
+        nom_module[longueur] = '\0';
     }
+    // Under a tight limit not even the exception of a failed allocation can
+    // be had: the report is written at once, where the allocation fails.
+    std::set_new_handler(manque_de_memoire);
     preparer_systeme();
     sortie_console = sortie_sur_terminal();
 }
@@ -138,8 +148,6 @@ void ecrire_entier(std::int32_t valeur) {
     const auto fin = std::to_chars(texte, texte + sizeof texte, valeur).ptr;
     ecrire_octets(texte, static_cast<std::size_t>(fin - texte));
 }
-
-std::string_view texte_booleen(bool valeur) { return valeur ? "TRUE" : "FALSE"; }
 
 void ecrire_booleen(bool valeur) { ecrire_texte(texte_booleen(valeur)); }
 
@@ -449,7 +457,7 @@ namespace {
     char rapport[TAILLE_RAPPORT_MAX];
     const int taille = std::snprintf(rapport, sizeof rapport,
                                      "Exception %s dans le module %s \xE0 %08X.\n%.*s%s\r\n",
-                                     classe, nom_module.c_str(), static_cast<unsigned>(lieu),
+                                     classe, nom_module, static_cast<unsigned>(lieu),
                                      static_cast<int>(texte.size()), texte.data(), point);
     if (taille > 0)   // it may not be written at all
         ecrire_sortie(rapport, std::min(static_cast<std::size_t>(taille), sizeof rapport - 1));

@@ -51,8 +51,9 @@ struct T_FLUX {
 };
 
 // Remembers the program's name for the fatal report (its folder left out),
-// prepares the standard streams and notes whether standard output is a
-// console; call once from main.
+// prepares the standard streams, notes whether standard output is a console,
+// and from then on ends the game with the report of erreur_memoire wherever
+// memory cannot be had; call once from main.
 void init_console(const char* nom_programme);
 
 void ecrire_texte(std::string_view texte);
@@ -60,7 +61,7 @@ void ecrire_entier(std::int32_t valeur);
 void ecrire_reel(double valeur);
 void ecrire_booleen(bool valeur);
 // "TRUE" or "FALSE", as ecrire_booleen writes it.
-std::string_view texte_booleen(bool valeur);
+constexpr std::string_view texte_booleen(bool valeur) { return valeur ? "TRUE" : "FALSE"; }
 // Carriage return and line feed, then vider_sortie().
 void fin_ligne();
 // Flushes standard output when it is a console; elsewhere output is buffered.

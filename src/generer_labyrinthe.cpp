@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
-#include <new>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "U_FIN.h"
 #include "U_GENERE.h"
 #include "U_VERIF.h"
 #include "systeme.h"
@@ -192,6 +192,7 @@ int ecrire_texte_seul(std::string_view texte) {
 
 int main(int argc, char* argv[]) {
     preparer_systeme();
+    finir_faute_de_memoire({"generer_labyrinthe: mémoire insuffisante\n"}, STATUT_REFUS);
     const std::string_view seul = argc == 2 ? argv[1] : "";
     if (seul == "--help") return ecrire_texte_seul(AIDE);
     if (seul == "--version") return ecrire_texte_seul(VERSION);
@@ -203,10 +204,5 @@ int main(int argc, char* argv[]) {
     T_DEMANDE_LABY demande;
     if (!lire_demande(ligne, demande)) return STATUT_REFUS;
     if (ligne.graine.empty()) dire("graine " + std::to_string(demande.graine) + "\n");
-    try {
-        return produire(demande, ligne.fichier);
-    } catch (const std::bad_alloc&) {
-        dire("generer_labyrinthe: mémoire insuffisante\n");
-        return STATUT_REFUS;
-    }
+    return produire(demande, ligne.fichier);
 }

@@ -3,11 +3,11 @@
 // It reads the file exactly as the game does and tells what the game will
 // make of it; with --dot it draws it for Graphviz instead of the summary;
 // with --corriger it writes the file mended into SORTIE, then checks that.
-#include <new>
 #include <string>
 #include <string_view>
 
 #include "U_CORRIGE.h"
+#include "U_FIN.h"
 #include "U_VERIF.h"
 #include "systeme.h"
 
@@ -94,6 +94,7 @@ int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_
 
 int main(int argc, char* argv[]) {
     preparer_systeme();
+    finir_faute_de_memoire({"verifier_labyrinthe: mémoire insuffisante\n"}, STATUT_ILLISIBLE);
     T_SORTIE_TEXTE sortie{DESCRIPTEUR_SORTIE, {}};
     T_SORTIE_TEXTE erreurs{DESCRIPTEUR_ERREUR, {}};
     T_DEMANDE demande;
@@ -103,14 +104,11 @@ int main(int argc, char* argv[]) {
     } else if (!lire_arguments(argc, argv, demande)) {
         ecrire(erreurs, USAGE);
     } else {
-        try {
-            statut = demande.sortie.empty()
-                         ? verifier(demande.nom, demande.dot, sortie, erreurs)
-                         : corriger_fichier(demande.sortie, demande.nom, sortie, erreurs);
-        } catch (const std::bad_alloc&) {
-            dire_illisible(erreurs, demande.nom, "mémoire insuffisante");
-            statut = STATUT_ILLISIBLE;
-        }
+        finir_faute_de_memoire({"verifier_labyrinthe: ", demande.nom, ": mémoire insuffisante\n"},
+                               STATUT_ILLISIBLE);
+        statut = demande.sortie.empty()
+                     ? verifier(demande.nom, demande.dot, sortie, erreurs)
+                     : corriger_fichier(demande.sortie, demande.nom, sortie, erreurs);
     }
     vider(erreurs);
     vider(sortie);

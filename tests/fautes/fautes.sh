@@ -454,6 +454,49 @@ cas_verificateur_memoire() {
   verifier_verificateur 2
 }
 
+# Under an address space of 5.6 to 40 MB, from where the system can barely
+# load the programs on: each one plays, checks or makes its labyrinth, or
+# says that memory is short in its own words and ends with its own status,
+# never by an abort or a signal. 10 KB steps up to 6.2 MB, where the tables
+# built before main and the program's name used to abort, then 500 KB ones.
+# Where the system's loader cannot map a program, it says so and ends with
+# status 127 before any of the program runs. About 3 s.
+cas_memoire_au_demarrage() {
+  limite_de_memoire_possible
+  avec_commande prlimit util-linux
+  une_salle
+  repondre c une_salle.txt F ''
+  generateur=$(dirname "$jeu")/generer_labyrinthe$exe
+  rapport 00401D10 "$(printf 'M\351moire insuffisante')" EOutOfMemory >manque_jeu
+  : >obtenu
+  for ko in $(seq 5600 10 6200) $(seq 6700 500 40000); do
+    limite=$((ko * 1024))
+    prlimit --as=$limite "$jeu" <reponses >sortie 2>erreurs
+    juger_sous_limite jeu $ko $? 1 "tail -c $(wc -c <manque_jeu) sortie | cmp -s - manque_jeu"
+    prlimit --as=$limite "$verificateur" une_salle.txt >sortie 2>erreurs
+    juger_sous_limite verifier_labyrinthe $ko $? 2 \
+      "printf 'verifier_labyrinthe: une_salle.txt: m\303\251moire insuffisante\n' | cmp -s - erreurs"
+    prlimit --as=$limite "$generateur" --graine 1 >sortie 2>erreurs
+    juger_sous_limite generer_labyrinthe $ko $? 2 \
+      "printf 'generer_labyrinthe: m\303\251moire insuffisante\n' | cmp -s - erreurs"
+  done
+  : >attendu
+  : >erreurs
+  statut=0
+  verifier 0
+}
+
+# PROGRAM KB STATUS STATUS_OF_LACK TEST: a line into obtenu unless the run
+# ended well (0), by the loader's refusal (127), or with the program's own
+# status for a lack of memory and the words TEST looks for.
+juger_sous_limite() {
+  case $3 in
+    0 | 127) return ;;
+    "$4") eval "$5" && return ;;
+  esac
+  echo "$1 under $2 KB: status $3, $(head -c 200 erreurs)" >>obtenu
+}
+
 # A file-size limit on the output: the write fails at the limit, status 1
 # (the game) or 2 (the checker), never SIGXFSZ.
 cas_taille_limitee() {
