@@ -148,11 +148,13 @@ inline bool est_chiffre(char c) { return static_cast<unsigned char>(c - '0') < 1
 // no more than a number does each time they meet it. The byte at fin must
 // be no digit (a stream's buffer ends with a NUL).
 inline const char* nombre_decimal(const char* p, const char* fin, std::uint64_t& valeur) {
-    const char* q = p;
     std::uint64_t nombre = 0;
-    for (; q - p <= CHIFFRES_DECIMAUX_MAX && est_chiffre(*q); ++q)
-        nombre = nombre * 10 + static_cast<std::uint64_t>(*q - '0');
-    if (q == p || q == fin || q - p > CHIFFRES_DECIMAUX_MAX || static_cast<unsigned char>(*q) > ' ')
+    std::ptrdiff_t chiffres = 0;
+    for (; chiffres <= CHIFFRES_DECIMAUX_MAX && est_chiffre(p[chiffres]); ++chiffres)
+        nombre = nombre * 10 + static_cast<std::uint64_t>(p[chiffres] - '0');
+    const char* const q = p + chiffres;
+    if (chiffres == 0 || chiffres > CHIFFRES_DECIMAUX_MAX || q == fin ||
+        static_cast<unsigned char>(*q) > ' ')
         return nullptr;
     valeur = nombre;
     return q;
