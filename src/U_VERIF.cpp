@@ -134,26 +134,45 @@ void compter_mot(T_BILAN& bilan, std::int32_t i, const T_MOT_PLEIN& mot) {
 // which this skips a block at a time.
 constexpr std::size_t MOTS_PAR_BLOC = 8;
 
+// Whether a word holds a passage in the block of the row's words from m on.
+bool bloc_occupe(const T_MOT* chatieres, const T_MOT* secrets, std::size_t m, std::size_t mots) {
+    T_MOT tous = 0;
+    if (m + MOTS_PAR_BLOC <= mots) {   // a whole block, tested in a few vector steps
+        for (std::size_t k = 0; k < MOTS_PAR_BLOC; ++k) tous |= chatieres[m + k] | secrets[m + k];
+    } else {
+        for (std::size_t k = m; k < mots; ++k) tous |= chatieres[k] | secrets[k];
+    }
+    return tous != 0;
+}
+
+// Takes the words of row i that hold a passage into the bilan, and into
+// mots unless it is nullptr.
+void compter_rangee(T_BILAN& bilan, const T_MAT_LAB& mat, std::int32_t i,
+                    std::vector<T_MOT_PLEIN>* mots) {
+    const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
+    const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
+    for (std::size_t bloc = 0; bloc < mat.mots_par_ligne; bloc += MOTS_PAR_BLOC) {
+        if (!bloc_occupe(chatieres, secrets, bloc, mat.mots_par_ligne)) continue;
+        const std::size_t fin = std::min(bloc + MOTS_PAR_BLOC, mat.mots_par_ligne);
+        for (std::size_t m = bloc; m < fin; ++m) {
+            if ((chatieres[m] | secrets[m]) == 0) continue;
+            const T_MOT_PLEIN mot{m, chatieres[m], secrets[m]};
+            compter_mot(bilan, i, mot);
+            if (mots != nullptr) mots->push_back(mot);
+        }
+    }
+}
+
 // One pass over the planes, row after row: the counts, the ways out, and the
-// rows' words that hold a passage.
+// copy of the rows' words that hold a passage, as far as it goes.
 T_COPIE compter(const T_MAT_LAB& mat, T_BILAN& bilan) {
     T_COPIE copie;
     copie.debuts.push_back(0);
+    copie.mots.reserve(std::min(MOTS_COPIES_MAX + mat.mots_par_ligne,
+                                mat.mots_par_ligne * static_cast<std::size_t>(mat.cote)));
     for (std::int32_t i = 0; i < mat.cote; ++i) {
-        const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
-        const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
         const bool copiee = copie.rangees == i;
-        for (std::size_t bloc = 0; bloc < mat.mots_par_ligne; bloc += MOTS_PAR_BLOC) {
-            const std::size_t fin = std::min(bloc + MOTS_PAR_BLOC, mat.mots_par_ligne);
-            T_MOT tous = 0;
-            for (std::size_t m = bloc; m < fin; ++m) tous |= chatieres[m] | secrets[m];
-            for (std::size_t m = bloc; m < fin && tous != 0; ++m) {
-                if ((chatieres[m] | secrets[m]) == 0) continue;
-                const T_MOT_PLEIN mot{m, chatieres[m], secrets[m]};
-                compter_mot(bilan, i, mot);
-                if (copiee) copie.mots.push_back(mot);
-            }
-        }
+        compter_rangee(bilan, mat, i, copiee ? &copie.mots : nullptr);
         if (!copiee) continue;
         if (copie.mots.size() > MOTS_COPIES_MAX) {
             copie.mots.resize(copie.debuts.back());   // this row and the next are read in the planes

@@ -2,8 +2,9 @@
 // the rooms the cat cannot reach or cannot leave, a summary of the passages,
 // and the labyrinth drawn as a Graphviz graph. Its texts are UTF-8 with bare
 // line feeds, for an author's terminal and editor, unlike the game's own.
-// Whatever the file holds, it keeps no more than the matrix and a few
-// tables of a room each: every text is written out as it is made.
+// Whatever the file holds, it keeps no more than the matrix, a few tables
+// of a room each and a copy of at most 1 MB of the matrix's words for its
+// walks: every text is written out as it is made.
 #pragma once
 
 #include <cstdint>
