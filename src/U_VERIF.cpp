@@ -195,6 +195,8 @@ struct T_MARCHE {
     std::int64_t a_marquer = 0;
 };
 
+// Marks the rooms of the word that the walk has not met yet, to be walked
+// from in their turn.
 void atteindre(T_MARCHE& marche, const T_MOT_PLEIN& mot) {
     T_MOT nouvelles = (mot.chatieres | (marche.par_secrets ? mot.secrets : 0)) &
                       ~marche.atteintes[mot.m];
@@ -208,6 +210,7 @@ void atteindre(T_MARCHE& marche, const T_MOT_PLEIN& mot) {
     }
 }
 
+// The passages leaving salle: from the copy when it holds the room's row.
 void partir_de(T_MARCHE& marche, const T_MAT_LAB& mat, std::int32_t salle) {
     const T_COPIE& copie = marche.copie;
     if (salle < copie.rangees) {
