@@ -148,14 +148,15 @@ inline bool est_chiffre(char c) { return static_cast<unsigned char>(c - '0') < 1
 // no more than a number does each time they meet it. The byte at fin must
 // be no digit (a stream's buffer ends with a NUL).
 inline const char* nombre_decimal(const char* p, const char* fin, std::uint64_t& valeur) {
-    std::uint64_t nombre = 0;
-    std::ptrdiff_t chiffres = 0;
-    for (; chiffres <= CHIFFRES_DECIMAUX_MAX && est_chiffre(p[chiffres]); ++chiffres)
+    if (!est_chiffre(*p)) return nullptr;
+    std::uint64_t nombre = static_cast<std::uint64_t>(*p - '0');
+    std::ptrdiff_t chiffres = 1;
+    for (; est_chiffre(p[chiffres]); ++chiffres) {
+        if (chiffres == CHIFFRES_DECIMAUX_MAX) return nullptr;
         nombre = nombre * 10 + static_cast<std::uint64_t>(p[chiffres] - '0');
+    }
     const char* const q = p + chiffres;
-    if (chiffres == 0 || chiffres > CHIFFRES_DECIMAUX_MAX || q == fin ||
-        static_cast<unsigned char>(*q) > ' ')
-        return nullptr;
+    if (q == fin || static_cast<unsigned char>(*q) > ' ') return nullptr;
     valeur = nombre;
     return q;
 }
