@@ -23,17 +23,25 @@ Every byte read from the pipe is hashed, never written to disk: the listing of
 every run of the game and of the floor must be the same (SHA-256). It prints,
 per size, the median of the ratios run by run of the processor time (user +
 system) and of the wall time, and the peak memory (maximum resident set) of
-each program against 2n^2/8 bytes, the matrix's two planes. With --ecrire it
-only writes the dense labyrinth of N rooms into FICHIER, for callgrind, say.
+each program against 2n^2/8 bytes, the matrix's two planes.
 
-Then, whatever the sizes, the labyrinth maker's peak memory as it makes a
-labyrinth of NB_SALLES_MAX rooms with its defaults, against the game's peak
-setting up a game on that file (the answers above, its output thrown away).
-Then (unless --sans-table) it has generer_labyrinthe make two labyrinths of
-NB_SALLES_MAX rooms, one with its defaults and one with every secret passage
-(489 MB), and compares the game's peak memory on each, run by run: the room
-table keeps no moment per secret passage, so the second must stay within
-CIBLE_TABLE times the first.
+Then, alternating as above: the game, the checker and the loader on a file of
+one room and a word of 8 MB of zeros, against the dense labyrinth nearest
+that size (the processor time's median ratio run by run, target 3); and the
+checker against the loader on the sparse labyrinth of NB_SALLES_MAX rooms
+that generer_labyrinthe --graine 1 makes with its other defaults (target 1.3).
+
+Then the labyrinth maker's peak memory as it makes a labyrinth of
+NB_SALLES_MAX rooms with its defaults, against the game's peak setting up a
+game on that file (the answers above, its output thrown away). Then (unless
+--sans-table) it has generer_labyrinthe make two labyrinths of NB_SALLES_MAX
+rooms, one with its defaults and one with every secret passage (489 MB), and
+compares the game's peak memory on each, run by run: the room table keeps no
+moment per secret passage, so the second must stay within CIBLE_TABLE times
+the first.
+
+With --ecrire it only writes the dense labyrinth of N rooms into FICHIER, for
+callgrind, say.
 """
 import argparse
 import fcntl
@@ -79,6 +87,10 @@ CIBLE_GENERATEUR = 1.25
 CIBLE_TABLE = 1.25
 # The seed of the generator's labyrinths: any fixed one, so runs compare.
 GRAINE_TABLE = 1
+# A file of one word of digits, this long, against a dense labyrinth of the
+# same size: a long word must cost no more than numbers do, within CIBLE_MOT.
+TAILLE_MOT = 8_000_000
+CIBLE_MOT = 3.0
 
 
 def nb_salles_max(construction):
@@ -282,6 +294,94 @@ def mesurer_table(n, construction, tours, dossier):
                                    statistics.median(pics["tous"]) / 1024, rapport, CIBLE_TABLE))
 
 
+def taille_dense(n):
+    """The bytes of ecrire_labyrinthe's file of n rooms, without writing it."""
+    noms = sum(len(str(j)) for j in range(n))
+    chatieres = n * (noms + n - 2 + 2) - noms
+    secrets = sum(len(" ".join(str((k + d) % n) for d in range(1, SECRETS_PAR_SALLE + 1))) + 2
+                  for k in range(n))
+    return len(b"%d\r\n" % n) + chatieres + secrets
+
+
+def dense_de_taille(taille, maximum):
+    """The room count whose dense labyrinth is nearest taille bytes."""
+    bas, haut = SECRETS_PAR_SALLE + 1, maximum
+    while bas < haut:
+        milieu = (bas + haut) // 2
+        if taille_dense(milieu) < taille:
+            bas = milieu + 1
+        else:
+            haut = milieu
+    return bas
+
+
+def comparer_fichiers(construction, tours, dossier, fichiers, noms):
+    """Runs each program of noms on each of the two files, alternating; returns,
+    per program, the median ratio run by run of the processor time on the
+    first file against the second, and the median times."""
+    mesures = {nom: ([], []) for nom in noms}
+    for _ in range(tours):
+        for nom in noms:
+            for rang, chemin in enumerate(fichiers):
+                commande, entree, tete, marque, _ = programmes(construction, chemin, "")[nom]
+                lecteur = Lecteur(tete, marque)
+                _, processeur, _, statut = lancer(commande, entree, lecteur,
+                                                  os.path.join(dossier, "memoire"))
+                # The checker says 1 when it has a finding to report.
+                if statut not in (0, 1) or lecteur.tete != tete:
+                    sys.exit("%s failed on %s (status %d)" % (nom, chemin, statut))
+                mesures[nom][rang].append(processeur)
+    return {nom: (statistics.median(a / b for a, b in zip(*mesures[nom])),
+                  statistics.median(mesures[nom][0]), statistics.median(mesures[nom][1]))
+            for nom in noms}
+
+
+def mesurer_mot_de_zeros(construction, tours, dossier):
+    """One room, then a word of TAILLE_MOT zeros, against a dense labyrinth of
+    about the same size: the reader cuts the word every 32 characters."""
+    mot = os.path.join(dossier, "mot_de_zeros.txt")
+    with open(mot, "wb") as fichier:
+        fichier.write(b"1\r\n" + b"0" * TAILLE_MOT + b"\r\n")
+    n = dense_de_taille(TAILLE_MOT, nb_salles_max(construction))
+    dense = os.path.join(dossier, "dense_%d.txt" % n)
+    ecrire_labyrinthe(dense, n)
+    print("a word of %.1f MB of zeros against the dense labyrinth of %d rooms (%.1f MB)"
+          % (os.path.getsize(mot) / 1e6, n, os.path.getsize(dense) / 1e6), flush=True)
+    rapports = comparer_fichiers(construction, tours, dossier, (mot, dense),
+                                 ("jeu", "verif", "chargeur"))
+    for nom, (rapport, sur_mot, sur_dense) in rapports.items():
+        print("  %-9s processor %.3f s against %.3f s: x%.2f (target %.1f)"
+              % (nom, sur_mot, sur_dense, rapport, CIBLE_MOT))
+    os.remove(mot)
+    os.remove(dense)
+
+
+def mesurer_clairseme(construction, tours, dossier):
+    """The checker against the loader on a labyrinth of NB_SALLES_MAX rooms that
+    generer_labyrinthe makes with its other options left to their defaults:
+    a few passages a room, in rows of 157 words."""
+    n = nb_salles_max(construction)
+    chemin = os.path.join(dossier, "clairseme_%d.txt" % n)
+    subprocess.run([os.path.join(construction, "generer_labyrinthe"), "--salles", str(n),
+                    "--graine", "1", chemin], check=True)
+    print("the sparse labyrinth of %d rooms (%.2f MB) of generer_labyrinthe --graine 1"
+          % (n, os.path.getsize(chemin) / 1e6), flush=True)
+    mesures = {nom: [] for nom in ("verif", "chargeur")}
+    for _ in range(tours):
+        for nom in mesures:
+            commande, entree, tete, marque, _ = programmes(construction, chemin, "")[nom]
+            _, processeur, _, statut = lancer(commande, entree, Lecteur(tete, marque),
+                                              os.path.join(dossier, "memoire"))
+            if statut != 0:
+                sys.exit("%s failed on %s (status %d)" % (nom, chemin, statut))
+            mesures[nom].append(processeur)
+    print("  checker %.3f s, loader %.3f s of processor: x%.2f (target %.1f)"
+          % (statistics.median(mesures["verif"]), statistics.median(mesures["chargeur"]),
+             statistics.median(v / c for v, c in zip(mesures["verif"], mesures["chargeur"])),
+             CIBLE_VERIFICATEUR))
+    os.remove(chemin)
+
+
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     arguments.add_argument("--construction", default="build",
@@ -324,6 +424,8 @@ def main():
     try:
         for n in options.salles:
             mesurer(n, options.construction, options.tours, dossier)
+        mesurer_mot_de_zeros(options.construction, options.tours, dossier)
+        mesurer_clairseme(options.construction, options.tours, dossier)
         mesurer_generateur(options.construction, options.tours, dossier)
         if not options.sans_table:
             mesurer_table(maximum, options.construction, options.tours, dossier)

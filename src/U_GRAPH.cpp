@@ -23,20 +23,31 @@ struct T_TEXTE_CELLULE {
     std::size_t taille = 0;
 };
 
-T_TEXTE_CELLULE texte_de(const T_PASSAGE& passage) {
-    // Appended in place rather than with operator+ on temporaries, in which
-    // GCC 12 at -O3 warns of an overlap that cannot happen.
-    std::string texte = "(";
-    texte.append(texte_booleen(passage.lien)).append(" ");
-    texte.append(std::to_string(passage.chatiere)).append(" ");
-    texte.append(texte_booleen(passage.secret)).append(") ");
+constexpr void ajouter(T_TEXTE_CELLULE& cellule, std::string_view texte) {
+    for (const char c : texte) cellule.octets[cellule.taille++] = c;
+}
+
+// The text of a flap's size, one that ecrire_entier writes.
+constexpr void ajouter_entier(T_TEXTE_CELLULE& cellule, std::int32_t valeur) {
+    if (valeur >= 10) ajouter_entier(cellule, valeur / 10);
+    cellule.octets[cellule.taille++] = static_cast<char>('0' + valeur % 10);
+}
+
+// Made when the program is compiled, as every table below: a program short
+// of memory has none to spare before it starts.
+constexpr T_TEXTE_CELLULE texte_de(const T_PASSAGE& passage) {
     T_TEXTE_CELLULE cellule;
-    cellule.taille = texte.size();
-    std::memcpy(cellule.octets.data(), texte.data(), texte.size());
+    ajouter(cellule, "(");
+    ajouter(cellule, texte_booleen(passage.lien));
+    ajouter(cellule, " ");
+    ajouter_entier(cellule, passage.chatiere);
+    ajouter(cellule, " ");
+    ajouter(cellule, texte_booleen(passage.secret));
+    ajouter(cellule, ") ");
     return cellule;
 }
 
-const std::array<T_TEXTE_CELLULE, NB_SORTES_CELLULE> TEXTES = {
+constexpr std::array<T_TEXTE_CELLULE, NB_SORTES_CELLULE> TEXTES = {
     texte_de({false, 0, false}), texte_de({true, TAILLE_CHATIERE, false}),
     texte_de({true, 0, true}), texte_de({true, TAILLE_CHATIERE, true}),
     texte_de({true, 0, false})};
@@ -48,15 +59,15 @@ struct T_BLOC_CELLULES {
     std::size_t taille = 0;   // of one cell
 };
 
-T_BLOC_CELLULES bloc_de(T_SORTE_CELLULE sorte) {
+constexpr T_BLOC_CELLULES bloc_de(T_SORTE_CELLULE sorte) {
     T_BLOC_CELLULES bloc;
     bloc.taille = TEXTES[sorte].taille;
-    for (std::size_t k = 0; k < BITS_PAR_MOT; ++k)
-        std::memcpy(bloc.octets.data() + k * bloc.taille, TEXTES[sorte].octets.data(), bloc.taille);
+    for (std::size_t k = 0; k < BITS_PAR_MOT * bloc.taille; ++k)
+        bloc.octets[k] = TEXTES[sorte].octets[k % bloc.taille];
     return bloc;
 }
 
-const std::array<T_BLOC_CELLULES, 2> BLOCS = {bloc_de(vide), bloc_de(chatiere)};
+constexpr std::array<T_BLOC_CELLULES, 2> BLOCS = {bloc_de(vide), bloc_de(chatiere)};
 
 // Writes the cells of row i that word m of its planes holds, at place;
 // returns their end.
@@ -95,9 +106,6 @@ struct T_LECTURE {
     T_MOT* ligne = nullptr;   // the bits of that list
 };
 
-// A run of at most this many decimal digits cannot overflow 64 bits.
-constexpr std::ptrdiff_t CHIFFRES_SURS = 10;
-
 void noter(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int64_t ligne) {
     if (lecture.releve.detaille)
         noter_constat(lecture.releve, {sorte, ligne, lecture.salle, lecture.genre, 0});
@@ -115,8 +123,6 @@ bool refuser(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int32_t valeur) {
     return releve.detaille;
 }
 
-bool est_chiffre(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-
 // The bulk of a file, taken straight from the buffer: numbers of plain
 // digits, each followed by a blank, single spaces before a number, and a
 // list's CR LF. Stops, before anything else, where the full rules below
@@ -129,13 +135,9 @@ bool liste_rapide(T_LECTURE& lecture) {
     const char* p = octets + f.debut;
     for (;;) {
         if (est_chiffre(*p)) {
-            const char* q = p + 1;
-            std::uint64_t valeur = static_cast<std::uint64_t>(*p - '0');
-            for (; est_chiffre(*q); ++q)
-                valeur = valeur * 10 + static_cast<std::uint64_t>(*q - '0');
-            if (q == fin || q - p > CHIFFRES_SURS || static_cast<unsigned char>(*q) > ' ' ||
-                valeur >= n)
-                break;
+            std::uint64_t valeur = 0;
+            const char* const q = nombre_decimal(p, fin, valeur);
+            if (q == nullptr || valeur >= n) break;
             lecture.ligne[valeur / BITS_PAR_MOT] |= T_MOT{1} << (valeur % BITS_PAR_MOT);
             p = q;
         } else if (*p == ' ' && est_chiffre(p[1])) {

@@ -187,20 +187,156 @@ std::vector<const T_SORTE_RELEVEE*> sortes_relevees(const T_RELEVE& releve) {
     return sortes;
 }
 
-std::int64_t passages(const std::vector<T_MOT>& plan) {
-    std::int64_t total = 0;
-    for (const T_MOT mot : plan) total += std::popcount(mot);
-    return total;
+// The words of the rows that hold a passage, copied one after the other,
+// row after row: the walks from room 0 then read those rather than jump
+// through the planes, a cache miss for each word. A sparse labyrinth has a
+// few per row; the copy stops at this many (1 MB beside the planes' 25),
+// and the rows it leaves out are read in the planes.
+constexpr std::size_t MOTS_COPIES_MAX = 1 << 15;
+
+struct T_MOT_PLEIN {
+    std::size_t m = 0;   // its place in the row
+    T_MOT chatieres = 0;
+    T_MOT secrets = 0;
+};
+
+struct T_COPIE {
+    std::vector<T_MOT_PLEIN> mots;
+    std::vector<std::size_t> debuts;   // row i's words run from debuts[i] to debuts[i + 1]
+    std::int32_t rangees = 0;          // the rows copied, from row 0 on
+};
+
+// Takes word m of row i into the bilan: its passages, and whether they lead
+// elsewhere than the room itself.
+void compter_mot(T_BILAN& bilan, std::int32_t i, const T_MOT_PLEIN& mot) {
+    bilan.chatieres += std::popcount(mot.chatieres);
+    bilan.secrets += std::popcount(mot.secrets);
+    const T_MOT ailleurs = static_cast<std::size_t>(i) / BITS_PAR_MOT == mot.m
+                               ? ~(T_MOT{1} << (i % BITS_PAR_MOT))
+                               : ~T_MOT{0};
+    if ((mot.chatieres & ailleurs) != 0) bilan.issue_chatiere[static_cast<std::size_t>(i)] = true;
+    if ((mot.secrets & ailleurs) != 0) bilan.issue_secrete[static_cast<std::size_t>(i)] = true;
 }
 
-TTab_Marque accessibles(const T_MAT_LAB& mat, bool par_chatieres_seules) {
+// Words of a row tested together: a sparse row is mostly runs of zero words,
+// which this skips a block at a time.
+constexpr std::size_t MOTS_PAR_BLOC = 8;
+
+// Whether a word holds a passage in the block of the row's words from m on.
+bool bloc_occupe(const T_MOT* chatieres, const T_MOT* secrets, std::size_t m, std::size_t mots) {
+    T_MOT tous = 0;
+    if (m + MOTS_PAR_BLOC <= mots) {   // a whole block, tested in a few vector steps
+        for (std::size_t k = 0; k < MOTS_PAR_BLOC; ++k) tous |= chatieres[m + k] | secrets[m + k];
+    } else {
+        for (std::size_t k = m; k < mots; ++k) tous |= chatieres[k] | secrets[k];
+    }
+    return tous != 0;
+}
+
+// Takes the words of row i that hold a passage into the bilan, and into
+// mots unless it is nullptr.
+void compter_rangee(T_BILAN& bilan, const T_MAT_LAB& mat, std::int32_t i,
+                    std::vector<T_MOT_PLEIN>* mots) {
+    const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
+    const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
+    for (std::size_t bloc = 0; bloc < mat.mots_par_ligne; bloc += MOTS_PAR_BLOC) {
+        if (!bloc_occupe(chatieres, secrets, bloc, mat.mots_par_ligne)) continue;
+        const std::size_t fin = std::min(bloc + MOTS_PAR_BLOC, mat.mots_par_ligne);
+        for (std::size_t m = bloc; m < fin; ++m) {
+            if ((chatieres[m] | secrets[m]) == 0) continue;
+            const T_MOT_PLEIN mot{m, chatieres[m], secrets[m]};
+            compter_mot(bilan, i, mot);
+            if (mots != nullptr) mots->push_back(mot);
+        }
+    }
+}
+
+// One pass over the planes, row after row: the counts, the ways out, and the
+// copy of the rows' words that hold a passage, as far as it goes.
+T_COPIE compter(const T_MAT_LAB& mat, T_BILAN& bilan) {
+    T_COPIE copie;
+    copie.debuts.push_back(0);
+    copie.mots.reserve(std::min(MOTS_COPIES_MAX + mat.mots_par_ligne,
+                                mat.mots_par_ligne * static_cast<std::size_t>(mat.cote)));
+    for (std::int32_t i = 0; i < mat.cote; ++i) {
+        const bool copiee = copie.rangees == i;
+        compter_rangee(bilan, mat, i, copiee ? &copie.mots : nullptr);
+        if (!copiee) continue;
+        if (copie.mots.size() > MOTS_COPIES_MAX) {
+            copie.mots.resize(copie.debuts.back());   // this row and the next are read in the planes
+            continue;
+        }
+        copie.debuts.push_back(copie.mots.size());
+        ++copie.rangees;
+    }
+    return copie;
+}
+
+// One walk from room 0, as marquer_accessibles walks, along the flaps, and
+// along the secret passages too when par_secrets.
+struct T_MARCHE {
+    const T_COPIE& copie;
+    bool par_secrets;
     TTab_Marque marques;
-    init_marques(mat.cote, marques);
-    if (par_chatieres_seules)
-        marquer_par_chatieres(mat, marques, 0);
-    else
-        marquer_accessibles(mat, mat.cote, marques, 0);
-    return marques;
+    std::vector<T_MOT> atteintes;   // the same marks, a bit per room
+    std::vector<std::int32_t> a_explorer;
+    std::int64_t a_marquer = 0;
+};
+
+// Marks the rooms of the word that the walk has not met yet, to be walked
+// from in their turn.
+void atteindre(T_MARCHE& marche, const T_MOT_PLEIN& mot) {
+    T_MOT nouvelles = (mot.chatieres | (marche.par_secrets ? mot.secrets : 0)) &
+                      ~marche.atteintes[mot.m];
+    marche.atteintes[mot.m] |= nouvelles;
+    for (; nouvelles != 0; nouvelles &= nouvelles - 1) {
+        const std::int32_t j =
+            static_cast<std::int32_t>(mot.m) * BITS_PAR_MOT + std::countr_zero(nouvelles);
+        marche.marques[static_cast<std::size_t>(j)] = true;
+        marche.a_explorer.push_back(j);
+        --marche.a_marquer;
+    }
+}
+
+// The passages leaving salle: from the copy when it holds the room's row.
+void partir_de(T_MARCHE& marche, const T_MAT_LAB& mat, std::int32_t salle) {
+    const T_COPIE& copie = marche.copie;
+    if (salle < copie.rangees) {
+        for (std::size_t k = copie.debuts[static_cast<std::size_t>(salle)];
+             k < copie.debuts[static_cast<std::size_t>(salle) + 1]; ++k)
+            atteindre(marche, copie.mots[k]);
+        return;
+    }
+    const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, salle);
+    const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, salle);
+    for (std::size_t m = 0; m < mat.mots_par_ligne && marche.a_marquer > 0; ++m)
+        atteindre(marche, {m, chatieres[m], secrets[m]});
+}
+
+// The rooms reached from room 0; once every room is, no row is read any more.
+TTab_Marque accessibles(const T_MAT_LAB& mat, const T_COPIE& copie, bool par_secrets) {
+    T_MARCHE marche{copie, par_secrets, {}, {}, {0}, mat.cote - 1};
+    init_marques(mat.cote, marche.marques);
+    marche.marques[0] = true;
+    marche.atteintes.assign(mat.mots_par_ligne, 0);
+    marche.atteintes[0] = 1;
+    while (!marche.a_explorer.empty() && marche.a_marquer > 0) {
+        const std::int32_t salle = marche.a_explorer.back();
+        marche.a_explorer.pop_back();
+        partir_de(marche, mat, salle);
+    }
+    return marche.marques;
+}
+
+T_BILAN faire_bilan(const T_MAT_LAB& mat) {
+    T_BILAN bilan;
+    if (mat.cote == 0) return bilan;
+    init_marques(mat.cote, bilan.issue_chatiere);
+    init_marques(mat.cote, bilan.issue_secrete);
+    const T_COPIE copie = compter(mat, bilan);
+    bilan.atteintes = accessibles(mat, copie, true);
+    bilan.par_chatieres = accessibles(mat, copie, false);
+    return bilan;
 }
 
 void ecrire_nombre(T_SORTIE_TEXTE& sortie, std::int64_t valeur) {
@@ -273,6 +409,7 @@ bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero, b
     flux.conversion.active = converti;
     lu.releve.detaille = true;
     lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
+    lu.bilan = faire_bilan(lu.mat);
     numero = flux.erreur;
     // Read to its end: nothing is lost if the close fails.
     if (!entree) fermer_descripteur(flux.descripteur);
@@ -284,6 +421,7 @@ T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets) {
     lu.releve.detaille = true;
     T_FLUX flux = flux_de_texte(octets, false);
     lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
+    lu.bilan = faire_bilan(lu.mat);
     return lu;
 }
 
@@ -357,10 +495,6 @@ std::string nom_pour_le_shell(std::string_view nom) {
     return "$'" + echappe(nom, "\\'") + "'";
 }
 
-bool sans_issue(const T_MAT_LAB& mat, std::int32_t salle) {
-    return !mene_ailleurs(mat, T_GENRE::chatiere, salle) && !mene_ailleurs(mat, T_GENRE::secret, salle);
-}
-
 std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
                              const T_LABY_LU& lu) {
     std::int64_t nb_constats = 0;
@@ -369,16 +503,18 @@ std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
         nb_constats += sorte->lignes.nombre;
     }
     if (lu.mat.cote == 0) return nb_constats;
-    const TTab_Marque atteintes = accessibles(lu.mat, false);
+    const T_BILAN& bilan = lu.bilan;
     for (std::int32_t k = 0; k < lu.mat.cote; ++k) {
-        if (atteintes[static_cast<std::size_t>(k)]) continue;
+        if (bilan.atteintes[static_cast<std::size_t>(k)]) continue;
         ecrire(sortie, nom_affiche(nom) + ": salle " + std::to_string(k) +
                            " inaccessible depuis la salle 0\n");
         ++nb_constats;
     }
     // In a labyrinth of one room there is nowhere to go: that is no fault.
     for (std::int32_t k = 0; k < lu.mat.cote && lu.mat.cote >= 2; ++k) {
-        if (!sans_issue(lu.mat, k)) continue;
+        if (bilan.issue_chatiere[static_cast<std::size_t>(k)] ||
+            bilan.issue_secrete[static_cast<std::size_t>(k)])
+            continue;
         ecrire(sortie, nom_affiche(nom) + ": salle " + std::to_string(k) +
                            " sans issue : ni chatière ni passage secret n'en sort\n");
         ++nb_constats;
@@ -407,19 +543,16 @@ std::int64_t ecrire_constats_apres_conversion(T_SORTIE_TEXTE& sortie, const std:
     return nb_constats;
 }
 
-T_RESUME resumer(const T_MAT_LAB& mat) {
+T_RESUME resumer(const T_LABY_LU& lu) {
     T_RESUME resume;
-    resume.salles = mat.cote;
-    if (mat.cote == 0) return resume;
-    resume.chatieres = passages(mat.chatieres);
-    resume.secrets = passages(mat.secrets);
-    const TTab_Marque toutes = accessibles(mat, false);
-    const TTab_Marque par_chatieres = accessibles(mat, true);
-    for (std::int32_t k = 0; k < mat.cote; ++k) {
-        resume.quittees_en_secret +=
-            !mene_ailleurs(mat, T_GENRE::chatiere, k) && mene_ailleurs(mat, T_GENRE::secret, k);
-        resume.atteintes_en_secret +=
-            toutes[static_cast<std::size_t>(k)] && !par_chatieres[static_cast<std::size_t>(k)];
+    resume.salles = lu.mat.cote;
+    if (lu.mat.cote == 0) return resume;
+    const T_BILAN& bilan = lu.bilan;
+    resume.chatieres = bilan.chatieres;
+    resume.secrets = bilan.secrets;
+    for (std::size_t k = 0; k < bilan.atteintes.size(); ++k) {
+        resume.quittees_en_secret += !bilan.issue_chatiere[k] && bilan.issue_secrete[k];
+        resume.atteintes_en_secret += bilan.atteintes[k] && !bilan.par_chatieres[k];
     }
     return resume;
 }
@@ -442,7 +575,7 @@ void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_RESUM
 
 void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu,
                    std::int64_t nb_constats) {
-    ecrire_resume(sortie, nom, resumer(lu.mat), nb_constats);
+    ecrire_resume(sortie, nom, resumer(lu), nb_constats);
 }
 
 void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat) {

@@ -2,8 +2,9 @@
 // the rooms the cat cannot reach or cannot leave, a summary of the passages,
 // and the labyrinth drawn as a Graphviz graph. Its texts are UTF-8 with bare
 // line feeds, for an author's terminal and editor, unlike the game's own.
-// Whatever the file holds, it keeps no more than the matrix and a few
-// tables of a room each: every text is written out as it is made.
+// Whatever the file holds, it keeps no more than the matrix, a few tables
+// of a room each and a copy of at most 1 MB of the matrix's words for its
+// walks: every text is written out as it is made.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +19,24 @@ inline constexpr int STATUT_SANS_CONSTAT = 0;   // nothing to report
 inline constexpr int STATUT_CONSTATS = 1;       // at least one finding
 inline constexpr int STATUT_ILLISIBLE = 2;      // no file to read, or a wrong command line
 
+// What the report tells of a labyrinth's passages, worked out once when it
+// is read: a sparse labyrinth's rows are nearly all zeros, and walking them
+// whole for each question cost the checker more than reading the file.
+struct T_BILAN {
+    std::int64_t chatieres = 0;   // passages of each kind, those of the diagonal included
+    std::int64_t secrets = 0;
+    TTab_Marque issue_chatiere;   // a flap leads from the room to another room
+    TTab_Marque issue_secrete;    // a secret passage does
+    TTab_Marque atteintes;        // reached from room 0 along every passage
+    TTab_Marque par_chatieres;    // reached from room 0 along the flaps alone
+};
+
 // A labyrinth file as the game reads it, with everything the reader noted.
 struct T_LABY_LU {
     T_MAT_LAB mat;
     std::int32_t n = 0;
     T_RELEVE releve;
+    T_BILAN bilan;   // empty when the game refuses the file
 };
 
 // One of the checker's outputs, written in blocks as the text is made. A
@@ -92,7 +106,7 @@ struct T_RESUME {
     std::int64_t quittees_en_secret = 0;   // rooms left only by a secret passage
     std::int64_t atteintes_en_secret = 0;  // rooms reached only through secret passages
 };
-T_RESUME resumer(const T_MAT_LAB& mat);
+T_RESUME resumer(const T_LABY_LU& lu);
 // The two summary lines that end the report.
 void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_RESUME& resume,
                    std::int64_t nb_constats);
@@ -100,6 +114,3 @@ void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_
                    std::int64_t nb_constats);
 // The labyrinth as a Graphviz digraph: flaps solid, secret passages dashed.
 void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat);
-
-// Rooms with neither a flap nor a secret passage towards another room.
-bool sans_issue(const T_MAT_LAB& mat, std::int32_t salle);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "U_FIN.h"
 #include "systeme.h"
@@ -33,14 +34,13 @@ constexpr int CHIFFRES_ESSAI = CHIFFRES_COUPES + 8;
 constexpr int CHIFFRES_EXACTS = 800;
 // The fatal report with the longest program name a system gives (255 bytes).
 constexpr std::size_t TAILLE_RAPPORT_MAX = 512;
-// A token of this many decimal digits at most cannot overflow 64 bits.
-constexpr std::size_t CHIFFRES_DECIMAUX_SURS = 10;
 
 char sortie[TAILLE_TAMPON_SORTIE];
 std::size_t remplissage = 0;
 bool sortie_console = false;
 bool en_erreur = false;   // the report is being written: a failed write no longer reports
-std::string nom_module = "chat_souris";
+// Kept in a buffer of its own: the report of a lack of memory needs it.
+char nom_module[LONGUEUR_NOM_PROGRAMME_MAX + 1] = "chat_souris";
 
 void ecrire_octets(const char* octets, std::size_t taille) {
     if (taille > TAILLE_TAMPON_SORTIE - remplissage) {
@@ -102,13 +102,21 @@ bool chiffres_courts(double valeur, char chiffres[CHIFFRES_COUPES], int& exposan
     return true;
 }
 
+[[noreturn]] void manque_de_memoire() { erreur_memoire(LIEU_MEMOIRE); }
+
 }  // namespace
 
 void init_console(const char* nom_programme) {
     if (nom_programme != nullptr && *nom_programme != '\0') {
         const char* barre = std::strrchr(nom_programme, '/');
-        nom_module = barre ? barre + 1 : nom_programme;
+        const char* base = barre ? barre + 1 : nom_programme;
+        const std::size_t longueur = std::min(std::strlen(base), LONGUEUR_NOM_PROGRAMME_MAX);
+        std::memcpy(nom_module, base, longueur);
+        nom_module[longueur] = '\0';
     }
+    // Under a tight limit not even the exception of a failed allocation can
+    // be had: the report is written at once, where the allocation fails.
+    std::set_new_handler(manque_de_memoire);
     preparer_systeme();
     sortie_console = sortie_sur_terminal();
 }
@@ -138,8 +146,6 @@ void ecrire_entier(std::int32_t valeur) {
     const auto fin = std::to_chars(texte, texte + sizeof texte, valeur).ptr;
     ecrire_octets(texte, static_cast<std::size_t>(fin - texte));
 }
-
-std::string_view texte_booleen(bool valeur) { return valeur ? "TRUE" : "FALSE"; }
 
 void ecrire_booleen(bool valeur) { ecrire_texte(texte_booleen(valeur)); }
 
@@ -343,10 +349,10 @@ bool convertir_entier(std::string_view jeton, std::int32_t& valeur) {
     std::string_view chiffres = jeton;
     const bool negatif = !chiffres.empty() && chiffres[0] == '-';
     if (!chiffres.empty() && (chiffres[0] == '-' || chiffres[0] == '+')) chiffres.remove_prefix(1);
-    if (chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string_view::npos)
-        return false;
+    if (chiffres.empty()) return false;
     std::int64_t grandeur = 0;
     for (const char c : chiffres) {
+        if (!est_chiffre(c)) return false;
         grandeur = grandeur * 10 + (c - '0');
         if (grandeur > std::int64_t{1} << 31) return false;
     }
@@ -358,25 +364,17 @@ bool convertir_entier(std::string_view jeton, std::int32_t& valeur) {
 
 namespace {
 
-// A token of at most CHIFFRES_DECIMAUX_SURS digits and no other byte, lying
-// in the buffer with the blank that ends it: the bulk of a labyrinth file.
-// Takes it and gives its value; anything else is left for the full reader.
+// A plain decimal number, lying in the buffer with the blank that ends it:
+// the bulk of a labyrinth file. Takes it and gives its value; anything else
+// is left for the full reader.
 bool nombre_simple(T_FLUX& flux, std::int32_t& valeur) {
     const char* const octets = flux.tampon.data();
-    const std::size_t fin = std::min(flux.fin, flux.debut + CHIFFRES_DECIMAUX_SURS + 1);
-    std::int64_t nombre = 0;
-    for (std::size_t i = flux.debut; i < fin; ++i) {
-        const unsigned char octet = static_cast<unsigned char>(octets[i]);
-        if (octet <= ' ') {
-            if (nombre > INT32_MAX) return false;
-            flux.debut = i;
-            valeur = static_cast<std::int32_t>(nombre);
-            return true;
-        }
-        if (octet < '0' || octet > '9') return false;
-        nombre = nombre * 10 + (octet - '0');
-    }
-    return false;
+    std::uint64_t nombre = 0;
+    const char* const fin = nombre_decimal(octets + flux.debut, octets + flux.fin, nombre);
+    if (fin == nullptr || nombre > INT32_MAX) return false;
+    flux.debut = static_cast<std::size_t>(fin - octets);
+    valeur = static_cast<std::int32_t>(nombre);
+    return true;
 }
 
 // The token at the reader's place, cut after LONGUEUR_JETON_MAX bytes, then
@@ -486,7 +484,7 @@ namespace {
     char rapport[TAILLE_RAPPORT_MAX];
     const int taille = std::snprintf(rapport, sizeof rapport,
                                      "Exception %s dans le module %s \xE0 %08X.\n%.*s%s\r\n",
-                                     classe, nom_module.c_str(), static_cast<unsigned>(lieu),
+                                     classe, nom_module, static_cast<unsigned>(lieu),
                                      static_cast<int>(texte.size()), texte.data(), point);
     if (taille > 0)   // it may not be written at all
         ecrire_sortie(rapport, std::min(static_cast<std::size_t>(taille), sizeof rapport - 1));

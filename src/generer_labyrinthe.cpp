@@ -6,10 +6,10 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <new>
 #include <string>
 #include <string_view>
 
+#include "U_FIN.h"
 #include "U_GENERE.h"
 #include "U_VERIF.h"
 #include "systeme.h"
@@ -229,10 +229,6 @@ int executer(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     preparer_systeme();
-    try {
-        return executer(argc, argv);
-    } catch (const std::bad_alloc&) {
-        dire("generer_labyrinthe: mémoire insuffisante\n");
-        return STATUT_REFUS;
-    }
+    finir_faute_de_memoire({"generer_labyrinthe: mémoire insuffisante\n"}, STATUT_REFUS);
+    return executer(argc, argv);
 }

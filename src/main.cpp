@@ -1,6 +1,4 @@
 // The game's entry: the main menu, which owns the game state for the whole run.
-#include <new>
-
 #include "U_COMMANDE.h"
 #include "U_HASARD.h"
 #include "U_JEU.h"
@@ -24,14 +22,9 @@ namespace {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    init_console(nom_du_programme(argv[0]).c_str());
+    init_console(nom_du_programme(argv[0]));
     const T_LIGNE_DE_COMMANDE ligne = lire_ligne_de_commande(argc, argv);
     if (ligne.graine_donnee) fixer_graine(ligne.graine);
     T_ETAT_JEU etat;
-    try {
-        menu(etat);
-    } catch (const std::bad_alloc&) {
-        // The tables of a labyrinth too large for this machine.
-        erreur_memoire(LIEU_MEMOIRE);
-    }
+    menu(etat);
 }

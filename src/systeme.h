@@ -24,9 +24,14 @@ inline constexpr int DESCRIPTEUR_ERREUR = 2;
 // output is a terminal, and how the terminal shows the game's Latin-1.
 void preparer_systeme();
 
+// The longest program name kept: the longest file name a system gives.
+inline constexpr std::size_t LONGUEUR_NOM_PROGRAMME_MAX = 255;
+
 // The name of the running program's file, without its folder, extension
-// included; argv0 only where the system cannot tell.
-std::string nom_du_programme(const char* argv0);
+// included, cut at LONGUEUR_NOM_PROGRAMME_MAX bytes; argv0 only where the
+// system cannot tell. It is kept in a buffer of its own, which the next call
+// rewrites: a program short of memory can still name itself.
+const char* nom_du_programme(const char* argv0);
 
 // True when standard output is a terminal (a console), where the player
 // waits for every question to show.

@@ -1,4 +1,5 @@
 // The operating system on Linux and other POSIX systems.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -6,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -178,17 +180,23 @@ void preparer_systeme() {
     terminal_utf8 = terminal && locale_en_utf8();
 }
 
-std::string nom_du_programme(const char* argv0) {
-    std::string chemin;
+const char* nom_du_programme(const char* argv0) {
+    static char nom[LONGUEUR_NOM_PROGRAMME_MAX + 1];
+    const char* chemin = argv0 != nullptr ? argv0 : "";
 #ifdef __linux__
-    char lien[4096];
-    const ssize_t taille = ::readlink("/proc/self/exe", lien, sizeof lien);
-    if (taille > 0 && static_cast<std::size_t>(taille) < sizeof lien)
-        chemin.assign(lien, static_cast<std::size_t>(taille));
+    char lien[PATH_MAX + 1];
+    const ssize_t taille = ::readlink("/proc/self/exe", lien, PATH_MAX);
+    if (taille > 0 && taille < PATH_MAX) {
+        lien[taille] = '\0';
+        chemin = lien;
+    }
 #endif
-    if (chemin.empty() && argv0 != nullptr) chemin = argv0;
-    const std::size_t barre = chemin.find_last_of('/');
-    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    const char* barre = std::strrchr(chemin, '/');
+    const char* base = barre != nullptr ? barre + 1 : chemin;
+    const std::size_t longueur = std::min(std::strlen(base), LONGUEUR_NOM_PROGRAMME_MAX);
+    std::memcpy(nom, base, longueur);
+    nom[longueur] = '\0';
+    return nom;
 }
 
 bool sortie_sur_terminal() { return terminal; }

@@ -1,8 +1,10 @@
 // The operating system on Windows, through its C runtime's descriptors, and
 // the console's own wide-character output.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include <fcntl.h>
@@ -109,13 +111,18 @@ void preparer_systeme() {
     console = sortie != INVALID_HANDLE_VALUE && GetConsoleMode(sortie, &mode) ? sortie : nullptr;
 }
 
-std::string nom_du_programme(const char* argv0) {
-    char chemin[MAX_PATH];
-    const DWORD taille = GetModuleFileNameA(nullptr, chemin, sizeof chemin);
-    std::string nom = taille > 0 && taille < sizeof chemin ? std::string(chemin, taille)
-                                                           : std::string(argv0 ? argv0 : "");
-    const std::size_t barre = nom.find_last_of("/\\");
-    return barre == std::string::npos ? nom : nom.substr(barre + 1);
+const char* nom_du_programme(const char* argv0) {
+    static char nom[LONGUEUR_NOM_PROGRAMME_MAX + 1];
+    char module[MAX_PATH];
+    const DWORD taille = GetModuleFileNameA(nullptr, module, sizeof module);
+    const char* chemin = taille > 0 && taille < sizeof module ? module : argv0 ? argv0 : "";
+    const char* base = chemin;
+    for (const char* c = chemin; *c != '\0'; ++c)
+        if (*c == '/' || *c == '\\') base = c + 1;
+    const std::size_t longueur = std::min(std::strlen(base), LONGUEUR_NOM_PROGRAMME_MAX);
+    std::memcpy(nom, base, longueur);
+    nom[longueur] = '\0';
+    return nom;
 }
 
 bool sortie_sur_terminal() { return console != nullptr; }

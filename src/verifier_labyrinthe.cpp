@@ -4,11 +4,11 @@
 // It reads the file exactly as the game does and tells what the game will
 // make of it; with --dot it draws it for Graphviz instead of the summary;
 // with --corriger it writes the file mended into SORTIE, then checks that.
-#include <new>
 #include <string>
 #include <string_view>
 
 #include "U_CORRIGE.h"
+#include "U_FIN.h"
 #include "U_VERIF.h"
 #include "systeme.h"
 
@@ -127,7 +127,7 @@ int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_
     T_SORTIE_TEXTE& constats = dot ? erreurs : sortie;
     std::int64_t nb_constats = ecrire_constats(constats, nom, lu);
     if (dot) ecrire_graphe_dot(sortie, lu.mat);
-    const T_RESUME resume = resumer(lu.mat);
+    const T_RESUME resume = resumer(lu);
     // Standard input cannot be read again: its author is told to save it first.
     if (fins_de_ligne_unix(lu.releve) && nom != NOM_ENTREE_STANDARD) {
         T_RELEVE converti;
@@ -156,6 +156,7 @@ int finir(T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs, int statut) {
 
 int main(int argc, char* argv[]) {
     preparer_systeme();
+    finir_faute_de_memoire({"verifier_labyrinthe: mémoire insuffisante\n"}, STATUT_ILLISIBLE);
     T_SORTIE_TEXTE sortie{DESCRIPTEUR_SORTIE, {}};
     T_SORTIE_TEXTE erreurs{DESCRIPTEUR_ERREUR, {}};
     T_DEMANDE demande;
@@ -165,14 +166,11 @@ int main(int argc, char* argv[]) {
     } else if (const std::string faute = lire_arguments(argc, argv, demande); !faute.empty()) {
         dire_ligne_fausse(erreurs, faute);
     } else {
-        try {
-            statut = demande.sortie.empty()
-                         ? verifier(demande.nom, demande.dot, sortie, erreurs)
-                         : corriger_fichier(demande.sortie, demande.nom, sortie, erreurs);
-        } catch (const std::bad_alloc&) {
-            dire_illisible(erreurs, demande.nom, "mémoire insuffisante");
-            statut = STATUT_ILLISIBLE;
-        }
+        finir_faute_de_memoire({"verifier_labyrinthe: ", demande.nom, ": mémoire insuffisante\n"},
+                               STATUT_ILLISIBLE);
+        statut = demande.sortie.empty()
+                     ? verifier(demande.nom, demande.dot, sortie, erreurs)
+                     : corriger_fichier(demande.sortie, demande.nom, sortie, erreurs);
     }
     return finir(sortie, erreurs, statut);
 }

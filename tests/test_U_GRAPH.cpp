@@ -48,6 +48,8 @@ const T_CAS_FICHIER cas_fichiers[] = {
      {}},
     {"chatiere et passage secret sur la meme case", "2\r\n1\r\n\r\n1\r\n\r\n", 2, {{0, 1}},
      {{0, 1}}},
+    {"onze chiffres, puis un mot coupe", "3\r\n00000000002 " + std::string(40, '0') + "1\r\n",
+     3, {{0, 2}, {0, 0}, {0, 1}}, {}},
     {"blancs en tete, tabulation, hexadecimal", "3\r\n \t$2\t1\r\n\r\n\r\n0x0\r\n", 3,
      {{0, 1}, {0, 2}}, {{0, 0}}},
 };

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -111,6 +112,34 @@ TEST(LireEntier, DansUnFichier) {
     for (const T_CAS_ENTIER& cas : cas_entiers) {
         T_FLUX flux = flux_de_texte(cas.octets, false);
         for (const std::int32_t attendu : cas.lus) EXPECT_EQ(lire_entier(flux), attendu) << cas.nom;
+    }
+}
+
+// The quick readers' numbers: one to ten plain digits, then a blank that the
+// buffer still holds; the rest is left to the full reader.
+TEST(NombreDecimal, DeUnADixChiffresPuisUnBlanc) {
+    const std::pair<std::string, std::int64_t> cas[] = {   // -1: no such number
+        {"7 ", 7},
+        {"0000000012\r\n", 12},
+        {"9999999999\t", 9999999999},
+        {"00000000012 ", -1},                             // eleven digits
+        {std::string(1 << 20, '1') + " ", -1},
+        {"12", -1},                                       // the next block may go on with it
+        {"12x ", -1},
+        {"$12 ", -1},
+        {" 12", -1},
+        {"", -1},
+    };
+    for (const auto& [texte, attendu] : cas) {
+        std::uint64_t valeur = 0;
+        const char* fin = nombre_decimal(texte.c_str(), texte.c_str() + texte.size(), valeur);
+        if (attendu < 0) {
+            EXPECT_EQ(fin, nullptr) << texte.substr(0, 20);
+            continue;
+        }
+        ASSERT_NE(fin, nullptr) << texte;
+        EXPECT_EQ(valeur, static_cast<std::uint64_t>(attendu)) << texte;
+        EXPECT_EQ(fin, texte.c_str() + texte.find_first_not_of("0123456789")) << texte;
     }
 }
 

@@ -354,6 +354,37 @@ cas_million_fichier() {
   verifier 0
 }
 
+# A word of 16 MiB of zeros in a file of one room: each cut of 32 zeros is
+# read as a number, for a word's time, not a scan of the whole block read.
+# About 0.05 s, where it took a minute: a limit of 5 s of processor time
+# tells them apart on any machine, but under an emulator, whose own time
+# it counts.
+mot_de_zeros() {
+  if [ "$construction" = emulateur ]; then
+    echo "skipped: the limit would count the emulator's processor time"
+    exit 77
+  fi
+  { printf '1\r\n'; head -c 16777216 /dev/zero | tr '\0' 0; printf '\r\n'; } >zeros.txt
+}
+
+cas_mot_de_zeros() {
+  mot_de_zeros
+  repondre c zeros.txt
+  (ulimit -t 5 && lancer <reponses >obtenu 2>erreurs)
+  statut=$?
+  printf -- "$BANNIERE$NOM(TRUE 5 FALSE) \r\n$NIVEAU$FIN" >attendu
+  verifier 0
+}
+
+cas_verificateur_mot_de_zeros() {
+  mot_de_zeros
+  (ulimit -t 5 && $lanceur "$verificateur" zeros.txt >obtenu 2>erreurs)
+  statut=$?
+  printf 'zeros.txt:2: mot de plus de 32 caract\303\250res : le jeu le coupe, et sa suite compte comme un autre nombre\nzeros.txt: 1 salle, 1 chati\303\250re, 0 passage secret, 1 constat\nzeros.txt: 0 salle quitt\303\251e seulement par un passage secret, 0 salle atteinte seulement gr\303\242ce aux passages secrets\n' >attendu
+  : >attendu_erreurs
+  verifier_verificateur 1
+}
+
 # The most rooms a labyrinth may have, with flaps from 0 to 1 and from 9999
 # to 0: its listing of 10^8 cells (1.6 GB) goes through a checksum, against
 # the one of the listing written here. About 4 s, longer under AddressSanitizer.
@@ -482,6 +513,49 @@ cas_verificateur_memoire() {
   : >attendu
   printf 'verifier_labyrinthe: grand.txt: m\303\251moire insuffisante\n' >attendu_erreurs
   verifier_verificateur 2
+}
+
+# Under an address space of 5.6 to 40 MB, from where the system can barely
+# load the programs on: each one plays, checks or makes its labyrinth, or
+# says that memory is short in its own words and ends with its own status,
+# never by an abort or a signal. 10 KB steps up to 6.2 MB, where the tables
+# built before main and the program's name used to abort, then 500 KB ones.
+# Where the system's loader cannot map a program, it says so and ends with
+# status 127 before any of the program runs. About 3 s.
+cas_memoire_au_demarrage() {
+  limite_de_memoire_possible
+  avec_commande prlimit util-linux
+  une_salle
+  repondre c une_salle.txt F ''
+  generateur=$(dirname "$jeu")/generer_labyrinthe$exe
+  rapport 00401D10 "$(printf 'M\351moire insuffisante')" EOutOfMemory >manque_jeu
+  : >obtenu
+  for ko in $(seq 5600 10 6200) $(seq 6700 500 40000); do
+    limite=$((ko * 1024))
+    prlimit --as=$limite "$jeu" <reponses >sortie 2>erreurs
+    juger_sous_limite jeu $ko $? 1 "tail -c $(wc -c <manque_jeu) sortie | cmp -s - manque_jeu"
+    prlimit --as=$limite "$verificateur" une_salle.txt >sortie 2>erreurs
+    juger_sous_limite verifier_labyrinthe $ko $? 2 \
+      "printf 'verifier_labyrinthe: une_salle.txt: m\303\251moire insuffisante\n' | cmp -s - erreurs"
+    prlimit --as=$limite "$generateur" --graine 1 >sortie 2>erreurs
+    juger_sous_limite generer_labyrinthe $ko $? 2 \
+      "printf 'generer_labyrinthe: m\303\251moire insuffisante\n' | cmp -s - erreurs"
+  done
+  : >attendu
+  : >erreurs
+  statut=0
+  verifier 0
+}
+
+# PROGRAM KB STATUS STATUS_OF_LACK TEST: a line into obtenu unless the run
+# ended well (0), by the loader's refusal (127), or with the program's own
+# status for a lack of memory and the words TEST looks for.
+juger_sous_limite() {
+  case $3 in
+    0 | 127) return ;;
+    "$4") eval "$5" && return ;;
+  esac
+  echo "$1 under $2 KB: status $3, $(head -c 200 erreurs)" >>obtenu
 }
 
 # A file-size limit on the output: the write fails at the limit, status 1
