@@ -258,11 +258,11 @@ long lire_converti(T_FLUX& flux, int& numero) {
     for (;;) {
         const long taille = lire_descripteur(flux.descripteur, lus.data(), place, numero);
         if (taille < 0) return taille;
-        char* const sortie = flux.tampon.data();
+        char* const converti = flux.tampon.data();
         const std::size_t convertis =
-            taille == 0 ? finir_conversion(flux.conversion, sortie)
+            taille == 0 ? finir_conversion(flux.conversion, converti)
                         : convertir_bloc(flux.conversion, lus.data(),
-                                         static_cast<std::size_t>(taille), sortie);
+                                         static_cast<std::size_t>(taille), converti);
         if (convertis > 0 || taille == 0) return static_cast<long>(convertis);
     }
 }
