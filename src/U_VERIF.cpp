@@ -445,11 +445,11 @@ std::string raison_ecriture_impossible(int numero) {
             return "le fichier provisoire écrit à côté a disparu avant de prendre sa place";
         case ENOENT: return "dossier introuvable";
         case EACCES: case EPERM: return "accès refusé";
-        // A file-size limit stops the file as a full disk would.
-        case ENOSPC: case EFBIG: return "disque plein";
+        // A file-size limit or a quota stops the file as a full disk would.
 #ifdef EDQUOT
-        case EDQUOT: return "disque plein";
+        case EDQUOT:
 #endif
+        case ENOSPC: case EFBIG: return "disque plein";
         case EPIPE: case EBADF: return "la sortie est fermée";
         default: return raison_systeme("écriture impossible", numero);
     }
