@@ -622,7 +622,12 @@ cas_verificateur_sortie_fermee() {
 cas_verificateur_erreurs_pleines() {
   printf '3000\r\n' >grand.txt
   $lanceur "$verificateur" --dot grand.txt >attendu 2>/dev/null
-  $lanceur "$verificateur" --dot grand.txt >obtenu 2>/dev/full
+  graphe_sur_erreurs_pleines grand.txt
+}
+
+# Checks that --dot FILE, its error output full, writes attendu and ends with 2.
+graphe_sur_erreurs_pleines() {
+  $lanceur "$verificateur" --dot "$1" >obtenu 2>/dev/full
   statut=$?
   : >erreurs
   : >attendu_erreurs
@@ -633,11 +638,7 @@ cas_verificateur_erreurs_pleines() {
 cas_verificateur_erreurs_pleines_petit() {
   printf '2\r\n\r\n' >petit.txt
   printf 'digraph labyrinthe {\n  label="chati\303\250res : traits pleins ; passages secrets : tirets ; d\303\251part : salle 0";\n  node [shape=circle];\n  0 [shape=doublecircle];\n  1;\n}\n' >attendu
-  $lanceur "$verificateur" --dot petit.txt >obtenu 2>/dev/full
-  statut=$?
-  : >erreurs
-  : >attendu_erreurs
-  verifier_verificateur 2
+  graphe_sur_erreurs_pleines petit.txt
 }
 
 # A file name of 300 MB under a limit of 200 MB: read to its end, held only up
