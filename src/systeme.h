@@ -70,3 +70,11 @@ int fermer_descripteur(int descripteur);
 // nom then left as it is.
 int remplacer_fichier(const std::string& nom, const std::string& provisoire, const char* octets,
                       std::size_t taille);
+
+// The folder of the running program's file, as the system names it; empty
+// where the system cannot tell.
+std::string dossier_du_programme();
+
+// True when the character parts a path's folders (/, and on Windows \ and
+// the : of a drive).
+bool separe_un_dossier(char c);

@@ -190,3 +190,17 @@ int remplacer_fichier(const std::string& nom, const std::string& provisoire, con
     if (numero != 0) ::unlink(provisoire.c_str());
     return numero;
 }
+
+std::string dossier_du_programme() {
+#ifdef __linux__
+    char lien[PATH_MAX];
+    const ssize_t taille = ::readlink("/proc/self/exe", lien, sizeof lien);
+    if (taille <= 0 || static_cast<std::size_t>(taille) >= sizeof lien) return {};
+    const std::string chemin(lien, static_cast<std::size_t>(taille));
+    return chemin.substr(0, chemin.find_last_of('/'));
+#else
+    return {};
+#endif
+}
+
+bool separe_un_dossier(char c) { return c == '/'; }

@@ -134,3 +134,14 @@ int remplacer_fichier(const std::string& nom, const std::string& provisoire, con
     if (numero != 0) _unlink(provisoire.c_str());
     return numero;
 }
+
+std::string dossier_du_programme() {
+    char chemin[MAX_PATH];
+    const DWORD taille = GetModuleFileNameA(nullptr, chemin, sizeof chemin);
+    if (taille == 0 || taille >= sizeof chemin) return {};
+    const std::string nom(chemin, taille);
+    const std::size_t barre = nom.find_last_of("/\\");
+    return barre == std::string::npos ? std::string() : nom.substr(0, barre);
+}
+
+bool separe_un_dossier(char c) { return c == '/' || c == '\\' || c == ':'; }
