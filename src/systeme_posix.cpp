@@ -89,6 +89,18 @@ bool locale_en_utf8() {
     return utf8;
 }
 
+// The running program file's whole path, links resolved, as Linux tells it;
+// empty elsewhere.
+std::string chemin_du_programme() {
+#ifdef __linux__
+    char lien[PATH_MAX];
+    const ssize_t taille = ::readlink("/proc/self/exe", lien, sizeof lien);
+    if (taille > 0 && static_cast<std::size_t>(taille) < sizeof lien)
+        return std::string(lien, static_cast<std::size_t>(taille));
+#endif
+    return {};
+}
+
 }  // namespace
 
 void preparer_systeme() {
@@ -101,13 +113,7 @@ void preparer_systeme() {
 }
 
 std::string nom_du_programme(const char* argv0) {
-    std::string chemin;
-#ifdef __linux__
-    char lien[4096];
-    const ssize_t taille = ::readlink("/proc/self/exe", lien, sizeof lien);
-    if (taille > 0 && static_cast<std::size_t>(taille) < sizeof lien)
-        chemin.assign(lien, static_cast<std::size_t>(taille));
-#endif
+    std::string chemin = chemin_du_programme();
     if (chemin.empty() && argv0 != nullptr) chemin = argv0;
     const std::size_t barre = chemin.find_last_of('/');
     return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
@@ -192,15 +198,8 @@ int remplacer_fichier(const std::string& nom, const std::string& provisoire, con
 }
 
 std::string dossier_du_programme() {
-#ifdef __linux__
-    char lien[PATH_MAX];
-    const ssize_t taille = ::readlink("/proc/self/exe", lien, sizeof lien);
-    if (taille <= 0 || static_cast<std::size_t>(taille) >= sizeof lien) return {};
-    const std::string chemin(lien, static_cast<std::size_t>(taille));
+    const std::string chemin = chemin_du_programme();
     return chemin.substr(0, chemin.find_last_of('/'));
-#else
-    return {};
-#endif
 }
 
 bool separe_un_dossier(char c) { return c == '/'; }

@@ -38,6 +38,14 @@ int ecrire_console(const char* octets, std::size_t taille) {
     return 0;
 }
 
+// The running program file's whole path, as Windows tells it; empty when
+// it cannot.
+std::string chemin_du_module() {
+    char chemin[MAX_PATH];
+    const DWORD taille = GetModuleFileNameA(nullptr, chemin, sizeof chemin);
+    return taille > 0 && taille < sizeof chemin ? std::string(chemin, taille) : std::string();
+}
+
 }  // namespace
 
 void preparer_systeme() {
@@ -51,10 +59,8 @@ void preparer_systeme() {
 }
 
 std::string nom_du_programme(const char* argv0) {
-    char chemin[MAX_PATH];
-    const DWORD taille = GetModuleFileNameA(nullptr, chemin, sizeof chemin);
-    std::string nom = taille > 0 && taille < sizeof chemin ? std::string(chemin, taille)
-                                                           : std::string(argv0 ? argv0 : "");
+    std::string nom = chemin_du_module();
+    if (nom.empty() && argv0 != nullptr) nom = argv0;
     const std::size_t barre = nom.find_last_of("/\\");
     return barre == std::string::npos ? nom : nom.substr(barre + 1);
 }
@@ -136,12 +142,9 @@ int remplacer_fichier(const std::string& nom, const std::string& provisoire, con
 }
 
 std::string dossier_du_programme() {
-    char chemin[MAX_PATH];
-    const DWORD taille = GetModuleFileNameA(nullptr, chemin, sizeof chemin);
-    if (taille == 0 || taille >= sizeof chemin) return {};
-    const std::string nom(chemin, taille);
-    const std::size_t barre = nom.find_last_of("/\\");
-    return barre == std::string::npos ? std::string() : nom.substr(0, barre);
+    const std::string chemin = chemin_du_module();
+    const std::size_t barre = chemin.find_last_of("/\\");
+    return barre == std::string::npos ? std::string() : chemin.substr(0, barre);
 }
 
 bool separe_un_dossier(char c) { return c == '/' || c == '\\' || c == ':'; }
