@@ -23,13 +23,16 @@ jouer() {
 
 jouer "$donnees" 'c\nlaby2.txt\n' "$essai/chez_eux"
 jouer "$essai/vide" 'c\nlaby2.txt\n' "$essai/ailleurs"
-grep -q '(TRUE 5 FALSE)' "$essai/chez_eux" || { echo "laby2.txt not listed in its folder"; echec=1; }
-cmp "$essai/chez_eux" "$essai/ailleurs" || { echo "laby2.txt from another folder: other bytes"; echec=1; }
+grep -q '(TRUE 5 FALSE)' "$essai/chez_eux" ||
+  { echo "laby2.txt not listed in its folder"; echec=1; }
+cmp "$essai/chez_eux" "$essai/ailleurs" ||
+  { echo "laby2.txt from another folder: other bytes"; echec=1; }
 
 question='Entrer le nom du fichier contenant le labyrinthe (laby(n).txt)?\r\n'
 printf '%s\r\n\r\n%s' '------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------' \
   'Voulez vous commencer une partie(C) ou quitter(Q): ' >"$essai/attendu"
 printf "$question$question$question\r\n" >>"$essai/attendu"
 jouer "$essai/vide" 'c\n./laby2.txt\nabsent.txt\n' "$essai/refus"
-cmp "$essai/attendu" "$essai/refus" || { echo "a name with a folder, or found nowhere, was not asked again"; echec=1; }
+cmp "$essai/attendu" "$essai/refus" ||
+  { echo "a name with a folder, or found nowhere, was not asked again"; echec=1; }
 exit $echec

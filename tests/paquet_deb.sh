@@ -52,7 +52,8 @@ diff "$essai/attendus" "$essai/fichiers" || { echo "other files in the package";
 
 dpkg-deb -x "$paquet" "$essai/contenu"
 for programme in usr/games/chat_souris usr/bin/verifier_labyrinthe usr/bin/generer_labyrinthe; do
-  file -b "$essai/contenu/$programme" | grep -q ', stripped' || { echo "not stripped: $programme"; echec=1; }
+  file -b "$essai/contenu/$programme" | grep -q ', stripped' ||
+    { echo "not stripped: $programme"; echec=1; }
 done
 gzip -dc "$essai/contenu/usr/share/doc/chat-souris/changelog.Debian.gz" | head -n 1 |
   grep -q "^chat-souris ($version-1) " || { echo "changelog.Debian is not of $version-1"; echec=1; }
