@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "U_DOSSIER.h"
 namespace {
 
 // --- The listing ----------------------------------------------------------
@@ -364,12 +365,13 @@ void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n) {
 
 void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n) {
     T_FLUX fichier;
-    std::string nom;
+    const std::string dossier = dossier_des_labyrinthes();
+    std::string chemin;
     do {
         ecrire_texte("Entrer le nom du fichier contenant le labyrinthe (laby(n).txt)?");
         fin_ligne();
-        nom = lire_ligne();
-    } while (!fichier_existe(nom) || !ouvrir_fichier(nom, fichier));
+        chemin = chemin_du_labyrinthe(lire_ligne(), dossier);
+    } while (!fichier_existe(chemin) || !ouvrir_fichier(chemin, fichier));
     lire_labyrinthe(fichier, mat, n);
     fermer_fichier(fichier);
 }

@@ -116,3 +116,11 @@ long lire_a_la_position(int descripteur, std::int64_t position, char* octets, st
 // names none: the time of day, mixed with the system's own source of chance
 // where it answers.
 std::uint64_t graine_du_systeme();
+
+// The folder of the running program's file, as the system names it; empty
+// where the system cannot tell.
+std::string dossier_du_programme();
+
+// True when the character parts a path's folders (/, and on Windows \ and
+// the : of a drive).
+bool separe_un_dossier(char c);

@@ -169,6 +169,24 @@ int garder_les_droits(const T_REMPLACEMENT& remplacement) {
     return ::fchmod(remplacement.descripteur, etat.st_mode & 0777) == 0 ? 0 : errno;
 }
 
+// The running program file's whole path, links resolved, as Linux tells it;
+// empty elsewhere.
+// Puts the running program file's whole path, as the system tells it, in
+// chemin, ended by a NUL; returns its length, 0 where the system cannot tell.
+// No memory is taken: the name is wanted before the program has any.
+std::size_t chemin_du_programme(char (&chemin)[PATH_MAX + 1]) {
+    chemin[0] = '\0';
+#ifdef __linux__
+    const ssize_t taille = ::readlink("/proc/self/exe", chemin, PATH_MAX);
+    if (taille > 0 && taille < PATH_MAX) {
+        chemin[taille] = '\0';
+        return static_cast<std::size_t>(taille);
+    }
+    chemin[0] = '\0';
+#endif
+    return 0;
+}
+
 }  // namespace
 
 void preparer_systeme() {
@@ -182,15 +200,8 @@ void preparer_systeme() {
 
 const char* nom_du_programme(const char* argv0) {
     static char nom[LONGUEUR_NOM_PROGRAMME_MAX + 1];
-    const char* chemin = argv0 != nullptr ? argv0 : "";
-#ifdef __linux__
     char lien[PATH_MAX + 1];
-    const ssize_t taille = ::readlink("/proc/self/exe", lien, PATH_MAX);
-    if (taille > 0 && taille < PATH_MAX) {
-        lien[taille] = '\0';
-        chemin = lien;
-    }
-#endif
+    const char* chemin = chemin_du_programme(lien) > 0 ? lien : argv0 != nullptr ? argv0 : "";
     const char* barre = std::strrchr(chemin, '/');
     const char* base = barre != nullptr ? barre + 1 : chemin;
     const std::size_t longueur = std::min(std::strlen(base), LONGUEUR_NOM_PROGRAMME_MAX);
@@ -328,3 +339,12 @@ std::uint64_t graine_du_systeme() {
     if (::getentropy(&hasard, sizeof hasard) == 0) graine ^= hasard;
     return graine;
 }
+
+std::string dossier_du_programme() {
+    char lien[PATH_MAX + 1];
+    const std::string_view chemin(lien, chemin_du_programme(lien));
+    const std::size_t barre = chemin.find_last_of('/');
+    return barre == std::string_view::npos ? std::string() : std::string(chemin.substr(0, barre));
+}
+
+bool separe_un_dossier(char c) { return c == '/'; }

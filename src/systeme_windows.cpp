@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <io.h>
@@ -99,6 +100,16 @@ int examiner_cible(const T_REMPLACEMENT& remplacement) {
     return (attributs & FILE_ATTRIBUTE_READONLY) != 0 ? EACCES : 0;
 }
 
+// Puts the running program file's whole path, as Windows tells it, in
+// chemin, ended by a NUL; returns its length, 0 where it cannot tell. No
+// memory is taken: the name is wanted before the program has any.
+std::size_t chemin_du_module(char (&chemin)[MAX_PATH]) {
+    const DWORD taille = GetModuleFileNameA(nullptr, chemin, MAX_PATH);
+    if (taille > 0 && taille < MAX_PATH) return taille;
+    chemin[0] = '\0';
+    return 0;
+}
+
 }  // namespace
 
 void preparer_systeme() {
@@ -114,8 +125,7 @@ void preparer_systeme() {
 const char* nom_du_programme(const char* argv0) {
     static char nom[LONGUEUR_NOM_PROGRAMME_MAX + 1];
     char module[MAX_PATH];
-    const DWORD taille = GetModuleFileNameA(nullptr, module, sizeof module);
-    const char* chemin = taille > 0 && taille < sizeof module ? module : argv0 ? argv0 : "";
+    const char* chemin = chemin_du_module(module) > 0 ? module : argv0 ? argv0 : "";
     const char* base = chemin;
     for (const char* c = chemin; *c != '\0'; ++c)
         if (*c == '/' || *c == '\\') base = c + 1;
@@ -246,3 +256,12 @@ std::uint64_t graine_du_systeme() {
     if (RtlGenRandom(&hasard, sizeof hasard)) graine ^= hasard;
     return graine;
 }
+
+std::string dossier_du_programme() {
+    char module[MAX_PATH];
+    const std::string_view chemin(module, chemin_du_module(module));
+    const std::size_t barre = chemin.find_last_of("/\\");
+    return barre == std::string_view::npos ? std::string() : std::string(chemin.substr(0, barre));
+}
+
+bool separe_un_dossier(char c) { return c == '/' || c == '\\' || c == ':'; }

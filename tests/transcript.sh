@@ -15,7 +15,7 @@
 # (see comparer.sh).
 # Nothing may reach standard error.
 # CHAT_SOURIS_LANCEUR, when set, is a command the game is run under, e.g.
-# "valgrind --error-exitcode=99 --leak-check=full --quiet" (see README), or
+# "valgrind --error-exitcode=99 --leak-check=full --quiet" (see CONTRIBUTING.md), or
 # the emulator of a cross build.
 set -u
 . "$(dirname "$0")/comparer.sh"
