@@ -93,7 +93,8 @@ TEST(Corriger, LaSortieEstRemplaceeMaisJamaisLeFichierLu) {
     for (const std::string& meme : {fichier, dossier + "/./laby.txt", dossier + "//laby.txt"}) {
         essai = corriger_dans(meme, fichier);
         EXPECT_EQ(essai.statut, STATUT_ILLISIBLE);
-        EXPECT_EQ(essai.erreurs, "verifier_labyrinthe: " + meme +
+        // On Windows the temporary folder's name holds backslashes, written \\ in the report.
+        EXPECT_EQ(essai.erreurs, "verifier_labyrinthe: " + nom_affiche(meme) +
                                      ": c'est le fichier à corriger : choisissez une autre sortie\n");
         EXPECT_EQ(contenu_du_fichier(fichier), "1\n0\n0\n");
     }

@@ -40,8 +40,8 @@ linux_seulement() {
     nom_avec_blancs) echo "Windows drops the blanks that end a file name" ;;
     nom_par_lien) echo "Windows names a program by the link it was started through" ;;
     *taille_limitee) echo "wine itself is killed by a file-size limit (SIGXFSZ)" ;;
-    verificateur_*_pleine*|verificateur_sortie_fermee)
-      echo "/dev/full and a closed descriptor's error number (9, EBADF) are Linux's" ;;
+    verificateur_*_pleine*|verificateur_sortie_fermee|verificateur_tube_ferme)
+      echo "/dev/full and the error numbers of a closed descriptor or pipe (9, 32) are Linux's" ;;
     corriger_*|generateur_*) echo "it needs the files of Linux (/proc, /dev/full, links, mounts)" ;;
   esac
 }
@@ -864,8 +864,8 @@ cas_corriger_sortie_montee() {
   printf '1\n0\n0\n' >laby.txt
   : >monte.txt
   cp "$verificateur" ./verifier_labyrinthe
-  unshare -m sh -c 'mount --bind laby.txt monte.txt &&
-    exec ./verifier_labyrinthe --corriger monte.txt laby.txt' >obtenu 2>erreurs
+  unshare -m env LANCEUR="$lanceur" sh -c 'mount --bind laby.txt monte.txt &&
+    exec $LANCEUR ./verifier_labyrinthe --corriger monte.txt laby.txt' >obtenu 2>erreurs
   statut=$?
   [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
   erreur_d_ecriture monte.txt "$LE_LU" | cmp - erreurs || { cat erreurs; echec=1; }
@@ -906,8 +906,8 @@ cas_corriger_disque_plein() {
   $lanceur "$generateur" --salles 10000 --graine 8 2>/dev/null | tr -d '\r' >laby.txt
   mkdir disque
   cp "$verificateur" ./verifier_labyrinthe
-  unshare -m sh -c 'mount -t tmpfs -o size=256k tmpfs disque && cp avant.txt disque/sortie.txt &&
-    ./verifier_labyrinthe --corriger disque/sortie.txt laby.txt >obtenu 2>erreurs
+  unshare -m env LANCEUR="$lanceur" sh -c 'mount -t tmpfs -o size=256k tmpfs disque && cp avant.txt disque/sortie.txt &&
+    $LANCEUR ./verifier_labyrinthe --corriger disque/sortie.txt laby.txt >obtenu 2>erreurs
     echo $? >statut; cp disque/sortie.txt apres.txt; ls -A disque >liste'
   [ "$(cat statut)" = 2 ] || { echo "exit status $(cat statut), expected 2"; echec=1; }
   erreur_d_ecriture disque/sortie.txt "disque plein" | cmp - erreurs || { cat erreurs; echec=1; }
@@ -949,7 +949,7 @@ cas_corriger_sans_droit() {
     fi
     chmod 644 laby.txt
     cp "$verificateur" ./verifier_labyrinthe
-    lanceur="setpriv --reuid=nobody --regid=$(id -g nobody) --clear-groups"
+    lanceur="setpriv --reuid=nobody --regid=$(id -g nobody) --clear-groups $lanceur"
     verificateur=./verifier_labyrinthe
   fi
   corriger_echoue ferme/sortie.txt "accès refusé"
@@ -1014,8 +1014,8 @@ cas_generateur_disque_plein() {
   $lanceur "$generateur" --salles 10000 --graine 7 >avant.txt 2>/dev/null
   mkdir disque
   cp "$generateur" ./generer_labyrinthe
-  unshare -m sh -c 'mount -t tmpfs -o size=256k tmpfs disque && cp avant.txt disque/laby.txt &&
-    ./generer_labyrinthe --salles 10000 --graine 8 disque/laby.txt 2>erreurs
+  unshare -m env LANCEUR="$lanceur" sh -c 'mount -t tmpfs -o size=256k tmpfs disque && cp avant.txt disque/laby.txt &&
+    $LANCEUR ./generer_labyrinthe --salles 10000 --graine 8 disque/laby.txt 2>erreurs
     echo $? >statut; cp disque/laby.txt apres.txt; ls -A disque >liste'
   [ "$(cat statut)" = 2 ] || { echo "exit status $(cat statut), expected 2"; echec=1; }
   printf 'generer_labyrinthe: disque/laby.txt: disque plein\n' | cmp - erreurs ||
