@@ -13,8 +13,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# LD_PRELOAD is for qemu itself (faketime, in the transcripts), not for the
-# program it runs. The target's loader reads the host's library cache, which
+# A library preloaded on the host is for qemu itself, not for the program it
+# runs. The target's loader reads the host's library cache, which
 # on a 64-bit PC names the host's own 32-bit x86 C library: the loader of
 # one build of glibc with the library of another, and a fork that never
 # returns in the child. The target's libraries come first.

@@ -5,13 +5,11 @@
 #   sh cmake/wine.sh PROGRAM.exe [ARGUMENT...]
 export WINEDEBUG=-all
 export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/chat_souris_wine}"
-# Wine's server, and the making of the prefix, keep the real clock even when
-# faketime sets the program's (a transcript's horloge): a server started with
-# a frozen clock would never see time pass. The server stays 30 s after its
-# last program, so that the next one starts at once.
-env -u LD_PRELOAD wineserver -p30 >/dev/null 2>&1
+# The server stays 30 s after its last program, so that the next one starts
+# at once.
+wineserver -p30 >/dev/null 2>&1
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
-  env -u LD_PRELOAD wine cmd /c exit >/dev/null 2>&1
+  wine cmd /c exit >/dev/null 2>&1
 fi
 exec wine "$@"
