@@ -4,7 +4,7 @@
 # the matrix, asks for the level, and ends with status 0 at the end of its
 # answers.
 #   generateur_jouable.sh MAKER GAME ROOMS SEEDS
-# CHAT_SOURIS_LANCEUR, when set, is a command both programs are run under.
+# CHAT_SOURIS_LANCEUR, when set, is a command the maker and the game are run under.
 set -u
 generateur=$1
 jeu=$2

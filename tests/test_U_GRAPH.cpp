@@ -193,7 +193,7 @@ TEST(ChargerLabyrinthe, DemandeLeNomPuisLitEtFermeLeFichier) {
 }  // namespace
 
 // The four cells a file can make, on the diagonal and off it: every one is
-// written as the game always has.
+// written "(lien chatiere secret) ", its booleans as TRUE or FALSE.
 TEST(Cellule, LesQuatreSortesEtLaDiagonale) {
     struct T_CAS {
         bool chatiere;
