@@ -74,7 +74,7 @@ constexpr std::array<T_BLOC_CELLULES, 2> BLOCS = {bloc_de(vide), bloc_de(chatier
 char* formater_mot(char* place, const T_MAT_LAB& mat, std::int32_t i, std::size_t m) {
     const T_MOT chatieres = ligne_de(mat, T_GENRE::chatiere, i)[m];
     const T_MOT secrets = ligne_de(mat, T_GENRE::secret, i)[m];
-    const std::int32_t premier = static_cast<std::int32_t>(m) * BITS_PAR_MOT;
+    const std::int32_t premier = colonne_de(m, 0);
     const std::int32_t nombre = std::min(BITS_PAR_MOT, mat.cote - premier);
     const T_MOT tous = nombre == BITS_PAR_MOT ? ~T_MOT{0} : (T_MOT{1} << nombre) - 1;
     const bool avec_diagonale = i >= premier && i < premier + nombre;
@@ -138,7 +138,7 @@ bool liste_rapide(T_LECTURE& lecture) {
             std::uint64_t valeur = 0;
             const char* const q = nombre_decimal(p, fin, valeur);
             if (q == nullptr || valeur >= n) break;
-            lecture.ligne[valeur / BITS_PAR_MOT] |= T_MOT{1} << (valeur % BITS_PAR_MOT);
+            poser_bit(lecture.ligne, static_cast<std::int32_t>(valeur));
             p = q;
         } else if (*p == ' ' && est_chiffre(p[1])) {
             ++p;
@@ -235,7 +235,7 @@ bool lire_liste(T_LECTURE& lecture) {
 // Returns whether the reading may go on.
 bool lire_bloc(T_LECTURE& lecture, T_GENRE genre) {
     lecture.genre = genre;
-    T_MOT* plan = (genre == T_GENRE::chatiere ? lecture.mat.chatieres : lecture.mat.secrets).data();
+    T_MOT* plan = plan_de(lecture.mat, genre).data();
     for (lecture.salle = 0; lecture.salle < lecture.n; ++lecture.salle) {
         lecture.ligne = plan + static_cast<std::size_t>(lecture.salle) * lecture.mat.mots_par_ligne;
         if (!lire_liste(lecture)) return false;
@@ -301,15 +301,14 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
     std::int64_t a_marquer = 0;
     for (std::int32_t k = 0; k < mat.cote; ++k) {
         if (marques[static_cast<std::size_t>(k)])
-            atteintes[static_cast<std::size_t>(k) / BITS_PAR_MOT] |= T_MOT{1} << (k % BITS_PAR_MOT);
+            poser_bit(atteintes.data(), k);
         else
             ++a_marquer;
     }
     std::vector<std::int32_t> a_explorer{depart};
     if (!marques[static_cast<std::size_t>(depart)]) {
         marques[static_cast<std::size_t>(depart)] = true;
-        atteintes[static_cast<std::size_t>(depart) / BITS_PAR_MOT] |=
-            T_MOT{1} << (depart % BITS_PAR_MOT);
+        poser_bit(atteintes.data(), depart);
         --a_marquer;
     }
     while (!a_explorer.empty() && a_marquer > 0) {
@@ -323,8 +322,7 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
             T_MOT nouvelles = suivies & ~atteintes[m];
             atteintes[m] |= nouvelles;
             for (; nouvelles != 0; nouvelles &= nouvelles - 1) {
-                const std::int32_t j = static_cast<std::int32_t>(m) * BITS_PAR_MOT +
-                                       std::countr_zero(nouvelles);
+                const std::int32_t j = colonne_de(m, std::countr_zero(nouvelles));
                 marques[static_cast<std::size_t>(j)] = true;
                 --a_marquer;
                 a_explorer.push_back(j);
@@ -341,6 +339,13 @@ void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     const std::size_t mots = mat.mots_par_ligne * static_cast<std::size_t>(n);
     mat.chatieres.assign(mots, 0);
     mat.secrets.assign(mots, 0);
+}
+
+std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre) {
+    std::int64_t passages = 0;
+    for (const T_MOT mot : plan_de(mat, genre))
+        passages += std::popcount(mot);
+    return passages;
 }
 
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE& releve) {

@@ -41,25 +41,44 @@ struct T_MAT_LAB {
     std::vector<T_MOT> secrets;
 };
 
-// The words of row i of one plane of the matrix.
-inline const T_MOT* ligne_de(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t i) {
-    const std::vector<T_MOT>& plan = genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
-    return plan.data() + static_cast<std::size_t>(i) * mat.mots_par_ligne;
+// The plane of the matrix that holds the passages of this kind.
+inline const std::vector<T_MOT>& plan_de(const T_MAT_LAB& mat, T_GENRE genre) {
+    return genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
+}
+inline std::vector<T_MOT>& plan_de(T_MAT_LAB& mat, T_GENRE genre) {
+    return genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
 }
 
-inline bool bit_de(const T_MOT* ligne, std::int32_t j) {
-    return (ligne[static_cast<std::size_t>(j) / BITS_PAR_MOT] >> (j % BITS_PAR_MOT)) & 1U;
+// The words of row i of one plane of the matrix.
+inline const T_MOT* ligne_de(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t i) {
+    return plan_de(mat, genre).data() + static_cast<std::size_t>(i) * mat.mots_par_ligne;
 }
+
+// The word of a bit row that holds column j.
+constexpr std::size_t mot_de(std::int32_t j) { return static_cast<std::size_t>(j) / BITS_PAR_MOT; }
+// The bit of column j within its word.
+constexpr T_MOT masque_de(std::int32_t j) {
+    return T_MOT{1} << (static_cast<std::size_t>(j) % BITS_PAR_MOT);
+}
+// The column that bit b of word m of a row stands for.
+constexpr std::int32_t colonne_de(std::size_t m, int b) {
+    return static_cast<std::int32_t>(m) * BITS_PAR_MOT + b;
+}
+
+// True when the bit of column j is set in the row.
+inline bool bit_de(const T_MOT* ligne, std::int32_t j) { return (ligne[mot_de(j)] & masque_de(j)) != 0; }
+// Sets the bit of column j in the row.
+inline void poser_bit(T_MOT* ligne, std::int32_t j) { ligne[mot_de(j)] |= masque_de(j); }
 
 // The first column from depuis on whose bit is set in the row of mots words,
 // or mots x BITS_PAR_MOT when there is none.
 inline std::int32_t bit_suivant(const T_MOT* ligne, std::size_t mots, std::int32_t depuis) {
-    std::size_t m = static_cast<std::size_t>(depuis) / BITS_PAR_MOT;
-    if (m >= mots) return static_cast<std::int32_t>(mots) * BITS_PAR_MOT;
-    T_MOT reste = ligne[m] & (~T_MOT{0} << (depuis % BITS_PAR_MOT));
+    std::size_t m = mot_de(depuis);
+    if (m >= mots) return colonne_de(mots, 0);
+    T_MOT reste = ligne[m] & ~(masque_de(depuis) - 1);
     while (reste == 0 && ++m < mots) reste = ligne[m];
-    if (m >= mots) return static_cast<std::int32_t>(mots) * BITS_PAR_MOT;
-    return static_cast<std::int32_t>(m) * BITS_PAR_MOT + std::countr_zero(reste);
+    if (m >= mots) return colonne_de(mots, 0);
+    return colonne_de(m, std::countr_zero(reste));
 }
 
 // The first room from depuis on that a passage of this kind leads to from
@@ -86,9 +105,7 @@ inline T_PASSAGE cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
 
 // Declares a passage of this kind from room i to room j.
 inline void poser_passage(T_MAT_LAB& mat, T_GENRE genre, std::int32_t i, std::int32_t j) {
-    std::vector<T_MOT>& plan = genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
-    plan[static_cast<std::size_t>(i) * mat.mots_par_ligne +
-         static_cast<std::size_t>(j) / BITS_PAR_MOT] |= T_MOT{1} << (j % BITS_PAR_MOT);
+    poser_bit(plan_de(mat, genre).data() + static_cast<std::size_t>(i) * mat.mots_par_ligne, j);
 }
 inline void poser_chatiere(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
     poser_passage(mat, T_GENRE::chatiere, i, j);
@@ -96,6 +113,9 @@ inline void poser_chatiere(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
 inline void poser_secret(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
     poser_passage(mat, T_GENRE::secret, i, j);
 }
+
+// How many passages of this kind the matrix declares, the diagonal's too.
+std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre);
 
 // Sizes the matrix to n rooms, with no passage: only the diagonal is linked.
 void init_matrice(T_MAT_LAB& mat, std::int32_t n);
