@@ -14,7 +14,8 @@ namespace {
 // "(FALSE 0 FALSE) ", fits.
 constexpr std::size_t LARGEUR_CELLULE = 16;
 
-// The kinds of cell a file can make, as the listing writes them.
+// The kinds of cell a file can make, as the listing writes them: off the
+// diagonal, the flap's bit and the secret passage's bit make the kind.
 enum T_SORTE_CELLULE : std::size_t { vide, chatiere, secret, chatiere_et_secret, diagonale };
 constexpr std::size_t NB_SORTES_CELLULE = 5;
 
@@ -35,7 +36,9 @@ constexpr void ajouter_entier(T_TEXTE_CELLULE& cellule, std::int32_t valeur) {
 
 // Made when the program is compiled, as every table below: a program short
 // of memory has none to spare before it starts.
-constexpr T_TEXTE_CELLULE texte_de(const T_PASSAGE& passage) {
+constexpr T_TEXTE_CELLULE texte_de(std::size_t sorte) {
+    const T_PASSAGE passage =
+        passage_de(sorte == diagonale, (sorte & chatiere) != 0, (sorte & secret) != 0);
     T_TEXTE_CELLULE cellule;
     ajouter(cellule, "(");
     ajouter(cellule, texte_booleen(passage.lien));
@@ -48,9 +51,8 @@ constexpr T_TEXTE_CELLULE texte_de(const T_PASSAGE& passage) {
 }
 
 constexpr std::array<T_TEXTE_CELLULE, NB_SORTES_CELLULE> TEXTES = {
-    texte_de({false, 0, false}), texte_de({true, TAILLE_CHATIERE, false}),
-    texte_de({true, 0, true}), texte_de({true, TAILLE_CHATIERE, true}),
-    texte_de({true, 0, false})};
+    texte_de(vide), texte_de(chatiere), texte_de(secret), texte_de(chatiere_et_secret),
+    texte_de(diagonale)};
 
 // A whole word of cells of one kind, the bulk of a listing: a room that
 // leads nowhere there, or everywhere through a flap.
@@ -394,10 +396,6 @@ void afficher_matrice(const T_MAT_LAB& mat, std::int32_t n) {
 
 void init_marques(std::int32_t n, TTab_Marque& marques) {
     marques.assign(static_cast<std::size_t>(n), false);
-}
-
-bool est_relie(const T_PASSAGE& passage) {
-    return passage.lien || passage.chatiere != 0 || passage.secret;
 }
 
 void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t /*n*/, TTab_Marque& marques,

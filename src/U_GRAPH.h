@@ -95,12 +95,24 @@ inline bool mene_ailleurs(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t sall
     return j < mat.cote;
 }
 
-// The cell from room i to room j: linked on the diagonal and wherever a
-// passage is declared, a flap TAILLE_CHATIERE wide or none (0).
+// True when the cell leads somewhere: linked, a flap or a secret passage.
+// Part of the game's own interface; the walk and the cells follow its rule.
+constexpr bool est_relie(const T_PASSAGE& passage) {
+    return passage.lien || passage.chatiere != 0 || passage.secret;
+}
+
+// The cell of a room towards itself (diagonale) or another room, with or
+// without a flap and a secret passage: linked where it leads somewhere, a
+// flap TAILLE_CHATIERE wide or none (0).
+constexpr T_PASSAGE passage_de(bool diagonale, bool chatiere, bool secret) {
+    const T_PASSAGE passage{diagonale, chatiere ? TAILLE_CHATIERE : 0, secret};
+    return {est_relie(passage), passage.chatiere, passage.secret};
+}
+
+// The cell from room i to room j.
 inline T_PASSAGE cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
-    const bool chatiere = bit_de(ligne_de(mat, T_GENRE::chatiere, i), j);
-    const bool secret = bit_de(ligne_de(mat, T_GENRE::secret, i), j);
-    return {i == j || chatiere || secret, chatiere ? TAILLE_CHATIERE : 0, secret};
+    return passage_de(i == j, bit_de(ligne_de(mat, T_GENRE::chatiere, i), j),
+                      bit_de(ligne_de(mat, T_GENRE::secret, i), j));
 }
 
 // Declares a passage of this kind from room i to room j.
@@ -135,9 +147,6 @@ using TTab_Marque = std::vector<bool>;
 
 // Sizes the marks to n rooms, none marked.
 void init_marques(std::int32_t n, TTab_Marque& marques);
-// True when the cell leads somewhere: linked, a flap or a secret passage.
-// Part of the game's own interface; the walk below follows its rule.
-bool est_relie(const T_PASSAGE& passage);
 // Marks depart and every room reachable from it along the passages leaving
 // each room; a room already marked is not walked from. n, the room count, is
 // part of the game's own interface of the walk, which reads it from mat.
