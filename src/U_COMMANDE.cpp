@@ -52,20 +52,22 @@ std::uint64_t lire_graine(std::string_view texte) {
 
 // What the game is, how it is started, and where its rules are told.
 std::string aide() {
-    const T_AIDE aide{
-        COLONNE_AIDE,
-        {{{"", {"chat_souris : le jeu du chat et de la souris, dans un labyrinthe de salles."}}},
-         {{"", {std::string(USAGE)}}},
-         {{"", {"Sans argument, le jeu commence : au menu, C commence une partie et Q quitte ;",
-                "une partie demande le nom du fichier du labyrinthe, puis le niveau."}},
-          {"--graine S",
-           {"tire le hasard de la graine S, un nombre entier entre 0 et",
-            std::to_string(GRAINE_MAX) + " : la m\xEAme graine, le m\xEAme labyrinthe et",
-            "les m\xEAmes choix rejouent la m\xEAme partie"}},
-          {"--help", {"affiche cette aide et s'arr\xEAte"}},
-          {"--version", {"affiche la version du jeu et s'arr\xEAte"}}},
-         {{"", {"Les r\xE8gles, les niveaux et le fichier de labyrinthe : man chat_souris."}}}}};
-    return texte_aide(aide, FIN_LIGNE);
+    const T_PARAGRAPHE_AIDE presentation = {
+        {"", {"chat_souris : le jeu du chat et de la souris, dans un labyrinthe de salles."}}};
+    const T_PARAGRAPHE_AIDE usage = {{"", {std::string(USAGE)}}};
+    const T_PARAGRAPHE_AIDE options = {
+        {"",
+         {"Sans argument, le jeu commence : au menu, C commence une partie et Q quitte ;",
+          "une partie demande le nom du fichier du labyrinthe, puis le niveau."}},
+        {"--graine S",
+         {"tire le hasard de la graine S, un nombre entier entre 0 et",
+          std::to_string(GRAINE_MAX) + " : la m\xEAme graine, le m\xEAme labyrinthe et",
+          "les m\xEAmes choix rejouent la m\xEAme partie"}},
+        {"--help", {"affiche cette aide et s'arr\xEAte"}},
+        {"--version", {"affiche la version du jeu et s'arr\xEAte"}}};
+    const T_PARAGRAPHE_AIDE regles = {
+        {"", {"Les r\xE8gles, les niveaux et le fichier de labyrinthe : man chat_souris."}}};
+    return texte_aide({COLONNE_AIDE, {presentation, usage, options, regles}}, FIN_LIGNE);
 }
 
 // --help and --version: their text on standard output, then the end.

@@ -345,8 +345,7 @@ void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
 
 std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre) {
     std::int64_t passages = 0;
-    for (const T_MOT mot : plan_de(mat, genre))
-        passages += std::popcount(mot);
+    for (const T_MOT mot : plan_de(mat, genre)) passages += std::popcount(mot);
     return passages;
 }
 

@@ -66,7 +66,9 @@ constexpr std::int32_t colonne_de(std::size_t m, int b) {
 }
 
 // True when the bit of column j is set in the row.
-inline bool bit_de(const T_MOT* ligne, std::int32_t j) { return (ligne[mot_de(j)] & masque_de(j)) != 0; }
+inline bool bit_de(const T_MOT* ligne, std::int32_t j) {
+    return (ligne[mot_de(j)] & masque_de(j)) != 0;
+}
 // Sets the bit of column j in the row.
 inline void poser_bit(T_MOT* ligne, std::int32_t j) { ligne[mot_de(j)] |= masque_de(j); }
 

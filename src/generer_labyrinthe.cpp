@@ -52,23 +52,28 @@ void dire(std::string_view texte) {
 
 // The help, its bounds and defaults taken from the maker's own.
 std::string aide() {
-    const T_AIDE aide{
-        COLONNE_AIDE,
-        {{{"", {std::string(USAGE),
-                "Fait un labyrinthe de N salles pour chat_souris et l'écrit dans FICHIER",
-                "(remplacé s'il existe) ou sur la sortie standard, sans aucun piège, après",
-                "l'avoir relu avec le lecteur du jeu et vérifié comme verifier_labyrinthe."}}},
-         {{"--salles N", {"le nombre de salles, de 1 à " + std::to_string(NB_SALLES_MAX) + " (" +
-                          std::to_string(NB_SALLES_DEFAUT) + " par défaut)"}},
-          {"--secrets K", {"le nombre de passages secrets, de 0 à N×(N-1)",
-                           "(par défaut N/3, au moins 1 s'il y a plus d'une salle)"}},
-          {"--graine S",
-           {"la graine du hasard, de 0 à " + std::to_string(GRAINE_MAX) + " : la même",
-            "graine et les mêmes options donnent le même fichier ; sans",
-            "elle, la graine tirée est écrite sur la sortie d'erreur"}}},
-         {{"", {"Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier",
-                "impossible à écrire ; 3 erreur interne (rien n'est écrit)."}}}}};
-    return texte_aide(aide, "\n");
+    const T_PARAGRAPHE_AIDE usage = {
+        {"",
+         {std::string(USAGE),
+          "Fait un labyrinthe de N salles pour chat_souris et l'écrit dans FICHIER",
+          "(remplacé s'il existe) ou sur la sortie standard, sans aucun piège, après",
+          "l'avoir relu avec le lecteur du jeu et vérifié comme verifier_labyrinthe."}}};
+    const T_PARAGRAPHE_AIDE options = {
+        {"--salles N",
+         {"le nombre de salles, de 1 à " + std::to_string(NB_SALLES_MAX) + " (" +
+          std::to_string(NB_SALLES_DEFAUT) + " par défaut)"}},
+        {"--secrets K",
+         {"le nombre de passages secrets, de 0 à N×(N-1)",
+          "(par défaut N/3, au moins 1 s'il y a plus d'une salle)"}},
+        {"--graine S",
+         {"la graine du hasard, de 0 à " + std::to_string(GRAINE_MAX) + " : la même",
+          "graine et les mêmes options donnent le même fichier ; sans",
+          "elle, la graine tirée est écrite sur la sortie d'erreur"}}};
+    const T_PARAGRAPHE_AIDE statuts = {
+        {"",
+         {"Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier",
+          "impossible à écrire ; 3 erreur interne (rien n'est écrit)."}}};
+    return texte_aide({COLONNE_AIDE, {usage, options, statuts}}, "\n");
 }
 
 // Where the value of the option goes, or nullptr for a word that is no option.

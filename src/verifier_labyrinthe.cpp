@@ -23,25 +23,30 @@ constexpr std::size_t COLONNE_AIDE = 11;
 
 // What the checker does, how it is called, and what its exit status says.
 std::string aide() {
-    const T_AIDE aide{
-        COLONNE_AIDE,
-        {{{"", {"verifier_labyrinthe : vérifie un fichier de labyrinthe du jeu du chat et de la "
-                "souris."}}},
-         {{"", {std::string(USAGE), "        verifier_labyrinthe --help | --version"}}},
-         {{"", {"Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit",
-                "une ligne FICHIER:LIGNE: message par constat, puis un résumé des salles et des",
-                "passages."}},
-          {"--dot", {"écrit le labyrinthe en graphe Graphviz ; les constats vont sur",
-                     "la sortie d'erreur"}},
-          {"--corriger SORTIE",
-           {"écrit dans SORTIE le fichier corrigé (marque d'ordre des octets,",
-            "fins de ligne, blancs en fin de ligne, code 26), puis le vérifie"}},
-          {"--help", {"affiche cette aide"}},
-          {"--version", {"affiche la version"}}},
-         {{"", {"Code de retour : 0 sans constat, 1 avec au moins un, 2 quand le fichier ne",
-                "peut pas être lu ou que la ligne de commande est fausse (man "
-                "verifier_labyrinthe)."}}}}};
-    return texte_aide(aide, "\n");
+    const T_PARAGRAPHE_AIDE presentation = {
+        {"",
+         {"verifier_labyrinthe : vérifie un fichier de labyrinthe du jeu du chat et de la "
+          "souris."}}};
+    const T_PARAGRAPHE_AIDE usage = {
+        {"", {std::string(USAGE), "        verifier_labyrinthe --help | --version"}}};
+    const T_PARAGRAPHE_AIDE options = {
+        {"",
+         {"Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit",
+          "une ligne FICHIER:LIGNE: message par constat, puis un résumé des salles et des",
+          "passages."}},
+        {"--dot",
+         {"écrit le labyrinthe en graphe Graphviz ; les constats vont sur",
+          "la sortie d'erreur"}},
+        {"--corriger SORTIE",
+         {"écrit dans SORTIE le fichier corrigé (marque d'ordre des octets,",
+          "fins de ligne, blancs en fin de ligne, code 26), puis le vérifie"}},
+        {"--help", {"affiche cette aide"}},
+        {"--version", {"affiche la version"}}};
+    const T_PARAGRAPHE_AIDE statuts = {
+        {"",
+         {"Code de retour : 0 sans constat, 1 avec au moins un, 2 quand le fichier ne",
+          "peut pas être lu ou que la ligne de commande est fausse (man verifier_labyrinthe)."}}};
+    return texte_aide({COLONNE_AIDE, {presentation, usage, options, statuts}}, "\n");
 }
 
 // --help or --version alone: what it asks for, on standard output.
