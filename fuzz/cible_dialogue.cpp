@@ -80,11 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     oublier_tour();
     T_ETAT_JEU etat;
     try {
-        for (;;) {
-            const T_CHOIX_MENU choix = demander_au_menu();
-            if (choix == T_CHOIX_MENU::commencer) jouer_partie(etat);
-            if (choix == T_CHOIX_MENU::quitter) quitter(0);
-        }
+        menu(etat);
     } catch (const T_FIN_PROGRAMME& fin) {
         exiger(fin.statut == 0 || fin.statut == 1, "the game ends with status 0 or 1");
         verifier_fin_en_plein_tour();

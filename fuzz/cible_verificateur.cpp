@@ -8,7 +8,6 @@
 // name, are one UTF-8 line without a control character in the report and in
 // the advice.
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,9 +56,8 @@ void verifier_rapport(const std::string& rapport, std::int64_t nb_constats) {
 }
 
 void verifier_graphe(const std::string& graphe, const T_MAT_LAB& mat) {
-    std::int64_t passages = 0;
-    for (const T_MOT mot : mat.chatieres) passages += std::popcount(mot);
-    for (const T_MOT mot : mat.secrets) passages += std::popcount(mot);
+    const std::int64_t passages =
+        nombre_passages(mat, T_GENRE::chatiere) + nombre_passages(mat, T_GENRE::secret);
     std::int64_t fleches = 0;
     for (std::size_t p = graphe.find(" -> "); p != std::string::npos;
          p = graphe.find(" -> ", p + 1))

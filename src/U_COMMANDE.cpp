@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "U_AIDE.h"
 #include "console.h"
 #include "systeme.h"
 
@@ -17,30 +18,18 @@ constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
 // The game's own bytes, as everything it writes: Latin-1, lines ended by CR LF.
 // The lines of a wrong command line keep to ASCII: the error output is shown
 // as it is, whatever the terminal.
-constexpr std::string_view USAGE = "usage : chat_souris [--graine S | --help | --version]\r\n";
+constexpr std::string_view FIN_LIGNE = "\r\n";
+constexpr std::string_view USAGE = "usage : chat_souris [--graine S | --help | --version]";
 constexpr std::string_view ESSAYEZ = "Essayez : chat_souris --help\r\n";
 
-constexpr std::string_view PRESENTATION =
-    "chat_souris : le jeu du chat et de la souris, dans un labyrinthe de salles.\r\n"
-    "\r\n";
-
-constexpr std::string_view AIDE =
-    "\r\n"
-    "Sans argument, le jeu commence : au menu, C commence une partie et Q quitte ;\r\n"
-    "une partie demande le nom du fichier du labyrinthe, puis le niveau.\r\n"
-    "  --graine S  tire le hasard de la graine S, un nombre entier entre 0 et\r\n"
-    "              18446744073709551615 : la m\xEAme graine, le m\xEAme labyrinthe et\r\n"
-    "              les m\xEAmes choix rejouent la m\xEAme partie\r\n"
-    "  --help      affiche cette aide et s'arr\xEAte\r\n"
-    "  --version   affiche la version du jeu et s'arr\xEAte\r\n"
-    "\r\n"
-    "Les r\xE8gles, les niveaux et le fichier de labyrinthe : man chat_souris.\r\n";
+// How wide the help pads the options' names.
+constexpr std::size_t COLONNE_AIDE = 12;
 
 // Says what is wrong with the command line, how to write it, where to read
 // more, and ends the program without a game.
 [[noreturn]] void refuser(const std::string& raison) {
     const std::string texte =
-        "chat_souris : " + raison + "\r\n" + std::string(USAGE) + std::string(ESSAYEZ);
+        "chat_souris : " + raison + "\r\n" + std::string(USAGE) + "\r\n" + std::string(ESSAYEZ);
     ecrire_descripteur(DESCRIPTEUR_ERREUR, texte.data(), texte.size());
     quitter(STATUT_USAGE);
 }
@@ -61,12 +50,30 @@ std::uint64_t lire_graine(std::string_view texte) {
     return graine;
 }
 
+// What the game is, how it is started, and where its rules are told.
+std::string aide() {
+    const T_PARAGRAPHE_AIDE presentation = {
+        {"", {"chat_souris : le jeu du chat et de la souris, dans un labyrinthe de salles."}}};
+    const T_PARAGRAPHE_AIDE usage = {{"", {std::string(USAGE)}}};
+    const T_PARAGRAPHE_AIDE options = {
+        {"",
+         {"Sans argument, le jeu commence : au menu, C commence une partie et Q quitte ;",
+          "une partie demande le nom du fichier du labyrinthe, puis le niveau."}},
+        {"--graine S",
+         {"tire le hasard de la graine S, un nombre entier entre 0 et",
+          std::to_string(GRAINE_MAX) + " : la m\xEAme graine, le m\xEAme labyrinthe et",
+          "les m\xEAmes choix rejouent la m\xEAme partie"}},
+        {"--help", {"affiche cette aide et s'arr\xEAte"}},
+        {"--version", {"affiche la version du jeu et s'arr\xEAte"}}};
+    const T_PARAGRAPHE_AIDE regles = {
+        {"", {"Les r\xE8gles, les niveaux et le fichier de labyrinthe : man chat_souris."}}};
+    return texte_aide({COLONNE_AIDE, {presentation, usage, options, regles}}, FIN_LIGNE);
+}
+
 // --help and --version: their text on standard output, then the end.
 [[noreturn]] void repondre_seul(std::string_view option) {
     if (option == "--help") {
-        ecrire_texte(PRESENTATION);
-        ecrire_texte(USAGE);
-        ecrire_texte(AIDE);
+        ecrire_texte(aide());
     } else {
         ecrire_texte("chat_souris " CHAT_SOURIS_VERSION "\r\n");
     }

@@ -15,7 +15,8 @@ namespace {
 // "(FALSE 0 FALSE) ", fits.
 constexpr std::size_t LARGEUR_CELLULE = 16;
 
-// The kinds of cell a file can make, as the listing writes them.
+// The kinds of cell a file can make, as the listing writes them: off the
+// diagonal, the flap's bit and the secret passage's bit make the kind.
 enum T_SORTE_CELLULE : std::size_t { vide, chatiere, secret, chatiere_et_secret, diagonale };
 constexpr std::size_t NB_SORTES_CELLULE = 5;
 
@@ -36,7 +37,9 @@ constexpr void ajouter_entier(T_TEXTE_CELLULE& cellule, std::int32_t valeur) {
 
 // Made when the program is compiled, as every table below: a program short
 // of memory has none to spare before it starts.
-constexpr T_TEXTE_CELLULE texte_de(const T_PASSAGE& passage) {
+constexpr T_TEXTE_CELLULE texte_de(std::size_t sorte) {
+    const T_PASSAGE passage =
+        passage_de(sorte == diagonale, (sorte & chatiere) != 0, (sorte & secret) != 0);
     T_TEXTE_CELLULE cellule;
     ajouter(cellule, "(");
     ajouter(cellule, texte_booleen(passage.lien));
@@ -49,9 +52,8 @@ constexpr T_TEXTE_CELLULE texte_de(const T_PASSAGE& passage) {
 }
 
 constexpr std::array<T_TEXTE_CELLULE, NB_SORTES_CELLULE> TEXTES = {
-    texte_de({false, 0, false}), texte_de({true, TAILLE_CHATIERE, false}),
-    texte_de({true, 0, true}), texte_de({true, TAILLE_CHATIERE, true}),
-    texte_de({true, 0, false})};
+    texte_de(vide), texte_de(chatiere), texte_de(secret), texte_de(chatiere_et_secret),
+    texte_de(diagonale)};
 
 // A whole word of cells of one kind, the bulk of a listing: a room that
 // leads nowhere there, or everywhere through a flap.
@@ -75,7 +77,7 @@ constexpr std::array<T_BLOC_CELLULES, 2> BLOCS = {bloc_de(vide), bloc_de(chatier
 char* formater_mot(char* place, const T_MAT_LAB& mat, std::int32_t i, std::size_t m) {
     const T_MOT chatieres = ligne_de(mat, T_GENRE::chatiere, i)[m];
     const T_MOT secrets = ligne_de(mat, T_GENRE::secret, i)[m];
-    const std::int32_t premier = static_cast<std::int32_t>(m) * BITS_PAR_MOT;
+    const std::int32_t premier = colonne_de(m, 0);
     const std::int32_t nombre = std::min(BITS_PAR_MOT, mat.cote - premier);
     const T_MOT tous = nombre == BITS_PAR_MOT ? ~T_MOT{0} : (T_MOT{1} << nombre) - 1;
     const bool avec_diagonale = i >= premier && i < premier + nombre;
@@ -139,7 +141,7 @@ bool liste_rapide(T_LECTURE& lecture) {
             std::uint64_t valeur = 0;
             const char* const q = nombre_decimal(p, fin, valeur);
             if (q == nullptr || valeur >= n) break;
-            lecture.ligne[valeur / BITS_PAR_MOT] |= T_MOT{1} << (valeur % BITS_PAR_MOT);
+            poser_bit(lecture.ligne, static_cast<std::int32_t>(valeur));
             p = q;
         } else if (*p == ' ' && est_chiffre(p[1])) {
             ++p;
@@ -236,7 +238,7 @@ bool lire_liste(T_LECTURE& lecture) {
 // Returns whether the reading may go on.
 bool lire_bloc(T_LECTURE& lecture, T_GENRE genre) {
     lecture.genre = genre;
-    T_MOT* plan = (genre == T_GENRE::chatiere ? lecture.mat.chatieres : lecture.mat.secrets).data();
+    T_MOT* plan = plan_de(lecture.mat, genre).data();
     for (lecture.salle = 0; lecture.salle < lecture.n; ++lecture.salle) {
         lecture.ligne = plan + static_cast<std::size_t>(lecture.salle) * lecture.mat.mots_par_ligne;
         if (!lire_liste(lecture)) return false;
@@ -302,15 +304,14 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
     std::int64_t a_marquer = 0;
     for (std::int32_t k = 0; k < mat.cote; ++k) {
         if (marques[static_cast<std::size_t>(k)])
-            atteintes[static_cast<std::size_t>(k) / BITS_PAR_MOT] |= T_MOT{1} << (k % BITS_PAR_MOT);
+            poser_bit(atteintes.data(), k);
         else
             ++a_marquer;
     }
     std::vector<std::int32_t> a_explorer{depart};
     if (!marques[static_cast<std::size_t>(depart)]) {
         marques[static_cast<std::size_t>(depart)] = true;
-        atteintes[static_cast<std::size_t>(depart) / BITS_PAR_MOT] |=
-            T_MOT{1} << (depart % BITS_PAR_MOT);
+        poser_bit(atteintes.data(), depart);
         --a_marquer;
     }
     while (!a_explorer.empty() && a_marquer > 0) {
@@ -324,8 +325,7 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
             T_MOT nouvelles = suivies & ~atteintes[m];
             atteintes[m] |= nouvelles;
             for (; nouvelles != 0; nouvelles &= nouvelles - 1) {
-                const std::int32_t j = static_cast<std::int32_t>(m) * BITS_PAR_MOT +
-                                       std::countr_zero(nouvelles);
+                const std::int32_t j = colonne_de(m, std::countr_zero(nouvelles));
                 marques[static_cast<std::size_t>(j)] = true;
                 --a_marquer;
                 a_explorer.push_back(j);
@@ -342,6 +342,12 @@ void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     const std::size_t mots = mat.mots_par_ligne * static_cast<std::size_t>(n);
     mat.chatieres.assign(mots, 0);
     mat.secrets.assign(mots, 0);
+}
+
+std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre) {
+    std::int64_t passages = 0;
+    for (const T_MOT mot : plan_de(mat, genre)) passages += std::popcount(mot);
+    return passages;
 }
 
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE& releve) {
@@ -391,10 +397,6 @@ void afficher_matrice(const T_MAT_LAB& mat, std::int32_t n) {
 
 void init_marques(std::int32_t n, TTab_Marque& marques) {
     marques.assign(static_cast<std::size_t>(n), false);
-}
-
-bool est_relie(const T_PASSAGE& passage) {
-    return passage.lien || passage.chatiere != 0 || passage.secret;
 }
 
 void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t /*n*/, TTab_Marque& marques,

@@ -41,25 +41,46 @@ struct T_MAT_LAB {
     std::vector<T_MOT> secrets;
 };
 
-// The words of row i of one plane of the matrix.
-inline const T_MOT* ligne_de(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t i) {
-    const std::vector<T_MOT>& plan = genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
-    return plan.data() + static_cast<std::size_t>(i) * mat.mots_par_ligne;
+// The plane of the matrix that holds the passages of this kind.
+inline const std::vector<T_MOT>& plan_de(const T_MAT_LAB& mat, T_GENRE genre) {
+    return genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
+}
+inline std::vector<T_MOT>& plan_de(T_MAT_LAB& mat, T_GENRE genre) {
+    return genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
 }
 
-inline bool bit_de(const T_MOT* ligne, std::int32_t j) {
-    return (ligne[static_cast<std::size_t>(j) / BITS_PAR_MOT] >> (j % BITS_PAR_MOT)) & 1U;
+// The words of row i of one plane of the matrix.
+inline const T_MOT* ligne_de(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t i) {
+    return plan_de(mat, genre).data() + static_cast<std::size_t>(i) * mat.mots_par_ligne;
 }
+
+// The word of a bit row that holds column j.
+constexpr std::size_t mot_de(std::int32_t j) { return static_cast<std::size_t>(j) / BITS_PAR_MOT; }
+// The bit of column j within its word.
+constexpr T_MOT masque_de(std::int32_t j) {
+    return T_MOT{1} << (static_cast<std::size_t>(j) % BITS_PAR_MOT);
+}
+// The column that bit b of word m of a row stands for.
+constexpr std::int32_t colonne_de(std::size_t m, int b) {
+    return static_cast<std::int32_t>(m) * BITS_PAR_MOT + b;
+}
+
+// True when the bit of column j is set in the row.
+inline bool bit_de(const T_MOT* ligne, std::int32_t j) {
+    return (ligne[mot_de(j)] & masque_de(j)) != 0;
+}
+// Sets the bit of column j in the row.
+inline void poser_bit(T_MOT* ligne, std::int32_t j) { ligne[mot_de(j)] |= masque_de(j); }
 
 // The first column from depuis on whose bit is set in the row of mots words,
 // or mots x BITS_PAR_MOT when there is none.
 inline std::int32_t bit_suivant(const T_MOT* ligne, std::size_t mots, std::int32_t depuis) {
-    std::size_t m = static_cast<std::size_t>(depuis) / BITS_PAR_MOT;
-    if (m >= mots) return static_cast<std::int32_t>(mots) * BITS_PAR_MOT;
-    T_MOT reste = ligne[m] & (~T_MOT{0} << (depuis % BITS_PAR_MOT));
+    std::size_t m = mot_de(depuis);
+    if (m >= mots) return colonne_de(mots, 0);
+    T_MOT reste = ligne[m] & ~(masque_de(depuis) - 1);
     while (reste == 0 && ++m < mots) reste = ligne[m];
-    if (m >= mots) return static_cast<std::int32_t>(mots) * BITS_PAR_MOT;
-    return static_cast<std::int32_t>(m) * BITS_PAR_MOT + std::countr_zero(reste);
+    if (m >= mots) return colonne_de(mots, 0);
+    return colonne_de(m, std::countr_zero(reste));
 }
 
 // The first room from depuis on that a passage of this kind leads to from
@@ -76,19 +97,29 @@ inline bool mene_ailleurs(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t sall
     return j < mat.cote;
 }
 
-// The cell from room i to room j: linked on the diagonal and wherever a
-// passage is declared, a flap TAILLE_CHATIERE wide or none (0).
+// True when the cell leads somewhere: linked, a flap or a secret passage.
+// Part of the game's own interface; the walk and the cells follow its rule.
+constexpr bool est_relie(const T_PASSAGE& passage) {
+    return passage.lien || passage.chatiere != 0 || passage.secret;
+}
+
+// The cell of a room towards itself (diagonale) or another room, with or
+// without a flap and a secret passage: linked where it leads somewhere, a
+// flap TAILLE_CHATIERE wide or none (0).
+constexpr T_PASSAGE passage_de(bool diagonale, bool chatiere, bool secret) {
+    const T_PASSAGE passage{diagonale, chatiere ? TAILLE_CHATIERE : 0, secret};
+    return {est_relie(passage), passage.chatiere, passage.secret};
+}
+
+// The cell from room i to room j.
 inline T_PASSAGE cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
-    const bool chatiere = bit_de(ligne_de(mat, T_GENRE::chatiere, i), j);
-    const bool secret = bit_de(ligne_de(mat, T_GENRE::secret, i), j);
-    return {i == j || chatiere || secret, chatiere ? TAILLE_CHATIERE : 0, secret};
+    return passage_de(i == j, bit_de(ligne_de(mat, T_GENRE::chatiere, i), j),
+                      bit_de(ligne_de(mat, T_GENRE::secret, i), j));
 }
 
 // Declares a passage of this kind from room i to room j.
 inline void poser_passage(T_MAT_LAB& mat, T_GENRE genre, std::int32_t i, std::int32_t j) {
-    std::vector<T_MOT>& plan = genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
-    plan[static_cast<std::size_t>(i) * mat.mots_par_ligne +
-         static_cast<std::size_t>(j) / BITS_PAR_MOT] |= T_MOT{1} << (j % BITS_PAR_MOT);
+    poser_bit(plan_de(mat, genre).data() + static_cast<std::size_t>(i) * mat.mots_par_ligne, j);
 }
 inline void poser_chatiere(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
     poser_passage(mat, T_GENRE::chatiere, i, j);
@@ -96,6 +127,9 @@ inline void poser_chatiere(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
 inline void poser_secret(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
     poser_passage(mat, T_GENRE::secret, i, j);
 }
+
+// How many passages of this kind the matrix declares, the diagonal's too.
+std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre);
 
 // Sizes the matrix to n rooms, with no passage: only the diagonal is linked.
 void init_matrice(T_MAT_LAB& mat, std::int32_t n);
@@ -115,9 +149,6 @@ using TTab_Marque = std::vector<bool>;
 
 // Sizes the marks to n rooms, none marked.
 void init_marques(std::int32_t n, TTab_Marque& marques);
-// True when the cell leads somewhere: linked, a flap or a secret passage.
-// Part of the game's own interface; the walk below follows its rule.
-bool est_relie(const T_PASSAGE& passage);
 // Marks depart and every room reachable from it along the passages leaving
 // each room; a room already marked is not walked from. n, the room count, is
 // part of the game's own interface of the walk, which reads it from mat.

@@ -13,3 +13,13 @@ T_CHOIX_MENU demander_au_menu() {
     if (choix == 'q' || choix == 'Q') return T_CHOIX_MENU::quitter;
     return T_CHOIX_MENU::rien;
 }
+
+void menu(T_ETAT_JEU& etat) {
+    for (;;) {
+        switch (demander_au_menu()) {
+            case T_CHOIX_MENU::commencer: jouer_partie(etat); break;
+            case T_CHOIX_MENU::quitter: quitter(0);
+            case T_CHOIX_MENU::rien: break;
+        }
+    }
+}

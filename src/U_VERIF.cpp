@@ -207,13 +207,12 @@ struct T_COPIE {
 };
 
 // Takes word m of row i into the bilan: its passages, and whether they lead
-// elsewhere than the room itself.
+// elsewhere than the room itself. Counted here word by word, not by
+// nombre_passages, so that the planes are read once for all the bilan.
 void compter_mot(T_BILAN& bilan, std::int32_t i, const T_MOT_PLEIN& mot) {
     bilan.chatieres += std::popcount(mot.chatieres);
     bilan.secrets += std::popcount(mot.secrets);
-    const T_MOT ailleurs = static_cast<std::size_t>(i) / BITS_PAR_MOT == mot.m
-                               ? ~(T_MOT{1} << (i % BITS_PAR_MOT))
-                               : ~T_MOT{0};
+    const T_MOT ailleurs = mot_de(i) == mot.m ? ~masque_de(i) : ~T_MOT{0};
     if ((mot.chatieres & ailleurs) != 0) bilan.issue_chatiere[static_cast<std::size_t>(i)] = true;
     if ((mot.secrets & ailleurs) != 0) bilan.issue_secrete[static_cast<std::size_t>(i)] = true;
 }
@@ -290,8 +289,7 @@ void atteindre(T_MARCHE& marche, const T_MOT_PLEIN& mot) {
                       ~marche.atteintes[mot.m];
     marche.atteintes[mot.m] |= nouvelles;
     for (; nouvelles != 0; nouvelles &= nouvelles - 1) {
-        const std::int32_t j =
-            static_cast<std::int32_t>(mot.m) * BITS_PAR_MOT + std::countr_zero(nouvelles);
+        const std::int32_t j = colonne_de(mot.m, std::countr_zero(nouvelles));
         marche.marques[static_cast<std::size_t>(j)] = true;
         marche.a_explorer.push_back(j);
         --marche.a_marquer;
@@ -357,7 +355,7 @@ void ecrire_fleches(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, std::int32_t i
                 ecrire(sortie, "  ");
                 ecrire_nombre(sortie, i);
                 ecrire(sortie, " -> ");
-                ecrire_nombre(sortie, static_cast<std::int64_t>(m) * BITS_PAR_MOT + b);
+                ecrire_nombre(sortie, colonne_de(m, b));
                 ecrire(sortie, secret ? " [style=dashed, color=red];\n" : ";\n");
             }
         }

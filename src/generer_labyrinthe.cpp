@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "U_AIDE.h"
 #include "U_FIN.h"
 #include "U_GENERE.h"
 #include "U_VERIF.h"
@@ -26,7 +27,10 @@ constexpr int STATUT_ERREUR_INTERNE = 3;
 constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
 
 constexpr std::string_view USAGE =
-    "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]\n";
+    "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]";
+
+// How wide the help pads the options' names.
+constexpr std::size_t COLONNE_AIDE = 14;
 
 // After a wrong command line, where to read what a right one is.
 constexpr std::string_view ESSAYEZ = "Essayez : generer_labyrinthe --help\n";
@@ -48,27 +52,28 @@ void dire(std::string_view texte) {
 
 // The help, its bounds and defaults taken from the maker's own.
 std::string aide() {
-    std::string texte(USAGE);
-    texte += "Fait un labyrinthe de N salles pour chat_souris et l'écrit dans FICHIER\n"
-             "(remplacé s'il existe) ou sur la sortie standard, sans aucun piège, après\n"
-             "l'avoir relu avec le lecteur du jeu et vérifié comme verifier_labyrinthe.\n"
-             "\n"
-             "  --salles N    le nombre de salles, de 1 à ";
-    texte += std::to_string(NB_SALLES_MAX);
-    texte += " (";
-    texte += std::to_string(NB_SALLES_DEFAUT);
-    texte += " par défaut)\n"
-             "  --secrets K   le nombre de passages secrets, de 0 à N×(N-1)\n"
-             "                (par défaut N/3, au moins 1 s'il y a plus d'une salle)\n"
-             "  --graine S    la graine du hasard, de 0 à ";
-    texte += std::to_string(GRAINE_MAX);
-    texte += " : la même\n"
-             "                graine et les mêmes options donnent le même fichier ; sans\n"
-             "                elle, la graine tirée est écrite sur la sortie d'erreur\n"
-             "\n"
-             "Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier\n"
-             "impossible à écrire ; 3 erreur interne (rien n'est écrit).\n";
-    return texte;
+    const T_PARAGRAPHE_AIDE usage = {
+        {"",
+         {std::string(USAGE),
+          "Fait un labyrinthe de N salles pour chat_souris et l'écrit dans FICHIER",
+          "(remplacé s'il existe) ou sur la sortie standard, sans aucun piège, après",
+          "l'avoir relu avec le lecteur du jeu et vérifié comme verifier_labyrinthe."}}};
+    const T_PARAGRAPHE_AIDE options = {
+        {"--salles N",
+         {"le nombre de salles, de 1 à " + std::to_string(NB_SALLES_MAX) + " (" +
+          std::to_string(NB_SALLES_DEFAUT) + " par défaut)"}},
+        {"--secrets K",
+         {"le nombre de passages secrets, de 0 à N×(N-1)",
+          "(par défaut N/3, au moins 1 s'il y a plus d'une salle)"}},
+        {"--graine S",
+         {"la graine du hasard, de 0 à " + std::to_string(GRAINE_MAX) + " : la même",
+          "graine et les mêmes options donnent le même fichier ; sans",
+          "elle, la graine tirée est écrite sur la sortie d'erreur"}}};
+    const T_PARAGRAPHE_AIDE statuts = {
+        {"",
+         {"Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier",
+          "impossible à écrire ; 3 erreur interne (rien n'est écrit)."}}};
+    return texte_aide({COLONNE_AIDE, {usage, options, statuts}}, "\n");
 }
 
 // Where the value of the option goes, or nullptr for a word that is no option.
@@ -158,6 +163,7 @@ int refuser_la_ligne(const std::string& faute) {
     texte += faute;
     texte += '\n';
     texte += USAGE;
+    texte += '\n';
     texte += ESSAYEZ;
     dire(texte);
     return STATUT_REFUS;

@@ -6,21 +6,6 @@
 #include "console.h"
 #include "systeme.h"
 
-namespace {
-
-// Offers a game or the end, again and again, until the player quits.
-[[noreturn]] void menu(T_ETAT_JEU& etat) {
-    for (;;) {
-        switch (demander_au_menu()) {
-            case T_CHOIX_MENU::commencer: jouer_partie(etat); break;
-            case T_CHOIX_MENU::quitter: quitter(0);
-            case T_CHOIX_MENU::rien: break;
-        }
-    }
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     init_console(nom_du_programme(argv[0]));
     const T_LIGNE_DE_COMMANDE ligne = lire_ligne_de_commande(argc, argv);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "U_AIDE.h"
 #include "U_CORRIGE.h"
 #include "U_FIN.h"
 #include "U_VERIF.h"
@@ -15,38 +16,46 @@
 namespace {
 
 constexpr std::string_view USAGE =
-    "usage : verifier_labyrinthe FICHIER [--dot] | verifier_labyrinthe --corriger SORTIE FICHIER\n";
+    "usage : verifier_labyrinthe FICHIER [--dot] | verifier_labyrinthe --corriger SORTIE FICHIER";
 
-constexpr std::string_view PRESENTATION =
-    "verifier_labyrinthe : vérifie un fichier de labyrinthe du jeu du chat et de la souris.\n"
-    "\n";
+// How wide the help pads the options' names.
+constexpr std::size_t COLONNE_AIDE = 11;
 
-constexpr std::string_view AIDE =
-    "        verifier_labyrinthe --help | --version\n"
-    "\n"
-    "Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit\n"
-    "une ligne FICHIER:LIGNE: message par constat, puis un résumé des salles et des\n"
-    "passages.\n"
-    "  --dot      écrit le labyrinthe en graphe Graphviz ; les constats vont sur\n"
-    "             la sortie d'erreur\n"
-    "  --corriger SORTIE\n"
-    "             écrit dans SORTIE le fichier corrigé (marque d'ordre des octets,\n"
-    "             fins de ligne, blancs en fin de ligne, code 26), puis le vérifie\n"
-    "  --help     affiche cette aide\n"
-    "  --version  affiche la version\n"
-    "\n"
-    "Code de retour : 0 sans constat, 1 avec au moins un, 2 quand le fichier ne\n"
-    "peut pas être lu ou que la ligne de commande est fausse (man verifier_labyrinthe).\n";
+// What the checker does, how it is called, and what its exit status says.
+std::string aide() {
+    const T_PARAGRAPHE_AIDE presentation = {
+        {"",
+         {"verifier_labyrinthe : vérifie un fichier de labyrinthe du jeu du chat et de la "
+          "souris."}}};
+    const T_PARAGRAPHE_AIDE usage = {
+        {"", {std::string(USAGE), "        verifier_labyrinthe --help | --version"}}};
+    const T_PARAGRAPHE_AIDE options = {
+        {"",
+         {"Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit",
+          "une ligne FICHIER:LIGNE: message par constat, puis un résumé des salles et des",
+          "passages."}},
+        {"--dot",
+         {"écrit le labyrinthe en graphe Graphviz ; les constats vont sur",
+          "la sortie d'erreur"}},
+        {"--corriger SORTIE",
+         {"écrit dans SORTIE le fichier corrigé (marque d'ordre des octets,",
+          "fins de ligne, blancs en fin de ligne, code 26), puis le vérifie"}},
+        {"--help", {"affiche cette aide"}},
+        {"--version", {"affiche la version"}}};
+    const T_PARAGRAPHE_AIDE statuts = {
+        {"",
+         {"Code de retour : 0 sans constat, 1 avec au moins un, 2 quand le fichier ne",
+          "peut pas être lu ou que la ligne de commande est fausse (man verifier_labyrinthe)."}}};
+    return texte_aide({COLONNE_AIDE, {presentation, usage, options, statuts}}, "\n");
+}
 
 // --help or --version alone: what it asks for, on standard output.
 bool demande_d_information(int argc, char* argv[], T_SORTIE_TEXTE& sortie) {
     if (argc != 2) return false;
     const std::string_view argument = argv[1];
-    if (argument == "--help") {
-        ecrire(sortie, PRESENTATION);
-        ecrire(sortie, USAGE);
-        ecrire(sortie, AIDE);
-    } else if (argument == "--version")
+    if (argument == "--help")
+        ecrire(sortie, aide());
+    else if (argument == "--version")
         ecrire(sortie, "verifier_labyrinthe " CHAT_SOURIS_VERSION "\n");
     return argument == "--help" || argument == "--version";
 }
@@ -101,7 +110,7 @@ std::string lire_arguments(int argc, char* argv[], T_DEMANDE& demande) {
 // read more.
 void dire_ligne_fausse(T_SORTIE_TEXTE& erreurs, const std::string& faute) {
     ecrire(erreurs, "verifier_labyrinthe: " + faute + "\n");
-    ecrire(erreurs, USAGE);
+    ecrire(erreurs, std::string(USAGE) + "\n");
     ecrire(erreurs, "Essayez : verifier_labyrinthe --help\n");
 }
 

@@ -616,17 +616,9 @@ cas_verificateur_sortie_fermee() {
   verifier_verificateur 2
 }
 
-# The findings of --dot on a full error output: the whole graph is written
-# all the same, then the status says the report was lost. 3000 rooms that
-# lead nowhere make 6000 findings (300 kB), more than one block.
-cas_verificateur_erreurs_pleines() {
-  printf '3000\r\n' >grand.txt
-  $lanceur "$verificateur" --dot grand.txt >attendu 2>/dev/null
-  graphe_sur_erreurs_pleines grand.txt
-}
-
-# Checks that --dot FILE, its error output full, writes attendu and ends with 2.
-graphe_sur_erreurs_pleines() {
+# The checker's --dot on the file $1 with a full error output: the graph
+# expected in attendu is written, nothing can be said, and the status is 2.
+dot_sur_erreurs_pleines() {
   $lanceur "$verificateur" --dot "$1" >obtenu 2>/dev/full
   statut=$?
   : >erreurs
@@ -634,11 +626,20 @@ graphe_sur_erreurs_pleines() {
   verifier_verificateur 2
 }
 
+# The findings of --dot on a full error output: the whole graph is written
+# all the same, then the status says the report was lost. 3000 rooms that
+# lead nowhere make 6000 findings (300 kB), more than one block.
+cas_verificateur_erreurs_pleines() {
+  printf '3000\r\n' >grand.txt
+  $lanceur "$verificateur" --dot grand.txt >attendu 2>/dev/null
+  dot_sur_erreurs_pleines grand.txt
+}
+
 # The same with the findings of a small file, written only at the end.
 cas_verificateur_erreurs_pleines_petit() {
   printf '2\r\n\r\n' >petit.txt
   printf 'digraph labyrinthe {\n  label="chati\303\250res : traits pleins ; passages secrets : tirets ; d\303\251part : salle 0";\n  node [shape=circle];\n  0 [shape=doublecircle];\n  1;\n}\n' >attendu
-  graphe_sur_erreurs_pleines petit.txt
+  dot_sur_erreurs_pleines petit.txt
 }
 
 # A file name of 300 MB under a limit of 200 MB: read to its end, held only up
