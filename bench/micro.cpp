@@ -33,8 +33,7 @@ T_MAT_LAB matrice_dense(std::int32_t n) {
     for (std::int32_t i = 0; i < n; ++i) {
         for (std::int32_t j = 0; j < n; ++j)
             if (j != i) poser_chatiere(mat, i, j);
-        for (std::int32_t d = 1; d <= SECRETS_PAR_SALLE; ++d)
-            poser_secret(mat, i, (i + d) % n);
+        for (std::int32_t d = 1; d <= SECRETS_PAR_SALLE; ++d) poser_secret(mat, i, (i + d) % n);
     }
     return mat;
 }
@@ -167,7 +166,13 @@ void BM_Tour(benchmark::State& etat) {
     envoyer_sortie();
     etat.SetComplexityN(n);
 }
-BENCHMARK(BM_Tour)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(10000)->Iterations(TOURS_MESURES)
+BENCHMARK(BM_Tour)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(10000)
+    ->Iterations(TOURS_MESURES)
     ->Complexity(benchmark::oN);
 
 // Puts the answers of every turn on standard input: action 1, then room 1.
@@ -185,7 +190,7 @@ void preparer_reponses() {
     ::close(fichier);
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     const int terminal = ::dup(STDOUT_FILENO);

@@ -66,7 +66,7 @@ void preparer_dossier() {
     std::atexit(effacer_dossier);
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
     // Names stay inside the temporary folder: /dev/zero, say, would be read forever.

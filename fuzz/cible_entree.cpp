@@ -63,7 +63,7 @@ std::string lire_tout(unsigned plan, std::string_view octets) {
     return reponses;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
     if (taille == 0) return 0;

@@ -38,7 +38,7 @@ void verifier_matrice(const T_MAT_LAB& mat, std::int32_t n) {
                    "no passage leads to a room beyond the last");
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
     const std::string_view fichier(reinterpret_cast<const char*>(octets), taille);
@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
         afficher_matrice(mat, n);
     }
     if (fichier.find(static_cast<char>(CODE_FIN_DE_TEXTE)) == std::string_view::npos) {
-        const std::string suivi = std::string(fichier) + static_cast<char>(CODE_FIN_DE_TEXTE) +
-                                  std::string(fichier);
+        const std::string suivi =
+            std::string(fichier) + static_cast<char>(CODE_FIN_DE_TEXTE) + std::string(fichier);
         T_MAT_LAB mat_suivi;
         std::int32_t n_suivi = 0;
         exiger(charger_comme_le_jeu(suivi, mat_suivi, n_suivi) == charge &&

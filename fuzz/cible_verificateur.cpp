@@ -110,7 +110,7 @@ void verifier_noms(std::string_view nom) {
     exiger(une_ligne_utf8(nom_pour_le_shell(nom)), "a name in the advice is one UTF-8 line");
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
     const std::string_view fichier(reinterpret_cast<const char*>(octets), taille);

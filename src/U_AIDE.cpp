@@ -27,7 +27,7 @@ void ajouter_entree(std::string& texte, const T_ENTREE_AIDE& entree, std::size_t
     }
 }
 
-}  // namespace
+}   // namespace
 
 std::string texte_aide(const T_AIDE& aide, std::string_view fin_ligne) {
     std::string texte;

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 struct T_CHAT {
-    double fatigue = 0;      // in percent: the game is lost from 100 on; never bounded
-    double reserve = 0;      // food carried, kept from 0 to 20
-    double taille = 0;       // size, kept from 1 to 5
-    std::int32_t salle = 0;  // the room the cat is in
+    double fatigue = 0;       // in percent: the game is lost from 100 on; never bounded
+    double reserve = 0;       // food carried, kept from 0 to 20
+    double taille = 0;        // size, kept from 1 to 5
+    std::int32_t salle = 0;   // the room the cat is in
 };
 
 // A difficulty level: its letter, the cat it starts with, and the extra

@@ -34,9 +34,7 @@ constexpr std::size_t COLONNE_AIDE = 12;
     quitter(STATUT_USAGE);
 }
 
-std::string bornes_graine() {
-    return "un nombre entier entre 0 et " + std::to_string(GRAINE_MAX);
-}
+std::string bornes_graine() { return "un nombre entier entre 0 et " + std::to_string(GRAINE_MAX); }
 
 // The seed the text of --graine holds: digits only, leading zeros allowed.
 std::uint64_t lire_graine(std::string_view texte) {
@@ -55,16 +53,16 @@ std::string aide() {
     const T_PARAGRAPHE_AIDE presentation = {
         {"", {"chat_souris : le jeu du chat et de la souris, dans un labyrinthe de salles."}}};
     const T_PARAGRAPHE_AIDE usage = {{"", {std::string(USAGE)}}};
-    const T_PARAGRAPHE_AIDE options = {
-        {"",
-         {"Sans argument, le jeu commence : au menu, C commence une partie et Q quitte ;",
-          "une partie demande le nom du fichier du labyrinthe, puis le niveau."}},
-        {"--graine S",
-         {"tire le hasard de la graine S, un nombre entier entre 0 et",
-          std::to_string(GRAINE_MAX) + " : la m\xEAme graine, le m\xEAme labyrinthe et",
-          "les m\xEAmes choix rejouent la m\xEAme partie"}},
-        {"--help", {"affiche cette aide et s'arr\xEAte"}},
-        {"--version", {"affiche la version du jeu et s'arr\xEAte"}}};
+    const T_PARAGRAPHE_AIDE options =
+        {{"",
+          {"Sans argument, le jeu commence : au menu, C commence une partie et Q quitte ;",
+           "une partie demande le nom du fichier du labyrinthe, puis le niveau."}},
+         {"--graine S",
+          {"tire le hasard de la graine S, un nombre entier entre 0 et",
+           std::to_string(GRAINE_MAX) + " : la m\xEAme graine, le m\xEAme labyrinthe et",
+           "les m\xEAmes choix rejouent la m\xEAme partie"}},
+         {"--help", {"affiche cette aide et s'arr\xEAte"}},
+         {"--version", {"affiche la version du jeu et s'arr\xEAte"}}};
     const T_PARAGRAPHE_AIDE regles = {
         {"", {"Les r\xE8gles, les niveaux et le fichier de labyrinthe : man chat_souris."}}};
     return texte_aide({COLONNE_AIDE, {presentation, usage, options, regles}}, FIN_LIGNE);
@@ -87,7 +85,7 @@ std::string raison_argument(std::string_view argument) {
     return "argument inattendu : " + std::string(argument);
 }
 
-}  // namespace
+}   // namespace
 
 T_LIGNE_DE_COMMANDE lire_ligne_de_commande(int argc, char* argv[]) {
     T_LIGNE_DE_COMMANDE ligne;

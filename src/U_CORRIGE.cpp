@@ -60,14 +60,13 @@ void relire_blancs(T_REECRITURE& r) {
     int numero = 0;
     const std::int64_t apres = position_de_lecture(entree.descripteur, numero);
     if (apres < 0) return echec_de_relecture(entree, numero);
-    std::int64_t position =
-        apres - static_cast<std::int64_t>(entree.fin - entree.debut) - r.blancs;
+    std::int64_t position = apres - static_cast<std::int64_t>(entree.fin - entree.debut) - r.blancs;
     std::string bloc(TAILLE_BLOC_FICHIER, '\0');
     for (std::int64_t reste = r.blancs; reste > 0;) {
-        const auto taille = static_cast<std::size_t>(
-            std::min(reste, static_cast<std::int64_t>(bloc.size())));
-        const long lus = lire_a_la_position(entree.descripteur, position, bloc.data(), taille,
-                                            numero);
+        const auto taille =
+            static_cast<std::size_t>(std::min(reste, static_cast<std::int64_t>(bloc.size())));
+        const long lus =
+            lire_a_la_position(entree.descripteur, position, bloc.data(), taille, numero);
         // A file cut shorter meanwhile no longer holds them.
         if (lus <= 0) return echec_de_relecture(entree, lus < 0 ? numero : EIO);
         ecrire(r.sortie, std::string_view(bloc.data(), static_cast<std::size_t>(lus)));
@@ -145,7 +144,7 @@ bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_COR
     return numero == 0 || dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
 }
 
-}  // namespace
+}   // namespace
 
 void corriger(T_FLUX& entree, T_SORTIE_TEXTE& sortie, T_CORRECTIONS& faites) {
     T_REECRITURE r{entree, sortie, faites};
@@ -170,8 +169,8 @@ void corriger(T_FLUX& entree, T_SORTIE_TEXTE& sortie, T_CORRECTIONS& faites) {
     if (entree.fin_par_code_26) noter(faites, fin_au_code_26, entree.ligne);
 }
 
-int corriger_fichier(const std::string& nom_sortie, const std::string& nom,
-                     T_SORTIE_TEXTE& rapport, T_SORTIE_TEXTE& erreurs) {
+int corriger_fichier(const std::string& nom_sortie, const std::string& nom, T_SORTIE_TEXTE& rapport,
+                     T_SORTIE_TEXTE& erreurs) {
     T_CORRECTIONS faites{};
     if (!ecrire_corrige(nom_sortie, nom, faites, erreurs)) return STATUT_ILLISIBLE;
     ecrire_corrections(rapport, nom, faites);

@@ -19,11 +19,11 @@
 #include "console.h"
 
 enum T_CORRECTION : std::size_t {
-    marque_retiree,         // the byte-order mark before the count
-    fin_unix_changee,       // a line feed alone
-    retour_chariot_change,  // carriage returns alone, or several before a line feed
-    blancs_retires,         // blanks before a line end, or before the end of the file
-    fin_au_code_26,         // a code 26 and everything after it
+    marque_retiree,          // the byte-order mark before the count
+    fin_unix_changee,        // a line feed alone
+    retour_chariot_change,   // carriage returns alone, or several before a line feed
+    blancs_retires,          // blanks before a line end, or before the end of the file
+    fin_au_code_26,          // a code 26 and everything after it
 };
 inline constexpr std::size_t NB_CORRECTIONS = 5;
 
@@ -40,5 +40,5 @@ void corriger(T_FLUX& entree, T_SORTIE_TEXTE& sortie, T_CORRECTIONS& faites);
 // the writing fails), reports each change with its line, then checks SORTIE
 // as any file and reports what remains. Returns the checker's exit status: 0
 // when nothing remains, 1 else, 2 when a file cannot be read or written.
-int corriger_fichier(const std::string& nom_sortie, const std::string& nom,
-                     T_SORTIE_TEXTE& rapport, T_SORTIE_TEXTE& erreurs);
+int corriger_fichier(const std::string& nom_sortie, const std::string& nom, T_SORTIE_TEXTE& rapport,
+                     T_SORTIE_TEXTE& erreurs);

@@ -135,8 +135,7 @@ T_ETENDU somme_finie(T_ETENDU a, T_ETENDU b) {
 T_ETENDU fini_du_double(bool negatif, std::int32_t champ, std::uint64_t fraction) {
     const std::uint64_t entier = champ != 0 ? fraction | (FRACTION_DOUBLE + 1) : fraction;
     const std::int32_t decalage = std::countl_zero(entier);
-    return {T_SORTE::fini, negatif, entier << decalage,
-            std::max(champ, 1) - 1023 + 11 - decalage};
+    return {T_SORTE::fini, negatif, entier << decalage, std::max(champ, 1) - 1023 + 11 - decalage};
 }
 
 // The bits of a finite x already rounded to a double, the sign apart.
@@ -147,7 +146,7 @@ std::uint64_t bits_du_double(T_ETENDU x) {
            ((x.mantisse >> 11) & FRACTION_DOUBLE);
 }
 
-}  // namespace
+}   // namespace
 
 T_ETENDU etendu(double x) {
     const auto bits = std::bit_cast<std::uint64_t>(x);

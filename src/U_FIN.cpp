@@ -17,7 +17,7 @@ int statut_manque = 0;
     terminer_programme(statut_manque);
 }
 
-}  // namespace
+}   // namespace
 
 void terminer_programme(int statut) { std::exit(statut); }
 

@@ -1,7 +1,7 @@
 #include "U_FINS_UNIX.h"
 
-std::size_t convertir_bloc(T_CONVERSION_UNIX& conversion, const char* octets,
-                           std::size_t taille, char* sortie) {
+std::size_t convertir_bloc(T_CONVERSION_UNIX& conversion, const char* octets, std::size_t taille,
+                           char* sortie) {
     std::size_t ecrits = 0;
     for (std::size_t i = 0; i < taille; ++i) {
         const char c = octets[i];

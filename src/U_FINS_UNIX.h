@@ -10,9 +10,9 @@
 
 // Where the conversion of a stream stands between two of its blocks.
 struct T_CONVERSION_UNIX {
-    bool active = false;             // the stream is read converted
-    bool retour_en_attente = false;  // a run of carriage returns whose end is not read yet
-    bool ligne_commencee = false;    // bytes since the last line feed
+    bool active = false;              // the stream is read converted
+    bool retour_en_attente = false;   // a run of carriage returns whose end is not read yet
+    bool ligne_commencee = false;     // bytes since the last line feed
 };
 
 // The most bytes convertir_bloc writes for one byte it reads.
@@ -21,8 +21,8 @@ inline constexpr std::size_t CROISSANCE_CONVERSION = 2;
 // Converts taille bytes into sortie, which has room for CROISSANCE_CONVERSION
 // times as many; returns how many it wrote. A run of carriage returns becomes
 // one: the reader skips the rest of a line after the first all the same.
-std::size_t convertir_bloc(T_CONVERSION_UNIX& conversion, const char* octets,
-                           std::size_t taille, char* sortie);
+std::size_t convertir_bloc(T_CONVERSION_UNIX& conversion, const char* octets, std::size_t taille,
+                           char* sortie);
 // At the end of the input: the carriage return that sed gives a last line
 // without a line feed (or without a carriage return). Writes 0 or 1 byte.
 std::size_t finir_conversion(T_CONVERSION_UNIX& conversion, char* sortie);

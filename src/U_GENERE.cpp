@@ -163,8 +163,8 @@ void ecrire_nombre(std::string& octets, std::int32_t nombre) {
 // The rooms the passages of the lists lead to from room i.
 std::span<const std::int32_t> rangee(const T_LISTES& listes, std::int32_t i) {
     const auto salle = static_cast<std::size_t>(i);
-    return std::span(listes.salles).subspan(listes.debut[salle],
-                                           listes.debut[salle + 1] - listes.debut[salle]);
+    return std::span(listes.salles)
+        .subspan(listes.debut[salle], listes.debut[salle + 1] - listes.debut[salle]);
 }
 
 bool mene_a(const T_LISTES& listes, std::int32_t i, std::int32_t j) {
@@ -214,9 +214,8 @@ void ecrire_ligne(std::string& octets, const T_PLAN& plan, std::int32_t k) {
         ecrire_nombre(octets, plan.salles);
     } else {
         const bool chatieres = k <= plan.salles;
-        const std::span<const std::int32_t> vers =
-            rangee(chatieres ? plan.chatieres : plan.secrets,
-                   chatieres ? k - 1 : k - 1 - plan.salles);
+        const std::span<const std::int32_t> vers = rangee(chatieres ? plan.chatieres : plan.secrets,
+                                                          chatieres ? k - 1 : k - 1 - plan.salles);
         for (std::size_t p = 0; p < vers.size(); ++p) {
             if (p > 0) octets += ' ';
             ecrire_nombre(octets, vers[p]);
@@ -333,7 +332,9 @@ std::string defaut_du_plan(const T_PLAN& plan, const T_DEMANDE_LABY& demande) {
 // passages are listed.
 T_PLAN plan_tire(const T_DEMANDE_LABY& demande) {
     const auto salles = static_cast<std::size_t>(demande.salles);
-    T_CHANTIER chantier{std::mt19937_64(demande.graine), {}, std::vector<bool>(salles, false),
+    T_CHANTIER chantier{std::mt19937_64(demande.graine),
+                        {},
+                        std::vector<bool>(salles, false),
                         std::vector<std::int32_t>(salles, 0)};
     init_matrice(chantier.mat, demande.salles);
     poser_entrees(chantier);
@@ -344,7 +345,7 @@ T_PLAN plan_tire(const T_DEMANDE_LABY& demande) {
     return plan_de(chantier.mat);
 }
 
-}  // namespace
+}   // namespace
 
 std::int32_t secrets_par_defaut(std::int32_t salles) {
     return std::min(std::max(1, salles / 3), secrets_max(salles));

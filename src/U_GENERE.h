@@ -23,8 +23,8 @@ inline constexpr std::int32_t NB_SALLES_DEFAUT = 12;
 // What the author asks for.
 struct T_DEMANDE_LABY {
     std::int32_t salles = NB_SALLES_DEFAUT;
-    std::int32_t secrets = 0;      // secret passages in all, from 0 to secrets_max(salles)
-    std::uint64_t graine = 0;      // the same seed makes the same bytes on every platform
+    std::int32_t secrets = 0;   // secret passages in all, from 0 to secrets_max(salles)
+    std::uint64_t graine = 0;   // the same seed makes the same bytes on every platform
 };
 
 // The passages of one kind, room by room, as the file lists them: those

@@ -51,9 +51,11 @@ constexpr T_TEXTE_CELLULE texte_de(std::size_t sorte) {
     return cellule;
 }
 
-constexpr std::array<T_TEXTE_CELLULE, NB_SORTES_CELLULE> TEXTES = {
-    texte_de(vide), texte_de(chatiere), texte_de(secret), texte_de(chatiere_et_secret),
-    texte_de(diagonale)};
+constexpr std::array<T_TEXTE_CELLULE, NB_SORTES_CELLULE> TEXTES = {texte_de(vide),
+                                                                   texte_de(chatiere),
+                                                                   texte_de(secret),
+                                                                   texte_de(chatiere_et_secret),
+                                                                   texte_de(diagonale)};
 
 // A whole word of cells of one kind, the bulk of a listing: a room that
 // leads nowhere there, or everywhere through a flap.
@@ -280,8 +282,7 @@ void finir_ligne_du_nombre(T_LECTURE& lecture) {
     const std::int64_t ligne = fichier.ligne;
     int precedent = 0;
     for (int c = regarder(fichier); c != FIN_ENTREE && precedent != '\n'; c = regarder(fichier)) {
-        if (c > ' ' && precedent != '\r')
-            noter(lecture, T_SORTE_CONSTAT::mots_apres_nombre, ligne);
+        if (c > ' ' && precedent != '\r') noter(lecture, T_SORTE_CONSTAT::mots_apres_nombre, ligne);
         if (precedent == '\r' && c != '\n')
             noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul, ligne);
         if (c == '\n' && precedent != '\r')
@@ -334,7 +335,7 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
     }
 }
 
-}  // namespace
+}   // namespace
 
 void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     mat.cote = n;
@@ -423,7 +424,7 @@ std::size_t rang_ouverture(const TAB_LAB& piece, std::int32_t vers) {
     return static_cast<std::size_t>(place - piece.ouverture.begin());
 }
 
-}  // namespace
+}   // namespace
 
 TDateTime ouverture(const T_TAB_LAB& tab, std::int32_t depuis, std::int32_t vers) {
     const TAB_LAB& piece = tab.salles[static_cast<std::size_t>(depuis)];

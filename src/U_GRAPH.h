@@ -21,9 +21,9 @@ inline constexpr std::int32_t TAILLE_CHATIERE = 5;
 
 // The way from the row's room to the column's room.
 struct T_PASSAGE {
-    bool lien = false;            // linked: on the diagonal and wherever a passage is declared
-    std::int32_t chatiere = 0;    // size of the cat flap, 0 when there is none
-    bool secret = false;          // a secret passage leads this way
+    bool lien = false;           // linked: on the diagonal and wherever a passage is declared
+    std::int32_t chatiere = 0;   // size of the cat flap, 0 when there is none
+    bool secret = false;         // a secret passage leads this way
 };
 
 // A word of a bit row: one bit per column.

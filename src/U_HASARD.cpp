@@ -8,7 +8,7 @@ std::mt19937_64 generateur;
 // True once the player gave the seed: the time of day no longer sows.
 bool graine_donnee = false;
 
-}  // namespace
+}   // namespace
 
 void semer_hasard() {
     if (graine_donnee) return;

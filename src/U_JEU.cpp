@@ -44,8 +44,7 @@ std::int32_t demander_salle(std::string_view question, const T_MAT_LAB& mat, T_G
         ecrire_texte(question);
         vider_sortie();
         const std::int32_t d = lire_entier();
-        if (d >= 0 && d < mat.cote && voie_possible(mat, voie, chat, d))
-            return d;
+        if (d >= 0 && d < mat.cote && voie_possible(mat, voie, chat, d)) return d;
     }
 }
 
@@ -98,7 +97,7 @@ void ecrire_passage(std::int32_t depuis, std::int32_t vers, std::string_view par
     ecrire_ligne(par);
 }
 
-}  // namespace
+}   // namespace
 
 bool a_une_issue(const T_MAT_LAB& mat, T_GENRE voie, const T_CHAT& chat) {
     return passage_suivant(mat, voie, chat.salle, 0) < mat.cote && taille_permet(voie, chat);
@@ -199,9 +198,9 @@ void stocker_nourriture(T_CHAT& chat, const T_TAB_LAB& tab_lab) {
 void actionner_dalle(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, T_CHAT& chat,
                      double coefficient) {
     if (!a_une_issue(mat_lab, T_GENRE::secret, chat)) return dire_impossible();
-    const std::int32_t d = demander_salle(
-        "dans quelle salle voulez vous aller?(quel dalle voulez vous actionee)? : ", mat_lab,
-        T_GENRE::secret, chat);
+    const std::int32_t d =
+        demander_salle("dans quelle salle voulez vous aller?(quel dalle voulez vous actionee)? : ",
+                       mat_lab, T_GENRE::secret, chat);
     noter_ouverture(tab_lab, chat.salle, d, maintenant());
     chat.fatigue = fatigue_apres_effort(chat, coefficient).fatigue;
     ecrire_ligne("le passage est ouvert pendant 30 seconde!!");
@@ -223,8 +222,8 @@ bool partie_finie(std::int32_t souris, const T_CHAT& chat) {
     return souris_attrapee(souris, chat) || chat.fatigue >= FATIGUE_MAX;
 }
 
-void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
-           double coefficient, std::int32_t souris, T_CHAT& chat) {
+void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles, double coefficient,
+           std::int32_t souris, T_CHAT& chat) {
     do {
         suivre_debut_tour(tab_lab, mat_lab, nb_salles, souris, chat);
         jouer_tour(tab_lab, mat_lab, nb_salles, coefficient, souris, chat);
@@ -233,8 +232,8 @@ void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
 }
 
 void preparer_partie(T_ETAT_JEU& etat) {
-    initialiser_partie(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient,
-                       etat.souris, etat.chat);
+    initialiser_partie(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient, etat.souris,
+                       etat.chat);
     lire_ligne();   // the player presses Enter once more before the first turn
 }
 

@@ -65,8 +65,8 @@ void jouer_tour(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_sa
 // mouse (which comes first) or is worn out.
 bool partie_finie(std::int32_t souris, const T_CHAT& chat);
 // Plays turns until the cat catches the mouse or is worn out.
-void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
-           double coefficient, std::int32_t souris, T_CHAT& chat);
+void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles, double coefficient,
+           std::int32_t souris, T_CHAT& chat);
 void afficher_deplacements(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
                            std::int32_t nb_salles, T_CHAT chat);
 // Announces whether the game is won or lost. The room table and the matrix

@@ -19,7 +19,7 @@ char demander_niveau() {
     return niveau;
 }
 
-}  // namespace
+}   // namespace
 
 void init_tab_lab(T_TAB_LAB& tab, const T_MAT_LAB& /*mat*/, std::int32_t n) {
     semer_hasard();

@@ -11,18 +11,18 @@
 #include "console.h"
 
 enum class T_SORTE_CONSTAT {
-    liste_continuee,      // a blank before a line end carried a list onto the next line
-    saut_de_ligne_seul,   // a line feed with no carriage return: no line end for a list
-    zero_en_fin,          // only blanks up to the end of the file: a 0 was read
-    retour_chariot_seul,  // a carriage return with no line feed: the rest of the line is skipped
-    mots_apres_nombre,    // words after the room count, which the game drops
-    jeton_coupe,          // a word longer than LONGUEUR_JETON_MAX, cut in two
-    nombre_hexadecimal,   // a number written in hexadecimal ($, x, 0x...), which the game reads so
-    code_26_avant_la_fin, // a code 26 that bytes follow: the game reads none of them
-    marque_d_ordre,       // a UTF-8 byte-order mark before the count (refused)
-    salle_hors_limites,   // a room number outside 0 to n-1 (the game refuses the file)
-    nombre_salles_hors_limites,  // a room count outside 1 to NB_SALLES_MAX (refused)
-    jeton_non_numerique,  // a word that is not an integer (refused)
+    liste_continuee,       // a blank before a line end carried a list onto the next line
+    saut_de_ligne_seul,    // a line feed with no carriage return: no line end for a list
+    zero_en_fin,           // only blanks up to the end of the file: a 0 was read
+    retour_chariot_seul,   // a carriage return with no line feed: the rest of the line is skipped
+    mots_apres_nombre,     // words after the room count, which the game drops
+    jeton_coupe,           // a word longer than LONGUEUR_JETON_MAX, cut in two
+    nombre_hexadecimal,    // a number written in hexadecimal ($, x, 0x...), which the game reads so
+    code_26_avant_la_fin,         // a code 26 that bytes follow: the game reads none of them
+    marque_d_ordre,               // a UTF-8 byte-order mark before the count (refused)
+    salle_hors_limites,           // a room number outside 0 to n-1 (the game refuses the file)
+    nombre_salles_hors_limites,   // a room count outside 1 to NB_SALLES_MAX (refused)
+    jeton_non_numerique,          // a word that is not an integer (refused)
 };
 inline constexpr std::size_t NB_SORTES_CONSTAT = 12;
 

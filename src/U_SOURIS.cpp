@@ -2,8 +2,8 @@
 
 #include "U_HASARD.h"
 
-void placer_souris(std::int32_t& souris, const T_MAT_LAB& mat, std::int32_t n,
-                   TTab_Marque& marques, std::int32_t& depart) {
+void placer_souris(std::int32_t& souris, const T_MAT_LAB& mat, std::int32_t n, TTab_Marque& marques,
+                   std::int32_t& depart) {
     depart = 0;
     init_marques(n, marques);
     marquer_accessibles(mat, n, marques, depart);

@@ -8,6 +8,6 @@
 
 // Marks the rooms reachable from depart (room 0) and puts the mouse in one of
 // them, drawn at random.
-void placer_souris(std::int32_t& souris, const T_MAT_LAB& mat, std::int32_t n,
-                   TTab_Marque& marques, std::int32_t& depart);
+void placer_souris(std::int32_t& souris, const T_MAT_LAB& mat, std::int32_t n, TTab_Marque& marques,
+                   std::int32_t& depart);
 bool souris_attrapee(std::int32_t souris, const T_CHAT& chat);

@@ -19,7 +19,7 @@ std::string nombre(std::int64_t valeur, std::string_view singulier, std::string_
 
 std::string liste(const T_CONSTAT& constat) {
     return std::string(constat.genre == T_GENRE::chatiere ? "la liste des chatières"
-                                                           : "la liste des passages secrets") +
+                                                          : "la liste des passages secrets") +
            " de la salle " + std::to_string(constat.salle);
 }
 
@@ -96,8 +96,7 @@ std::string texte_fins_unix(const std::string& nom, const T_SORTE_RELEVEE& sorte
 }
 
 // The report's line for one kind of finding, at its first line.
-std::string ligne_de_constat(const std::string& nom, const T_SORTE_RELEVEE& sorte,
-                             std::int32_t n) {
+std::string ligne_de_constat(const std::string& nom, const T_SORTE_RELEVEE& sorte, std::int32_t n) {
     if (sorte.premier.sorte == T_SORTE_CONSTAT::saut_de_ligne_seul && sorte.lignes.nombre > 1)
         return nom_affiche(nom) + ":" + std::to_string(sorte.lignes.premiere) + ": " +
                texte_fins_unix(nom, sorte) + "\n";
@@ -262,7 +261,8 @@ T_COPIE compter(const T_MAT_LAB& mat, T_BILAN& bilan) {
         compter_rangee(bilan, mat, i, copiee ? &copie.mots : nullptr);
         if (!copiee) continue;
         if (copie.mots.size() > MOTS_COPIES_MAX) {
-            copie.mots.resize(copie.debuts.back());   // this row and the next are read in the planes
+            copie.mots.resize(
+                copie.debuts.back());   // this row and the next are read in the planes
             continue;
         }
         copie.debuts.push_back(copie.mots.size());
@@ -285,8 +285,8 @@ struct T_MARCHE {
 // Marks the rooms of the word that the walk has not met yet, to be walked
 // from in their turn.
 void atteindre(T_MARCHE& marche, const T_MOT_PLEIN& mot) {
-    T_MOT nouvelles = (mot.chatieres | (marche.par_secrets ? mot.secrets : 0)) &
-                      ~marche.atteintes[mot.m];
+    T_MOT nouvelles =
+        (mot.chatieres | (marche.par_secrets ? mot.secrets : 0)) & ~marche.atteintes[mot.m];
     marche.atteintes[mot.m] |= nouvelles;
     for (; nouvelles != 0; nouvelles &= nouvelles - 1) {
         const std::int32_t j = colonne_de(mot.m, std::countr_zero(nouvelles));
@@ -374,7 +374,8 @@ std::string_view sens_erreur_systeme(int numero) {
         case ENOTDIR: return "une partie du chemin n'est pas un dossier";
         case EISDIR: return "c'est un dossier";
         case EINVAL: return "nom ou opération refusés par le système";
-        case ENFILE: case EMFILE: return "trop de fichiers ouverts";
+        case ENFILE:
+        case EMFILE: return "trop de fichiers ouverts";
         case ETXTBSY: return "fichier d'un programme en cours d'exécution";
         case EFBIG: return "fichier trop grand";
         case EROFS: return "système de fichiers en lecture seule";
@@ -391,7 +392,7 @@ std::string raison_systeme(std::string_view a_defaut, int numero) {
            std::to_string(numero) + ")";
 }
 
-}  // namespace
+}   // namespace
 
 bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero, bool converti) {
     const bool entree = nom == NOM_ENTREE_STANDARD;
@@ -428,7 +429,8 @@ std::string raison_illisible(int numero) {
         case PAS_UN_FICHIER_ORDINAIRE:
             return "ce n'est pas un fichier ordinaire (un dossier, un tube, un périphérique)";
         case ENOENT: return "fichier introuvable";
-        case EACCES: case EPERM: return "lecture refusée";
+        case EACCES:
+        case EPERM: return "lecture refusée";
         default: return raison_systeme("lecture impossible", numero);
     }
 }
@@ -442,13 +444,17 @@ std::string raison_ecriture_impossible(int numero) {
         case PROVISOIRE_DISPARU:
             return "le fichier provisoire écrit à côté a disparu avant de prendre sa place";
         case ENOENT: return "dossier introuvable";
-        case EACCES: case EPERM: return "accès refusé";
-        // A file-size limit or a quota stops the file as a full disk would.
+        case EACCES:
+        case EPERM:
+            return "accès refusé";
+            // A file-size limit or a quota stops the file as a full disk would.
 #ifdef EDQUOT
         case EDQUOT:
 #endif
-        case ENOSPC: case EFBIG: return "disque plein";
-        case EPIPE: case EBADF: return "la sortie est fermée";
+        case ENOSPC:
+        case EFBIG: return "disque plein";
+        case EPIPE:
+        case EBADF: return "la sortie est fermée";
         default: return raison_systeme("écriture impossible", numero);
     }
 }
@@ -493,8 +499,7 @@ std::string nom_pour_le_shell(std::string_view nom) {
     return "$'" + echappe(nom, "\\'") + "'";
 }
 
-std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
-                             const T_LABY_LU& lu) {
+std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu) {
     std::int64_t nb_constats = 0;
     for (const T_SORTE_RELEVEE* sorte : sortes_relevees(lu.releve)) {
         ecrire(sortie, ligne_de_constat(nom, *sorte, lu.n));
@@ -531,7 +536,8 @@ std::int64_t ecrire_constats_apres_conversion(T_SORTIE_TEXTE& sortie, const std:
     std::int64_t nb_constats = 0;
     for (const T_SORTE_RELEVEE* sorte : sortes_relevees(converti)) {
         const std::string texte = texte_constat(sorte->premier, n);
-        const T_SORTE_RELEVEE& avant = tel_quel.sortes[static_cast<std::size_t>(sorte->premier.sorte)];
+        const T_SORTE_RELEVEE& avant =
+            tel_quel.sortes[static_cast<std::size_t>(sorte->premier.sorte)];
         if (avant.lignes.premiere == sorte->lignes.premiere &&
             avant.lignes.nombre == sorte->lignes.nombre && texte_constat(avant.premier, n) == texte)
             continue;   // the file as it is already shows it
@@ -560,7 +566,8 @@ void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_RESUM
     const std::string prefixe = nom_affiche(nom) + ": ";
     const std::string verdict =
         nb_constats == 0 ? "aucun constat" : nombre(nb_constats, "constat", "constats");
-    if (resume.salles == 0) return ecrire(sortie, prefixe + "labyrinthe illisible, " + verdict + "\n");
+    if (resume.salles == 0)
+        return ecrire(sortie, prefixe + "labyrinthe illisible, " + verdict + "\n");
     ecrire(sortie, prefixe + nombre(resume.salles, "salle", "salles") + ", " +
                        nombre(resume.chatieres, "chatière", "chatières") + ", " +
                        nombre(resume.secrets, "passage secret", "passages secrets") + ", " +

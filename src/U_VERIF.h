@@ -46,7 +46,7 @@ struct T_LABY_LU {
 struct T_SORTIE_TEXTE {
     int descripteur = 1;   // -1: the whole text stays in tampon (tests, fuzzing)
     std::string tampon;
-    int erreur = 0;        // the system's error number of the first failed write
+    int erreur = 0;   // the system's error number of the first failed write
 };
 
 // The name that stands for standard input on the command line, and in the report.
@@ -86,8 +86,7 @@ std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
                              std::string_view texte);
 
 // The finding lines of the report; returns the number of findings.
-std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom,
-                             const T_LABY_LU& lu);
+std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu);
 // True when the file was saved with Unix line ends: a line feed alone on
 // more than one line.
 bool fins_de_ligne_unix(const T_RELEVE& releve);
@@ -103,8 +102,8 @@ struct T_RESUME {
     std::int32_t salles = 0;   // 0: nothing could be read
     std::int64_t chatieres = 0;
     std::int64_t secrets = 0;
-    std::int64_t quittees_en_secret = 0;   // rooms left only by a secret passage
-    std::int64_t atteintes_en_secret = 0;  // rooms reached only through secret passages
+    std::int64_t quittees_en_secret = 0;    // rooms left only by a secret passage
+    std::int64_t atteintes_en_secret = 0;   // rooms reached only through secret passages
 };
 T_RESUME resumer(const T_LABY_LU& lu);
 // The two summary lines that end the report.

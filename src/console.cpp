@@ -68,13 +68,15 @@ void chiffres_tronques(double valeur, char chiffres[CHIFFRES_COUPES], int& expos
     // The rounded try's digits are the cut of the exact value unless the
     // rounding carried into the cut ones, which leaves only zeros behind them.
     char texte[CHIFFRES_EXACTS + 16];
-    char* fin = std::to_chars(texte, texte + sizeof texte, valeur,
-                              std::chars_format::scientific, CHIFFRES_ESSAI - 1).ptr;
+    char* fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::scientific,
+                              CHIFFRES_ESSAI - 1)
+                    .ptr;
     const bool retenue_possible = static_cast<int>(std::strspn(texte + 1 + CHIFFRES_COUPES, "0")) >=
                                   CHIFFRES_ESSAI - CHIFFRES_COUPES;
     if (retenue_possible)
         fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::scientific,
-                            CHIFFRES_EXACTS).ptr;
+                            CHIFFRES_EXACTS)
+                  .ptr;
     chiffres[0] = texte[0];
     std::memcpy(chiffres + 1, texte + 2, CHIFFRES_COUPES - 1);
     const char* e = std::find(texte, fin, 'e') + 1;
@@ -90,8 +92,8 @@ void chiffres_tronques(double valeur, char chiffres[CHIFFRES_COUPES], int& expos
 bool chiffres_courts(double valeur, char chiffres[CHIFFRES_COUPES], int& exposant) {
     if (!std::isnormal(valeur)) return false;
     char texte[32];
-    const char* fin = std::to_chars(texte, texte + sizeof texte, valeur,
-                                    std::chars_format::scientific).ptr;
+    const char* fin =
+        std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::scientific).ptr;
     const char* e = std::find(static_cast<const char*>(texte), fin, 'e');
     const std::size_t decimales = e > texte + 2 ? static_cast<std::size_t>(e - texte - 2) : 0;
     if (decimales > DECIMALES_REEL) return false;
@@ -104,7 +106,7 @@ bool chiffres_courts(double valeur, char chiffres[CHIFFRES_COUPES], int& exposan
 
 [[noreturn]] void manque_de_memoire() { erreur_memoire(LIEU_MEMOIRE); }
 
-}  // namespace
+}   // namespace
 
 void init_console(const char* nom_programme) {
     if (nom_programme != nullptr && *nom_programme != '\0') {
@@ -267,7 +269,7 @@ long lire_converti(T_FLUX& flux, int& numero) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 bool remplir(T_FLUX& flux) {
     if (flux.termine) return false;
@@ -277,10 +279,9 @@ bool remplir(T_FLUX& flux) {
     }
     if (flux.entree_standard) envoyer_sortie();
     int numero = 0;
-    const long lus = flux.conversion.active
-                         ? lire_converti(flux, numero)
-                         : lire_descripteur(flux.descripteur, flux.tampon.data(),
-                                            flux.tampon.size() - 1, numero);
+    const long lus = flux.conversion.active ? lire_converti(flux, numero)
+                                            : lire_descripteur(flux.descripteur, flux.tampon.data(),
+                                                               flux.tampon.size() - 1, numero);
     if (lus > 0) {
         flux.debut = 0;
         flux.fin = static_cast<std::size_t>(lus);
@@ -335,12 +336,12 @@ bool convertir_entier(std::string_view jeton, std::int32_t& valeur) {
     if (const std::size_t prefixe = prefixe_hexadecimal(jeton); prefixe > 0) {
         std::string_view chiffres = jeton.substr(prefixe);
         if (chiffres.empty()) return false;
-        const auto significatifs = chiffres.substr(std::min(chiffres.find_first_not_of('0'),
-                                                            chiffres.size() - 1));
+        const auto significatifs =
+            chiffres.substr(std::min(chiffres.find_first_not_of('0'), chiffres.size() - 1));
         std::uint32_t motif = 0;
-        const auto [fin, erreur] = std::from_chars(significatifs.data(),
-                                                   significatifs.data() + significatifs.size(),
-                                                   motif, 16);
+        const auto [fin, erreur] =
+            std::from_chars(significatifs.data(), significatifs.data() + significatifs.size(),
+                            motif, 16);
         if (erreur != std::errc{} || fin != significatifs.data() + significatifs.size())
             return false;
         valeur = static_cast<std::int32_t>(motif);   // a 32-bit two's-complement pattern
@@ -387,7 +388,7 @@ bool lire_jeton(T_FLUX& flux, std::int32_t& valeur) {
     while (longueur < sizeof jeton && (flux.debut < flux.fin || remplir(flux))) {
         const std::size_t fin = std::min(flux.fin, flux.debut + (sizeof jeton - longueur));
         std::size_t i = flux.debut;
-        for (; i < fin && static_cast<unsigned char>(flux.tampon[i]) > ' '; ++i)
+        for (; i < fin && ' ' < static_cast<unsigned char>(flux.tampon[i]); ++i)
             jeton[longueur++] = flux.tampon[i];
         flux.debut = i;
         if (i < fin) break;   // a blank ends the token
@@ -396,7 +397,7 @@ bool lire_jeton(T_FLUX& flux, std::int32_t& valeur) {
     return convertir_entier(std::string_view(jeton, longueur), valeur);
 }
 
-}  // namespace
+}   // namespace
 
 bool lire_jeton_entier(T_FLUX& flux, std::int32_t& valeur) {
     flux.jeton_hexadecimal = false;
@@ -415,7 +416,8 @@ bool lire_jeton_entier(T_FLUX& flux, std::int32_t& valeur) {
 
 std::int32_t lire_entier(T_FLUX& flux) {
     std::int32_t valeur = 0;
-    if (!lire_jeton_entier(flux, valeur)) echec_flux(flux, ERREUR_SAISIE_NUMERIQUE, LIEU_CONVERSION);
+    if (!lire_jeton_entier(flux, valeur))
+        echec_flux(flux, ERREUR_SAISIE_NUMERIQUE, LIEU_CONVERSION);
     if (flux.entree_standard) sauter_ligne(flux);
     return valeur;
 }
@@ -465,9 +467,13 @@ std::string texte_erreur(int code) {
 int code_erreur_systeme(int numero) {
     switch (numero) {
         case ENOENT: return ERREUR_FICHIER_INTROUVABLE;
-        case ENOTDIR: case ENAMETOOLONG: case ELOOP: return ERREUR_NOM_INCORRECT;
-        case EMFILE: case ENFILE: return ERREUR_TROP_DE_FICHIERS;
-        case EACCES: case EPERM: return ERREUR_ACCES_REFUSE;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP: return ERREUR_NOM_INCORRECT;
+        case EMFILE:
+        case ENFILE: return ERREUR_TROP_DE_FICHIERS;
+        case EACCES:
+        case EPERM: return ERREUR_ACCES_REFUSE;
         case ENOSPC: return ERREUR_DISQUE_PLEIN;
         default: return BASE_ERREUR_SYSTEME + numero;
     }
@@ -491,13 +497,11 @@ namespace {
     terminer_programme(1);
 }
 
-}  // namespace
+}   // namespace
 
 void erreur_es(int code, T_LIEU lieu) { rapport_fatal("EInOutError", texte_erreur(code), lieu); }
 
-void erreur_memoire(T_LIEU lieu) {
-    rapport_fatal("EOutOfMemory", "M\xE9moire insuffisante", lieu);
-}
+void erreur_memoire(T_LIEU lieu) { rapport_fatal("EOutOfMemory", "M\xE9moire insuffisante", lieu); }
 
 void echec_flux(T_FLUX& flux, int code, T_LIEU lieu) {
     if (!flux.entree_standard && flux.descripteur >= 0) {

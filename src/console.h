@@ -39,18 +39,18 @@ enum T_LIEU : std::uint32_t {
 // A stream of input bytes: standard input, the open labyrinth file, or a text
 // held in memory.
 struct T_FLUX {
-    int descripteur = -1;          // -1: nothing more than what the buffer holds
-    bool entree_standard = false;  // its end ends the program (see lire_entier)
-    bool termine = false;          // physical end or code 26 met: nothing more is read
+    int descripteur = -1;           // -1: nothing more than what the buffer holds
+    bool entree_standard = false;   // its end ends the program (see lire_entier)
+    bool termine = false;           // physical end or code 26 met: nothing more is read
     // Bytes debut to fin of tampon are to be read, then a NUL that is none of
     // them: a reader may look at tampon[fin].
     std::vector<char> tampon;
     std::size_t debut = 0;
     std::size_t fin = 0;
-    std::int64_t ligne = 1;        // line of the next byte, counted in line feeds
-    bool erreur_fatale = true;     // a failed read ends the program (else only the stream)
-    int erreur = 0;                // the error number of a read that ended the stream
-    bool fin_par_code_26 = false;  // the stream ended at a code 26
+    std::int64_t ligne = 1;              // line of the next byte, counted in line feeds
+    bool erreur_fatale = true;           // a failed read ends the program (else only the stream)
+    int erreur = 0;                      // the error number of a read that ended the stream
+    bool fin_par_code_26 = false;        // the stream ended at a code 26
     bool octets_apres_code_26 = false;   // its buffer held more after that code 26
     bool jeton_hexadecimal = false;      // the last integer read was written in hexadecimal
     T_CONVERSION_UNIX conversion;        // a file read as once its Unix line ends are converted

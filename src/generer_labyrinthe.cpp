@@ -42,7 +42,7 @@ struct T_LIGNE_DE_COMMANDE {
     std::string_view salles;   // empty: not given
     std::string_view graine;
     std::string_view secrets;
-    std::string fichier;       // empty: standard output
+    std::string fichier;   // empty: standard output
 };
 
 // A message that cannot reach the error output has nowhere else to go.
@@ -58,17 +58,17 @@ std::string aide() {
           "Fait un labyrinthe de N salles pour chat_souris et l'écrit dans FICHIER",
           "(remplacé s'il existe) ou sur la sortie standard, sans aucun piège, après",
           "l'avoir relu avec le lecteur du jeu et vérifié comme verifier_labyrinthe."}}};
-    const T_PARAGRAPHE_AIDE options = {
-        {"--salles N",
-         {"le nombre de salles, de 1 à " + std::to_string(NB_SALLES_MAX) + " (" +
-          std::to_string(NB_SALLES_DEFAUT) + " par défaut)"}},
-        {"--secrets K",
-         {"le nombre de passages secrets, de 0 à N×(N-1)",
-          "(par défaut N/3, au moins 1 s'il y a plus d'une salle)"}},
-        {"--graine S",
-         {"la graine du hasard, de 0 à " + std::to_string(GRAINE_MAX) + " : la même",
-          "graine et les mêmes options donnent le même fichier ; sans",
-          "elle, la graine tirée est écrite sur la sortie d'erreur"}}};
+    const T_PARAGRAPHE_AIDE options =
+        {{"--salles N",
+          {"le nombre de salles, de 1 à " + std::to_string(NB_SALLES_MAX) + " (" +
+           std::to_string(NB_SALLES_DEFAUT) + " par défaut)"}},
+         {"--secrets K",
+          {"le nombre de passages secrets, de 0 à N×(N-1)",
+           "(par défaut N/3, au moins 1 s'il y a plus d'une salle)"}},
+         {"--graine S",
+          {"la graine du hasard, de 0 à " + std::to_string(GRAINE_MAX) + " : la même",
+           "graine et les mêmes options donnent le même fichier ; sans",
+           "elle, la graine tirée est écrite sur la sortie d'erreur"}}};
     const T_PARAGRAPHE_AIDE statuts = {
         {"",
          {"Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier",
@@ -231,7 +231,7 @@ int executer(int argc, char* argv[]) {
     return produire(demande, ligne.fichier);
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char* argv[]) {
     preparer_systeme();

@@ -42,8 +42,7 @@ char utf8[2 * BLOC_UTF8];
 bool attendre_si_occupe(int descripteur, short evenement) {
     if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
     pollfd attente{descripteur, evenement, 0};
-    while (::poll(&attente, 1, -1) < 0 && errno == EINTR) {
-    }
+    while (::poll(&attente, 1, -1) < 0 && errno == EINTR) {}
     return true;
 }
 
@@ -149,9 +148,8 @@ int creer_provisoire(T_REMPLACEMENT& remplacement) {
     for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai) {
         remplacement.provisoire =
             DEBUT_PROVISOIRE + std::to_string(::getpid()) + "-" + std::to_string(essai);
-        remplacement.descripteur =
-            ::openat(remplacement.dossier, remplacement.provisoire.c_str(),
-                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        remplacement.descripteur = ::openat(remplacement.dossier, remplacement.provisoire.c_str(),
+                                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (remplacement.descripteur >= 0) return 0;
         if (errno != EEXIST) break;
     }
@@ -187,7 +185,7 @@ std::size_t chemin_du_programme(char (&chemin)[PATH_MAX + 1]) {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 void preparer_systeme() {
     // A reader that closes the pipe early, or a file-size limit, must meet

@@ -52,8 +52,10 @@ constexpr int ESSAIS_PROVISOIRE = 100;
 int numero_de(DWORD erreur) {
     switch (erreur) {
         case ERROR_FILE_NOT_FOUND: return PROVISOIRE_DISPARU;
-        case ERROR_ACCESS_DENIED: case ERROR_SHARING_VIOLATION: return EACCES;
-        case ERROR_DISK_FULL: case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION: return EACCES;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
         default: return EIO;
     }
 }
@@ -67,9 +69,9 @@ bool identite(HANDLE fichier, BY_HANDLE_FILE_INFORMATION& information) {
 bool est_le_fichier_lu(const std::string& nom, int lu) {
     BY_HANDLE_FILE_INFORMATION du_nom{};
     BY_HANDLE_FILE_INFORMATION du_lu{};
-    const HANDLE fichier = CreateFileA(nom.c_str(), 0,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE fichier =
+        CreateFileA(nom.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     const bool connu = identite(fichier, du_nom);
     if (fichier != INVALID_HANDLE_VALUE) CloseHandle(fichier);
     return connu && identite(reinterpret_cast<HANDLE>(_get_osfhandle(lu)), du_lu) &&
@@ -110,7 +112,7 @@ std::size_t chemin_du_module(char (&chemin)[MAX_PATH]) {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 void preparer_systeme() {
     // Bytes in and out as they are: no CR added before LF, none taken away.

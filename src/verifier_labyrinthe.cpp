@@ -29,19 +29,18 @@ std::string aide() {
           "souris."}}};
     const T_PARAGRAPHE_AIDE usage = {
         {"", {std::string(USAGE), "        verifier_labyrinthe --help | --version"}}};
-    const T_PARAGRAPHE_AIDE options = {
-        {"",
-         {"Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit",
-          "une ligne FICHIER:LIGNE: message par constat, puis un résumé des salles et des",
-          "passages."}},
-        {"--dot",
-         {"écrit le labyrinthe en graphe Graphviz ; les constats vont sur",
-          "la sortie d'erreur"}},
-        {"--corriger SORTIE",
-         {"écrit dans SORTIE le fichier corrigé (marque d'ordre des octets,",
-          "fins de ligne, blancs en fin de ligne, code 26), puis le vérifie"}},
-        {"--help", {"affiche cette aide"}},
-        {"--version", {"affiche la version"}}};
+    const T_PARAGRAPHE_AIDE options =
+        {{"",
+          {"Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit",
+           "une ligne FICHIER:LIGNE: message par constat, puis un résumé des salles et des",
+           "passages."}},
+         {"--dot",
+          {"écrit le labyrinthe en graphe Graphviz ; les constats vont sur", "la sortie d'erreur"}},
+         {"--corriger SORTIE",
+          {"écrit dans SORTIE le fichier corrigé (marque d'ordre des octets,",
+           "fins de ligne, blancs en fin de ligne, code 26), puis le vérifie"}},
+         {"--help", {"affiche cette aide"}},
+         {"--version", {"affiche la version"}}};
     const T_PARAGRAPHE_AIDE statuts = {
         {"",
          {"Code de retour : 0 sans constat, 1 avec au moins un, 2 quand le fichier ne",
@@ -155,13 +154,13 @@ int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_
 int finir(T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs, int statut) {
     vider(sortie);
     if (sortie.erreur != 0)
-        ecrire(erreurs, "verifier_labyrinthe: sortie standard: " + raison_ecriture_impossible(sortie.erreur) +
-                            "\n");
+        ecrire(erreurs, "verifier_labyrinthe: sortie standard: " +
+                            raison_ecriture_impossible(sortie.erreur) + "\n");
     vider(erreurs);
     return sortie.erreur != 0 || erreurs.erreur != 0 ? STATUT_ILLISIBLE : statut;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char* argv[]) {
     preparer_systeme();

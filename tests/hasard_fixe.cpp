@@ -9,7 +9,7 @@ std::size_t prochain = 0;
 TDateTime horloge = 0;
 int semis = 0;
 
-}  // namespace
+}   // namespace
 
 void fixer_tirages(std::vector<std::int32_t> tirages) {
     suite = std::move(tirages);

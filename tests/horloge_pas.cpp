@@ -12,7 +12,7 @@ constexpr TDateTime PAS_HORLOGE = DUREE_OUVERTURE / 2;
 
 TDateTime instant = 0;
 
-}  // namespace
+}   // namespace
 
 TDateTime maintenant() {
     instant += PAS_HORLOGE;

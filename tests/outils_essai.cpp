@@ -23,11 +23,11 @@ std::filesystem::path nom_unique(const char* prefixe) {
     static std::atomic<unsigned> compteur{0};
     const auto instant = std::chrono::steady_clock::now().time_since_epoch().count();
     return std::filesystem::temp_directory_path() /
-           (std::string(prefixe) + std::to_string(::getpid()) + "_" +
-            std::to_string(instant) + "_" + std::to_string(compteur++));
+           (std::string(prefixe) + std::to_string(::getpid()) + "_" + std::to_string(instant) +
+            "_" + std::to_string(compteur++));
 }
 
-}  // namespace
+}   // namespace
 
 std::string dossier_temporaire() {
     const std::filesystem::path dossier = nom_unique("chat_souris_dossier_");
@@ -37,8 +37,8 @@ std::string dossier_temporaire() {
 
 std::string fichier_temporaire(std::string_view octets) {
     std::string chemin = nom_unique("chat_souris_fichier_").string();
-    std::ofstream(chemin, std::ios::binary).write(octets.data(),
-                                                  static_cast<std::streamsize>(octets.size()));
+    std::ofstream(chemin, std::ios::binary)
+        .write(octets.data(), static_cast<std::streamsize>(octets.size()));
     return chemin;
 }
 

@@ -34,4 +34,4 @@ TEST(TexteAide, LaFinDeLigneDuProgramme) {
     EXPECT_EQ(texte_aide(aide, "\n"), "a\n\n  -x  b\n      c\n");
 }
 
-}  // namespace
+}   // namespace

@@ -51,4 +51,4 @@ TEST(AfficherChat, OctetsDuRapport) {
               "-6.00000000000000E+0000 pour 100\r\n");
 }
 
-}  // namespace
+}   // namespace

@@ -35,7 +35,7 @@ T_CORRECTION_ESSAYEE corriger_dans(const std::string& sortie, const std::string&
     return {statut, erreurs.tampon};
 }
 
-}  // namespace
+}   // namespace
 
 // Every line end stays one: CR LF, a line feed alone, a carriage return
 // alone; carriage returns right before a line feed make one line end with it.
@@ -45,12 +45,16 @@ TEST(Corriger, ChaqueFinDeLigneResteUneFinDeLigne) {
         std::string corrige;
     } cas[] = {
         {"2\r1\r\r\r0\r", "2\r\n1\r\n\r\n\r\n0\r\n"},   // empty lines of bare CRs stay
-        {"2\r\n1\r\r\r\n0\r\r\n", "2\r\n1\r\n0\r\n"},    // a run of CRs before an LF
+        {"2\r\n1\r\r\r\n0\r\r\n", "2\r\n1\r\n0\r\n"},   // a run of CRs before an LF
         {"2\n1\n\n\n0\n", "2\r\n1\r\n\r\n\r\n0\r\n"},
-        {"1\r \r\n0", "1\r\n\r\n0"},                      // a blank between the CRs
-        {"3\r\n1 \t2\r\n", "3\r\n1 \t2\r\n"},            // blanks inside a line kept
-        {"3\r\n1 \r\n  \r\n\x1a" "0\r\n", "3\r\n1\r\n\r\n"},
-        {"\xEF\xBB\xBF\xEF\xBB\xBF" "1\r\n0  ", "1\r\n0"},
+        {"1\r \r\n0", "1\r\n\r\n0"},            // a blank between the CRs
+        {"3\r\n1 \t2\r\n", "3\r\n1 \t2\r\n"},   // blanks inside a line kept
+        {"3\r\n1 \r\n  \r\n\x1a"
+         "0\r\n",
+         "3\r\n1\r\n\r\n"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "1\r\n0  ",
+         "1\r\n0"},
     };
     for (const auto& [octets, corrige] : cas) {
         T_CORRECTIONS faites{};
@@ -94,8 +98,9 @@ TEST(Corriger, LaSortieEstRemplaceeMaisJamaisLeFichierLu) {
         essai = corriger_dans(meme, fichier);
         EXPECT_EQ(essai.statut, STATUT_ILLISIBLE);
         // On Windows the temporary folder's name holds backslashes, written \\ in the report.
-        EXPECT_EQ(essai.erreurs, "verifier_labyrinthe: " + nom_affiche(meme) +
-                                     ": c'est le fichier à corriger : choisissez une autre sortie\n");
+        EXPECT_EQ(essai.erreurs,
+                  "verifier_labyrinthe: " + nom_affiche(meme) +
+                      ": c'est le fichier à corriger : choisissez une autre sortie\n");
         EXPECT_EQ(contenu_du_fichier(fichier), "1\n0\n0\n");
     }
     effacer(fichier);

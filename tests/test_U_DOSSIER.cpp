@@ -74,4 +74,4 @@ TEST_F(U_DOSSIER_Chemin, UnNomIntrouvableResteLeNomTape) {
     EXPECT_EQ(chemin_du_labyrinthe("laby.txt", ""), "laby.txt");
 }
 
-}  // namespace
+}   // namespace

@@ -74,8 +74,8 @@ testing::AssertionResult meme_effort(T_TRIPLET t) {
     const T_CHAT chat{t.fatigue, t.reserve, 1, 0};
     const T_EFFORT ici = fatigue_apres_effort(chat, t.coefficient);
     const T_EFFORT en_entiers = fatigue_apres_effort_en_entiers(chat, t.coefficient);
-    bool accord = ici.au_dela_du_max == en_entiers.au_dela_du_max &&
-                  memes(ici.fatigue, en_entiers.fatigue);
+    bool accord =
+        ici.au_dela_du_max == en_entiers.au_dela_du_max && memes(ici.fatigue, en_entiers.fatigue);
     for (const auto& etape : etapes) accord = accord && memes(etape[0], etape[1]);
     if (accord) return testing::AssertionSuccess();
     std::ostringstream flux;
@@ -97,8 +97,7 @@ void controler(T_TRIPLET t, int& desaccords) {
 
 // x moved by pas steps of its last bit, away from zero when pas is positive.
 double decale(double x, std::int64_t pas) {
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) +
-                                 static_cast<std::uint64_t>(pas));
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) + static_cast<std::uint64_t>(pas));
 }
 
 // x and its pas neighbours on each side.
@@ -112,12 +111,34 @@ std::vector<double> voisins(double x, int pas) {
 // or s + p lose their last bits, two factors of 1 - 2^-64 (which 1 or -1
 // cancels down to its last bit), and the infinities and NaN; with both signs.
 std::vector<double> remarquables() {
-    const std::vector<double> positifs = {
-        0, DBL_TRUE_MIN, 3 * DBL_TRUE_MIN, std::nextafter(DBL_MIN, 0), DBL_MIN, 0x1p-537,
-        0x1p-60, 1e-5, 0x1p32 - 1, 0x1p-32 + 0x1p-64, 1, std::nextafter(1.0, 0),
-        std::nextafter(1.0, 2), 2, 0x1p63, 0x1p64,
-        std::nextafter(0x1p64, INFINI), 0x1p65, std::nextafter(0x1p65, 0), 0x1p512, 0x1p970,
-        0x1p971, 0x1p971 - 0x1p961, 0x1p971 - 0x1p951, DBL_MAX / 2, DBL_MAX, INFINI, NAN_};
+    const std::vector<double> positifs = {0,
+                                          DBL_TRUE_MIN,
+                                          3 * DBL_TRUE_MIN,
+                                          std::nextafter(DBL_MIN, 0),
+                                          DBL_MIN,
+                                          0x1p-537,
+                                          0x1p-60,
+                                          1e-5,
+                                          0x1p32 - 1,
+                                          0x1p-32 + 0x1p-64,
+                                          1,
+                                          std::nextafter(1.0, 0),
+                                          std::nextafter(1.0, 2),
+                                          2,
+                                          0x1p63,
+                                          0x1p64,
+                                          std::nextafter(0x1p64, INFINI),
+                                          0x1p65,
+                                          std::nextafter(0x1p65, 0),
+                                          0x1p512,
+                                          0x1p970,
+                                          0x1p971,
+                                          0x1p971 - 0x1p961,
+                                          0x1p971 - 0x1p951,
+                                          DBL_MAX / 2,
+                                          DBL_MAX,
+                                          INFINI,
+                                          NAN_};
     std::vector<double> valeurs;
     for (const double x : positifs) {
         valeurs.push_back(x);
@@ -219,21 +240,21 @@ void controler_materiel(long double x, T_ETENDU y, int& desaccords) {
     ++desaccords;
 }
 
-}  // namespace
+}   // namespace
 
 // Every level coefficient at fatigues either side of 98, 99, 100 and -1, with
 // whole and fractional reserves, and every remarkable double in each place.
 TEST(Etendu, MemeEffortQueLeMaterielAuxCasLimites) {
     if constexpr (!MATERIEL_A_64_BITS) GTEST_SKIP() << SANS_MATERIEL;
-    std::vector<double> reserves = {0.5, 0.25, 0.75, 1.0 / 3, 2.0 / 3, 0.1, 0.3, 7.3, 19.75,
-                                    std::nextafter(20.0, 0)};
+    std::vector<double> reserves = {0.5, 0.25, 0.75, 1.0 / 3, 2.0 / 3,
+                                    0.1, 0.3,  7.3,  19.75,   std::nextafter(20.0, 0)};
     for (int r = 0; r <= 20; ++r) reserves.push_back(r);
     std::vector<double> niveaux;
     for (const T_NIVEAU& niveau : NIVEAUX) niveaux.push_back(niveau.coefficient);
-    const std::vector<double> fatigues = reunion(
-        {voisins(98, 8), voisins(99, 8), voisins(100, 8), voisins(-1, 8), remarquables()});
-    const std::vector<double> coefficients = reunion(
-        {niveaux, {-0.05, -0.1, -0.25, -0.5}, remarquables()});
+    const std::vector<double> fatigues =
+        reunion({voisins(98, 8), voisins(99, 8), voisins(100, 8), voisins(-1, 8), remarquables()});
+    const std::vector<double> coefficients =
+        reunion({niveaux, {-0.05, -0.1, -0.25, -0.5}, remarquables()});
     reserves = reunion({reserves, remarquables()});
     int desaccords = 0;
     for (const double f : fatigues)
@@ -244,9 +265,12 @@ TEST(Etendu, MemeEffortQueLeMaterielAuxCasLimites) {
 TEST(Etendu, MemeEffortQueLeMaterielSurDesTripletsAuHasard) {
     if constexpr (!MATERIEL_A_64_BITS) GTEST_SKIP() << SANS_MATERIEL;
     using T_FAMILLE = T_TRIPLET (*)(std::mt19937_64&);
-    constexpr T_FAMILLE FAMILLES[] = {triplet_de_partie,           triplet_de_bits_quelconques,
-                                      triplet_d_echelles_voisines,  triplet_qui_s_annule,
-                                      triplet_a_egalite_de_produit, triplet_a_egalite_de_somme};
+    constexpr T_FAMILLE FAMILLES[] = {triplet_de_partie,
+                                      triplet_de_bits_quelconques,
+                                      triplet_d_echelles_voisines,
+                                      triplet_qui_s_annule,
+                                      triplet_a_egalite_de_produit,
+                                      triplet_a_egalite_de_somme};
     std::mt19937_64 g(1998);
     int desaccords = 0;
     for (int i = 0; i < 500'000; ++i)
@@ -297,8 +321,8 @@ TEST(Etendu, ReglesDeLArithmetique) {
         {"-DBL_MAX x 2", produit(etendu(-DBL_MAX), etendu(2)), -INFINI},
         {"1 + 2^-53, a tie to even", somme(etendu(1), etendu(0x1p-53)), 1},
         {"1 + 3 x 2^-53, a tie to even", somme(etendu(1), etendu(0x1.8p-52)), 1 + 0x1p-51},
-        {"1 + 2^-53 + 2^-65, a tie once at 64 bits",
-         somme(etendu(1), etendu(0x1p-53 + 0x1p-65)), 1},
+        {"1 + 2^-53 + 2^-65, a tie once at 64 bits", somme(etendu(1), etendu(0x1p-53 + 0x1p-65)),
+         1},
         {"2^-1074 x 0.5, a tie to zero", produit(etendu(DBL_TRUE_MIN), etendu(0.5)), 0},
         {"2^-1074 x -1.5, a tie to even", produit(etendu(DBL_TRUE_MIN), etendu(-1.5)),
          -2 * DBL_TRUE_MIN},

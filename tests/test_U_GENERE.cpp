@@ -18,7 +18,7 @@ T_LABY_GENERE tel_que_lu(const std::string& octets) {
     return {plan_de(lire_labyrinthe_en_memoire(octets).mat), octets};
 }
 
-}  // namespace
+}   // namespace
 
 // From the smallest labyrinth to the largest, with the secret passages an
 // author gets by default: every one passes its own checks, and a seed
@@ -28,8 +28,8 @@ TEST(Generation, ChaqueTailleDonneUnLabyrintheSansDefautToujoursLeMeme) {
         std::int32_t salles;
         std::uint64_t graines;
     };
-    const std::vector<T_TAILLE> tailles = {{1, 20}, {2, 20}, {4, 20}, {30, 20}, {500, 3},
-                                           {NB_SALLES_MAX, 1}};
+    const std::vector<T_TAILLE> tailles = {{1, 20},  {2, 20},  {4, 20},
+                                           {30, 20}, {500, 3}, {NB_SALLES_MAX, 1}};
     for (const T_TAILLE& taille : tailles) {
         std::set<std::string> differents;
         for (std::uint64_t g = 0; g < taille.graines; ++g) {
@@ -57,8 +57,8 @@ TEST(Generation, DeZeroPassageSecretAToutesLesCellules) {
         std::int32_t salles;
         std::int32_t secrets;
     };
-    const std::vector<T_CAS> cas = {{2, 0},  {2, 2},   {3, 6},    {4, 0},    {4, 1},
-                                    {4, 6},  {4, 7},   {4, 12},   {30, 0},   {30, 435},
+    const std::vector<T_CAS> cas = {{2, 0},    {2, 2},    {3, 6},       {4, 0},  {4, 1},
+                                    {4, 6},    {4, 7},    {4, 12},      {30, 0}, {30, 435},
                                     {30, 436}, {30, 870}, {500, 249500}};
     constexpr std::uint64_t GRAINES = 20;
     for (const T_CAS& c : cas) {
@@ -77,8 +77,11 @@ TEST(Generation, LesPassagesSecretsParDefautEtAuPlus) {
         std::int32_t par_defaut;
         std::int32_t au_plus;
     };
-    const std::vector<T_CAS> cas = {
-        {1, 0, 0}, {2, 1, 2}, {5, 1, 20}, {12, 4, 132}, {NB_SALLES_MAX, 3333, 99990000}};
+    const std::vector<T_CAS> cas = {{1, 0, 0},
+                                    {2, 1, 2},
+                                    {5, 1, 20},
+                                    {12, 4, 132},
+                                    {NB_SALLES_MAX, 3333, 99990000}};
     for (const T_CAS& c : cas) {
         EXPECT_EQ(secrets_par_defaut(c.salles), c.par_defaut) << c.salles;
         EXPECT_EQ(secrets_max(c.salles), c.au_plus) << c.salles;
@@ -154,9 +157,9 @@ TEST(Generation, LesVerificationsTrouventChaqueDefaut) {
     // passage from another room, the same rooms listed but a flap moved to
     // the room before, and a room more.
     for (const std::string autre : {"4\r\n1 2\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n",
-                                     "4\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n0\r\n\r\n",
-                                     "4\r\n1 2\r\n3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n",
-                                     "5\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n\r\n0\r\n\r\n"}) {
+                                    "4\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n0\r\n\r\n",
+                                    "4\r\n1 2\r\n3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n",
+                                    "5\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n\r\n0\r\n\r\n"}) {
         T_LABY_GENERE autre_plan = tel_que_lu(bon);
         autre_plan.plan = plan_de(lire_labyrinthe_en_memoire(autre).mat);
         EXPECT_EQ(defaut_du_labyrinthe(autre_plan, {4, 1, 0}),

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,27 +31,49 @@ const T_CAS_FICHIER cas_fichiers[] = {
     {"le nombre sans fin de ligne", "3", 3, {}, {}},
     {"fin apres les chatieres", "3\r\n1\r\n2\r\n0\r\n", 3, {{0, 1}, {1, 2}, {2, 0}}, {}},
     {"un blanc final continue la liste", "3\r\n1 \r\n2\r\n\r\n", 3, {{0, 1}, {0, 2}}, {}},
-    {"le meme passage deux fois", "2\r\n1 1\r\n\r\n1\r\n1\r\n1\r\n", 2, {{0, 1}},
-     {{0, 1}, {1, 1}}},
-    {"trois blocs: le troisieme ajoute des chatieres", "2\r\n1\r\n\r\n\r\n\r\n\r\n0\r\n", 2,
-     {{0, 1}, {1, 0}}, {}},
+    {"le meme passage deux fois", "2\r\n1 1\r\n\r\n1\r\n1\r\n1\r\n", 2, {{0, 1}}, {{0, 1}, {1, 1}}},
+    {"trois blocs: le troisieme ajoute des chatieres",
+     "2\r\n1\r\n\r\n\r\n\r\n\r\n0\r\n",
+     2,
+     {{0, 1}, {1, 0}},
+     {}},
     {"3, une ligne vide, 2 et un blanc", "3\r\n\r\n2 ", 3, {{1, 2}, {1, 0}}, {}},
     {"une ligne d'un seul blanc", "3\r\n \r\n2\r\n\r\n", 3, {{0, 2}}, {}},
     {"fins de ligne LF seules", "3\n1\n2\n\n2\n\n0\n", 3, {{0, 0}, {0, 1}, {0, 2}}, {}},
-    {"un CR sans LF finit la liste, la suite est sautee", "3\r\n1\r9 9\r\n2\r\n", 3,
-     {{0, 1}, {1, 2}}, {}},
-    {"code 26 en tete de ligne", "3\r\n1\r\n\x1a" "2\r\n", 3, {{0, 1}}, {}},
-    {"code 26 apres un nombre", "2\r\n1\x1a" "1\r\n", 2, {{0, 1}}, {}},
-    {"une ligne de blancs apres des blocs complets", "2\r\n\r\n\r\n\r\n\r\n \r\n", 2,
-     {{0, 0}}, {}},
-    {"lignes vides et reste de la premiere ligne", "\r\n\r\n 2 reste\r\n1\r\n", 2, {{0, 1}},
+    {"un CR sans LF finit la liste, la suite est sautee",
+     "3\r\n1\r9 9\r\n2\r\n",
+     3,
+     {{0, 1}, {1, 2}},
      {}},
-    {"chatiere et passage secret sur la meme case", "2\r\n1\r\n\r\n1\r\n\r\n", 2, {{0, 1}},
+    {"code 26 en tete de ligne",
+     "3\r\n1\r\n\x1a"
+     "2\r\n",
+     3,
+     {{0, 1}},
+     {}},
+    {"code 26 apres un nombre",
+     "2\r\n1\x1a"
+     "1\r\n",
+     2,
+     {{0, 1}},
+     {}},
+    {"une ligne de blancs apres des blocs complets", "2\r\n\r\n\r\n\r\n\r\n \r\n", 2, {{0, 0}}, {}},
+    {"lignes vides et reste de la premiere ligne", "\r\n\r\n 2 reste\r\n1\r\n", 2, {{0, 1}}, {}},
+    {"chatiere et passage secret sur la meme case",
+     "2\r\n1\r\n\r\n1\r\n\r\n",
+     2,
+     {{0, 1}},
      {{0, 1}}},
-    {"onze chiffres, puis un mot coupe", "3\r\n00000000002 " + std::string(40, '0') + "1\r\n",
-     3, {{0, 2}, {0, 0}, {0, 1}}, {}},
-    {"blancs en tete, tabulation, hexadecimal", "3\r\n \t$2\t1\r\n\r\n\r\n0x0\r\n", 3,
-     {{0, 1}, {0, 2}}, {{0, 0}}},
+    {"onze chiffres, puis un mot coupe",
+     "3\r\n00000000002 " + std::string(40, '0') + "1\r\n",
+     3,
+     {{0, 2}, {0, 0}, {0, 1}},
+     {}},
+    {"blancs en tete, tabulation, hexadecimal",
+     "3\r\n \t$2\t1\r\n\r\n\r\n0x0\r\n",
+     3,
+     {{0, 1}, {0, 2}},
+     {{0, 0}}},
 };
 
 bool contient(const T_PASSAGES& passages, std::int32_t i, std::int32_t j) {
@@ -68,8 +90,8 @@ TEST(LireLabyrinthe, ChaqueFichierDonneSesCases) {
                 const bool chatiere = contient(cas.chatieres, i, j);
                 const bool secret = contient(cas.secrets, i, j);
                 const T_PASSAGE passage = cellule(mat, i, j);
-                const std::string ou = std::string(cas.nom) + " " + std::to_string(i) + "," +
-                                       std::to_string(j);
+                const std::string ou =
+                    std::string(cas.nom) + " " + std::to_string(i) + "," + std::to_string(j);
                 EXPECT_EQ(passage.lien, i == j || chatiere || secret) << ou;
                 EXPECT_EQ(passage.chatiere, chatiere ? 5 : 0) << ou;
                 EXPECT_EQ(passage.secret, secret) << ou;
@@ -83,9 +105,9 @@ TEST(LireLabyrinthe, UnFichierQuiNePeutEtreJoueEstFatal) {
         {"0\r\n", "00401A20"},
         {"-1\r\n", "00401A20"},
         {"10001\r\n", "00401A20"},
-        {"", "00401A20"},                        // no count at all reads 0
-        {"2\r\n2\r\n", "00401A20"},              // a flap towards a room that does not exist
-        {"2\r\n\r\n\r\n\r\n-1\r\n", "00401A20"}, // a secret passage towards room -1
+        {"", "00401A20"},                          // no count at all reads 0
+        {"2\r\n2\r\n", "00401A20"},                // a flap towards a room that does not exist
+        {"2\r\n\r\n\r\n\r\n-1\r\n", "00401A20"},   // a secret passage towards room -1
         {"2\r\nabc\r\n", "00401A10"},
         {"deux\r\n", "00401A10"},
     };
@@ -190,7 +212,7 @@ TEST(ChargerLabyrinthe, DemandeLeNomPuisLitEtFermeLeFichier) {
     effacer(dossier);
 }
 
-}  // namespace
+}   // namespace
 
 // The four cells a file can make, on the diagonal and off it: every one is
 // written "(lien chatiere secret) ", its booleans as TRUE or FALSE.

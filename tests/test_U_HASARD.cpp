@@ -19,4 +19,4 @@ TEST(TirageBorne, LesMemesTiragesPartout) {
     EXPECT_EQ(tirages, attendus);
 }
 
-}  // namespace
+}   // namespace

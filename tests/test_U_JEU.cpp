@@ -53,7 +53,9 @@ std::string avec_reponses(const std::string& reponses, F&& action) {
     return sortie;
 }
 
-std::string rapport_chat(const T_CHAT& chat) { return sortie_de([&] { afficher_chat(chat); }); }
+std::string rapport_chat(const T_CHAT& chat) {
+    return sortie_de([&] { afficher_chat(chat); });
+}
 
 struct T_CAS_QUANTITE {
     const char* nom;
@@ -67,10 +69,18 @@ struct T_CAS_QUANTITE {
 const T_CAS_QUANTITE cas_repas[] = {
     {"2 de 4 a fatigue 10 et taille 2", {10, 4, 2, 0}, 0, "2\r\n", 1, {2, 2, 1.5, 0}},
     {"1 a taille 1: la taille reste 1", {0, 1, 1, 0}, 0, "1\r\n", 1, {-4, 0, 1, 0}},
-    {"plus que les reserves: redemande", {10, 4, 2, 0}, 0, "5\r\n2147483647\r\n0\r\n", 3,
+    {"plus que les reserves: redemande",
+     {10, 4, 2, 0},
+     0,
+     "5\r\n2147483647\r\n0\r\n",
+     3,
      {10, 4, 2, 0}},
     {"une quantite negative s'applique", {10, 4, 2, 0}, 0, "-2\r\n", 1, {18, 6, 2.5, 0}},
-    {"la plus petite quantite, sans debordement", {10, 4, 2, 0}, 0, "-2147483648\r\n", 1,
+    {"la plus petite quantite, sans debordement",
+     {10, 4, 2, 0},
+     0,
+     "-2147483648\r\n",
+     1,
      {10 + 4.0 * 2147483648.0, 20, 5, 0}},
 };
 
@@ -87,13 +97,25 @@ TEST(SeNourrir, ParLesNombresDuJeu) {
 }
 
 const T_CAS_QUANTITE cas_stocks[] = {
-    {"5 avec 18 reserves: borne a 20, taille + 1.25", {3, 18, 1, 0}, 5, "5\r\n", 1,
+    {"5 avec 18 reserves: borne a 20, taille + 1.25",
+     {3, 18, 1, 0},
+     5,
+     "5\r\n",
+     1,
      {3, 20, 2.25, 0}},
-    {"plus que la nourriture: redemande", {3, 2, 1, 0}, 0, "1\r\n2147483647\r\n0\r\n", 3,
+    {"plus que la nourriture: redemande",
+     {3, 2, 1, 0},
+     0,
+     "1\r\n2147483647\r\n0\r\n",
+     3,
      {3, 2, 1, 0}},
     {"toute la nourriture", {3, 2, 4.5, 0}, 4, "4\r\n", 1, {3, 6, 5, 0}},
     {"une quantite negative s'applique", {3, 2, 2, 0}, 3, "-1\r\n", 1, {3, 1, 1.75, 0}},
-    {"la plus petite quantite, sans debordement", {3, 2, 2, 0}, 3, "-2147483648\r\n", 1,
+    {"la plus petite quantite, sans debordement",
+     {3, 2, 2, 0},
+     3,
+     "-2147483648\r\n",
+     1,
      {3, 0, 1, 0}},
 };
 
@@ -125,28 +147,50 @@ struct T_CAS_CHATIERE {
 };
 
 const T_CAS_CHATIERE cas_chatieres[] = {
-    {"niveau M: premier pas de 5 a 6.3", {5, 3, 1.5, 0}, 0.1, "1\r\n",
+    {"niveau M: premier pas de 5 a 6.3",
+     {5, 3, 1.5, 0},
+     0.1,
+     "1\r\n",
      QUESTION + "le chat est dans la salle: 1 son deg de fatigue est:  6.30000000000000E+0000\r\n",
      {6.3, 3, 1.5, 1}},
-    {"salle sans chatiere, hors du labyrinthe, ou la sienne: redemande", {0, 0, 1, 0}, 0,
+    {"salle sans chatiere, hors du labyrinthe, ou la sienne: redemande",
+     {0, 0, 1, 0},
+     0,
      "2\r\n-1\r\n3\r\n2147483647\r\n-2147483648\r\n0\r\n1\r\n",
      QUESTION + QUESTION + QUESTION + QUESTION + QUESTION + QUESTION + QUESTION +
          "le chat est dans la salle: 1 son deg de fatigue est:  1.00000000000000E+0000\r\n",
      {1, 0, 1, 1}},
-    {"niveau F, 20 reserves, fatigue 98: refuse", {98, 20, 1, 0}, 0.05, "1\r\n",
-     QUESTION + IMPOSSIBLE, {98, 20, 1, 0}},
-    {"arriver a exactement 100 est permis", {99, 0, 1, 0}, 0.05, "1\r\n",
+    {"niveau F, 20 reserves, fatigue 98: refuse",
+     {98, 20, 1, 0},
+     0.05,
+     "1\r\n",
+     QUESTION + IMPOSSIBLE,
+     {98, 20, 1, 0}},
+    {"arriver a exactement 100 est permis",
+     {99, 0, 1, 0},
+     0.05,
+     "1\r\n",
      QUESTION + "le chat est dans la salle: 1 son deg de fatigue est:  1.00000000000000E+0002\r\n",
      {100, 0, 1, 1}},
     {"deja a 100: refuse", {100, 0, 1, 0}, 0, "1\r\n", QUESTION + IMPOSSIBLE, {100, 0, 1, 0}},
-    {"taille 5, la plus grande: la chatiere de 5 passe encore", {0, 0, 5, 0}, 0, "1\r\n",
+    {"taille 5, la plus grande: la chatiere de 5 passe encore",
+     {0, 0, 5, 0},
+     0,
+     "1\r\n",
      QUESTION + "le chat est dans la salle: 1 son deg de fatigue est:  1.00000000000000E+0000\r\n",
      {1, 0, 5, 1}},
-    {"les bornes apres le pas", {0, 25, 0.5, 0}, 0, "1\r\n",
+    {"les bornes apres le pas",
+     {0, 25, 0.5, 0},
+     0,
+     "1\r\n",
      QUESTION + "le chat est dans la salle: 1 son deg de fatigue est:  1.00000000000000E+0000\r\n",
      {1, 20, 1, 1}},
-    {"aucune chatiere ne sort: ni question ni changement", {7, 2, 1, 2}, 0.1, "",
-     IMPOSSIBLE, {7, 2, 1, 2}},
+    {"aucune chatiere ne sort: ni question ni changement",
+     {7, 2, 1, 2},
+     0.1,
+     "",
+     IMPOSSIBLE,
+     {7, 2, 1, 2}},
 };
 
 TEST(PasserChatiere, ParLesNombresDuJeu) {
@@ -193,8 +237,8 @@ void jouer_etapes(T_PARTIE& partie, T_CHAT chat, double coefficient,
                                     if (etape.dalle)
                                         actionner_dalle(partie.tab, partie.mat, chat, coefficient);
                                     else
-                                        passer_passage_secret(partie.tab, partie.mat,
-                                                              coefficient, chat);
+                                        passer_passage_secret(partie.tab, partie.mat, coefficient,
+                                                              chat);
                                 }),
                   etape.sortie)
             << etape.nom;
@@ -212,46 +256,83 @@ const std::string DALLE = QUESTION_DALLE + "le passage est ouvert pendant 30 sec
 TEST(PassageSecret, OuvertTrenteSecondesApresLaMiseEnPlace) {
     T_PARTIE partie = trois_salles();
     jouer_etapes(partie, {10, 0, 1, 0}, 0,
-                 {{"a 30 s: encore ouvert", 30 * SECONDE, false, "2\r\n",
-                   arrivee(2, " 1.10000000000000E+0001"), {11, 0, 1, 2}},
-                  {"le retour a 30 s + 1 ns: ferme, sans fatigue", 30 * SECONDE + 1, false,
-                   "0\r\n", QUESTION + FERME, {11, 0, 1, 2}}});
+                 {{"a 30 s: encore ouvert",
+                   30 * SECONDE,
+                   false,
+                   "2\r\n",
+                   arrivee(2, " 1.10000000000000E+0001"),
+                   {11, 0, 1, 2}},
+                  {"le retour a 30 s + 1 ns: ferme, sans fatigue",
+                   30 * SECONDE + 1,
+                   false,
+                   "0\r\n",
+                   QUESTION + FERME,
+                   {11, 0, 1, 2}}});
     T_PARTIE autre = trois_salles();
-    jouer_etapes(autre, {10, 0, 1, 0}, 0,
-                 {{"a 31 s: ferme", 31 * SECONDE, false, "2\r\n", QUESTION + FERME,
-                   {10, 0, 1, 0}}});
+    jouer_etapes(
+        autre, {10, 0, 1, 0}, 0,
+        {{"a 31 s: ferme", 31 * SECONDE, false, "2\r\n", QUESTION + FERME, {10, 0, 1, 0}}});
 }
 
 TEST(PassageSecret, LaDalleRouvreEtCouteToujours) {
     T_PARTIE partie = trois_salles();
     jouer_etapes(
         partie, {10, 2, 1, 0}, 0.25,
-        {{"dalle quand c'est encore ouvert: coute quand meme", 5 * SECONDE, true, "2\r\n", DALLE,
+        {{"dalle quand c'est encore ouvert: coute quand meme",
+          5 * SECONDE,
+          true,
+          "2\r\n",
+          DALLE,
           {11.5, 2, 1, 0}},
-         {"salle sans passage secret, hors du labyrinthe: redemande", 100 * SECONDE, true,
+         {"salle sans passage secret, hors du labyrinthe: redemande",
+          100 * SECONDE,
+          true,
           "1\r\n0\r\n3\r\n-1\r\n2\r\n",
           QUESTION_DALLE + QUESTION_DALLE + QUESTION_DALLE + QUESTION_DALLE + DALLE,
           {13, 2, 1, 0}},
-         {"30 s apres la dalle: ouvert", 130 * SECONDE, false, "1\r\n2\r\n",
-          QUESTION + arrivee(2, " 1.45000000000000E+0001"), {14.5, 2, 1, 2}},
+         {"30 s apres la dalle: ouvert",
+          130 * SECONDE,
+          false,
+          "1\r\n2\r\n",
+          QUESTION + arrivee(2, " 1.45000000000000E+0001"),
+          {14.5, 2, 1, 2}},
          // The slab of 0->2 opened nothing the other way.
-         {"le passage 2->0 a son propre moment", 130 * SECONDE, false, "0\r\n",
-          QUESTION + FERME, {14.5, 2, 1, 2}},
-         {"la dalle de 2->0 puis le passage", 200 * SECONDE, true, "0\r\n", DALLE,
-          {16, 2, 1, 2}},
-         {"a 230 s", 230 * SECONDE, false, "0\r\n", arrivee(0, " 1.75000000000000E+0001"),
+         {"le passage 2->0 a son propre moment",
+          130 * SECONDE,
+          false,
+          "0\r\n",
+          QUESTION + FERME,
+          {14.5, 2, 1, 2}},
+         {"la dalle de 2->0 puis le passage", 200 * SECONDE, true, "0\r\n", DALLE, {16, 2, 1, 2}},
+         {"a 230 s",
+          230 * SECONDE,
+          false,
+          "0\r\n",
+          arrivee(0, " 1.75000000000000E+0001"),
           {17.5, 2, 1, 0}},
-         {"puis 0->2 rouvert 131 s plus tot: ferme", 231 * SECONDE, false, "2\r\n",
-          QUESTION + FERME, {17.5, 2, 1, 0}}});
+         {"puis 0->2 rouvert 131 s plus tot: ferme",
+          231 * SECONDE,
+          false,
+          "2\r\n",
+          QUESTION + FERME,
+          {17.5, 2, 1, 0}}});
 }
 
 TEST(PassageSecret, DalleA99Virgule5SansBornes) {
     T_PARTIE partie = trois_salles();
     jouer_etapes(partie, {99.5, 0, 0.5, 0}, 0.05,
-                 {{"la dalle porte la fatigue a 100.5, sans borner la taille", 0, true, "2\r\n",
-                   DALLE, {100.5, 0, 0.5, 0}},
-                  {"a 100.5 le passage ouvert est refuse", 1, false, "2\r\n",
-                   QUESTION + IMPOSSIBLE, {100.5, 0, 0.5, 0}}});
+                 {{"la dalle porte la fatigue a 100.5, sans borner la taille",
+                   0,
+                   true,
+                   "2\r\n",
+                   DALLE,
+                   {100.5, 0, 0.5, 0}},
+                  {"a 100.5 le passage ouvert est refuse",
+                   1,
+                   false,
+                   "2\r\n",
+                   QUESTION + IMPOSSIBLE,
+                   {100.5, 0, 0.5, 0}}});
 }
 
 TEST(PassageSecret, AucunPassageNeSort) {
@@ -302,12 +383,24 @@ struct T_CAS_PARTIE {
 };
 
 const T_CAS_PARTIE cas_parties[] = {
-    {"attrapee a fatigue 100: gagne", {99, 0, 1, 0}, 0, "1\r\n1\r\n", 1,
+    {"attrapee a fatigue 100: gagne",
+     {99, 0, 1, 0},
+     0,
+     "1\r\n1\r\n",
+     1,
      "FELICITATION,................YOU WIN!!!!!!!!!\r\n"},
-    {"une dalle a 99.5: perdu a la fin du tour", {99.5, 0, 1, 0}, 0, "5\r\n2\r\n", 1,
+    {"une dalle a 99.5: perdu a la fin du tour",
+     {99.5, 0, 1, 0},
+     0,
+     "5\r\n2\r\n",
+     1,
      "PERDU!................YOU LOSE!!!!!!!!!\r\n"},
-    {"0, 6 et 9 ne font rien, puis la chatiere", {0, 0, 1, 0}, 0, "0\r\n6\r\n9\r\n-4\r\n1\r\n1\r\n",
-     5, "FELICITATION,................YOU WIN!!!!!!!!!\r\n"},
+    {"0, 6 et 9 ne font rien, puis la chatiere",
+     {0, 0, 1, 0},
+     0,
+     "0\r\n6\r\n9\r\n-4\r\n1\r\n1\r\n",
+     5,
+     "FELICITATION,................YOU WIN!!!!!!!!!\r\n"},
 };
 
 TEST(Jouer, JusquALaFinDeLaPartie) {
@@ -374,4 +467,4 @@ TEST(FinDeLEntree, DansChaqueQuestionDUneAction) {
     }
 }
 
-}  // namespace
+}   // namespace

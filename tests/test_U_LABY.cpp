@@ -116,4 +116,4 @@ TEST(InitialiserPartie, DansLOrdreEtSansRienGarder) {
     effacer(chemin);
 }
 
-}  // namespace
+}   // namespace

@@ -64,4 +64,4 @@ TEST(SourisAttrapee, QuandLeChatEstDansSaSalle) {
     EXPECT_TRUE(souris_attrapee(0, T_CHAT{100, 0, 1, 0}));
 }
 
-}  // namespace
+}   // namespace

@@ -19,17 +19,17 @@ std::int64_t lignes_relevees(const T_RELEVE& releve) {
     return lignes;
 }
 
-}  // namespace
+}   // namespace
 
 // The checker must see the labyrinth the game plays, traps included.
 TEST(Releve, LeVerificateurLitLeLabyrintheQueLeJeuJoue) {
     std::vector<std::string> fichiers = {
-        "3\r\n1 \r\n2\r\n0\r\n",        // a list carried onto the next line
-        "3\n1\n2\n0\n",                 // bare line feeds
+        "3\r\n1 \r\n2\r\n0\r\n",                // a list carried onto the next line
+        "3\n1\n2\n0\n",                         // bare line feeds
         "3\r\n1\r\n2\r\n0\r\n\r\n\r\n\r\n  ",   // a final line of blanks
-        "3\r\n1\r2\r\n2\r\n0\r\n",      // a carriage return alone
-        "3\r\n1\r\n2\0320 0\r\n",       // code 26 ends the file
-        "3\r\n$1 x2\r\n0X0\r\n0x2\r\n",   // hexadecimal numbers
+        "3\r\n1\r2\r\n2\r\n0\r\n",              // a carriage return alone
+        "3\r\n1\r\n2\0320 0\r\n",               // code 26 ends the file
+        "3\r\n$1 x2\r\n0X0\r\n0x2\r\n",         // hexadecimal numbers
     };
     for (const char* echantillon : {"laby1", "laby2", "laby3", "laby4", "laby5"})
         fichiers.push_back(
@@ -119,13 +119,14 @@ TEST(FinsUnix, CommeSedLesConvertit) {
         {"", ""},
         {"3\n1 \n2\n", "3\r\n1 \r\n2\r\n"},
         {"\n\n", "\r\n\r\n"},
-        {"3\r\n1\r\r\n", "3\r\n1\r\n"},       // already converted, or CRs before the LF
-        {"1\n2", "1\r\n2\r"},                  // a last line without its line feed
+        {"3\r\n1\r\r\n", "3\r\n1\r\n"},   // already converted, or CRs before the LF
+        {"1\n2", "1\r\n2\r"},             // a last line without its line feed
         {"1\n2\r\r", "1\r\n2\r"},
         {"1\r\r2\n", "1\r2\r\n"},
         {"1 \x1a\n", "1 \x1a\r\n"},
     };
-    for (const auto& [octets, converti] : cas) EXPECT_EQ(convertir_fins_unix(octets), converti) << octets;
+    for (const auto& [octets, converti] : cas)
+        EXPECT_EQ(convertir_fins_unix(octets), converti) << octets;
 }
 
 // Read from a file in blocks, the conversion gives what the whole text
@@ -150,9 +151,11 @@ TEST(FinsUnix, LaLectureConvertieDUnFichierVautCelleDuTexteConverti) {
         EXPECT_TRUE(memes_matrices(lu.mat, attendu.mat));
         for (std::size_t sorte = 0; sorte < NB_SORTES_CONSTAT; ++sorte) {
             EXPECT_EQ(lu.releve.sortes[sorte].lignes.premiere,
-                      attendu.releve.sortes[sorte].lignes.premiere) << sorte;
+                      attendu.releve.sortes[sorte].lignes.premiere)
+                << sorte;
             EXPECT_EQ(lu.releve.sortes[sorte].lignes.nombre,
-                      attendu.releve.sortes[sorte].lignes.nombre) << sorte;
+                      attendu.releve.sortes[sorte].lignes.nombre)
+                << sorte;
         }
     }
 }
@@ -222,7 +225,8 @@ TEST(Bilan, LesMarchesDuRapportAtteignentCeQueLeJeuAtteint) {
     }
     for (std::int32_t k = 0; k < n; ++k)   // the second half only through secret passages
         octets += (k % 5 == 0 ? std::to_string(n / 2 + hasard() % (n / 2)) : "") + "\r\n";
-    for (const std::string& fichier : {octets, std::string("4\r\n1\r\n0\r\n\r\n\r\n\r\n3\r\n\r\n\r\n")}) {
+    for (const std::string& fichier :
+         {octets, std::string("4\r\n1\r\n0\r\n\r\n\r\n\r\n3\r\n\r\n\r\n")}) {
         const T_LABY_LU lu = lire_labyrinthe_en_memoire(fichier);
         ASSERT_GT(lu.n, 0);
         TTab_Marque toutes;

@@ -18,8 +18,8 @@
 inline void attendre_chat(const T_CHAT& obtenu, const T_CHAT& attendu, const std::string& cas) {
     const auto texte = [](const T_CHAT& chat) {
         std::ostringstream flux;
-        flux << '{' << std::to_string(chat.fatigue) << ", " << std::to_string(chat.reserve)
-             << ", " << std::to_string(chat.taille) << ", " << chat.salle << '}';
+        flux << '{' << std::to_string(chat.fatigue) << ", " << std::to_string(chat.reserve) << ", "
+             << std::to_string(chat.taille) << ", " << chat.salle << '}';
         return flux.str();
     };
     EXPECT_TRUE(meme_chat(obtenu, attendu))

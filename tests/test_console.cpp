@@ -96,14 +96,21 @@ const T_CAS_ENTIER cas_entiers[] = {
     {"blancs et fins de ligne sautes", " \t\r\n\r\n\n  42\r\n", {42, 0}},
     {"jeton coupe au 32e caractere, la suite reste", zeros_31 + "1234 5\r\n", {1, 234, 5, 0}},
     {"chiffres seuls, avec ou sans blanc apres",
-     "2147483647 2147483647\r\n0000000007 000000000012 +5 ", {2147483647, 2147483647, 7, 12, 5}},
+     "2147483647 2147483647\r\n0000000007 000000000012 +5 ",
+     {2147483647, 2147483647, 7, 12, 5}},
     {"hexadecimal $", "$ff $FFFFFFFF $0 $7FFFFFFF", {255, -1, 0, 2147483647}},
     {"hexadecimal 0x, x", "0X1f 0x1F x1F X10 x0000000000ff", {31, 31, 31, 16, 255}},
     {"zeros en tete, signes", "007 +5 -0 -007", {7, 5, 0, -7}},
     {"bornes", "-2147483648 2147483647", {-2147483648, 2147483647}},
     {"dans un fichier, 7 8 donne 7 puis 8", "7 8\r\n", {7, 8, 0}},
-    {"code 26: fin du texte", "12\x1a" "34", {12, 0, 0}},
-    {"code 26 seul", "\x1a" "5", {0}},
+    {"code 26: fin du texte",
+     "12\x1a"
+     "34",
+     {12, 0, 0}},
+    {"code 26 seul",
+     "\x1a"
+     "5",
+     {0}},
     {"fin du fichier", "", {0, 0}},
     {"blancs jusqu'a la fin", "  \r\n ", {0}},
 };
@@ -118,13 +125,14 @@ TEST(LireEntier, DansUnFichier) {
 // The quick readers' numbers: one to ten plain digits, then a blank that the
 // buffer still holds; the rest is left to the full reader.
 TEST(NombreDecimal, DeUnADixChiffresPuisUnBlanc) {
-    const std::pair<std::string, std::int64_t> cas[] = {   // -1: no such number
+    const std::pair<std::string, std::int64_t> cas[] = {
+        // -1: no such number
         {"7 ", 7},
         {"0000000012\r\n", 12},
         {"9999999999\t", 9999999999},
-        {"00000000012 ", -1},                             // eleven digits
+        {"00000000012 ", -1},   // eleven digits
         {std::string(1 << 20, '1') + " ", -1},
-        {"12", -1},                                       // the next block may go on with it
+        {"12", -1},   // the next block may go on with it
         {"12x ", -1},
         {"$12 ", -1},
         {" 12", -1},
@@ -145,14 +153,14 @@ TEST(NombreDecimal, DeUnADixChiffresPuisUnBlanc) {
 
 TEST(LireEntier, SurLEntreeStandardLeResteDeLaLigneEstJete) {
     remplacer_entree_standard("7 8\r\n\r\n  9 x\r\n" + zeros_31 + "1234\r\n5\n6\r\n");
-    for (const std::int32_t attendu : {7, 9, 1, 5, 6})
-        EXPECT_EQ(lire_entier(), attendu);
+    for (const std::int32_t attendu : {7, 9, 1, 5, 6}) EXPECT_EQ(lire_entier(), attendu);
 }
 
 TEST(LireEntier, UnJetonQuiNEstPasUnEntierEstFatal) {
-    const char* jetons[] = {"2147483648", "-2147483649", "-$10", "abc", "7x", "$", "0x",
-                            "x", "$-1", "+$1", "+", "-", "$123456789", "0x1g", "1.5",
-                            "99999999999999999999"};
+    const char* jetons[] = {"2147483648", "-2147483649", "-$10", "abc",
+                            "7x",         "$",           "0x",   "x",
+                            "$-1",        "+$1",         "+",    "-",
+                            "$123456789", "0x1g",        "1.5",  "99999999999999999999"};
     for (const char* jeton : jetons) {
         std::int32_t valeur = 0;
         EXPECT_FALSE(convertir_entier(jeton, valeur)) << jeton;
@@ -173,11 +181,9 @@ struct T_CAS_LETTRE {
 };
 
 const T_CAS_LETTRE cas_lettres[] = {
-    {"Quitter\r\nc\r\n", {'Q', 'c'}},
-    {" Quitter\r\nc\r\n", {' ', 'c'}},
-    {"\r\nq\r\n", {'\r', 'q'}},
-    {"\nq\r\n", {'\n', 'q'}},          // a bare line feed is a line of its own
-    {"\rQ\r\nx\r\n", {'\r', 'x'}},     // a lone carriage return ends no line
+    {"Quitter\r\nc\r\n", {'Q', 'c'}}, {" Quitter\r\nc\r\n", {' ', 'c'}}, {"\r\nq\r\n", {'\r', 'q'}},
+    {"\nq\r\n", {'\n', 'q'}},        // a bare line feed is a line of its own
+    {"\rQ\r\nx\r\n", {'\r', 'x'}},   // a lone carriage return ends no line
 };
 
 TEST(LireCaractere, PremierCaractereEtLeResteDeLaLigneJete) {
@@ -190,7 +196,10 @@ TEST(LireCaractere, PremierCaractereEtLeResteDeLaLigneJete) {
 TEST(LireCaractere, FinDuFichierDonneLeCode26) {
     T_FLUX flux = flux_de_texte("", false);
     EXPECT_EQ(lire_caractere(flux), CODE_FIN_DE_TEXTE);
-    T_FLUX arret = flux_de_texte("\x1a" "F", false);
+    T_FLUX arret = flux_de_texte(
+        "\x1a"
+        "F",
+        false);
     EXPECT_EQ(lire_caractere(arret), CODE_FIN_DE_TEXTE);
     EXPECT_EQ(lire_caractere(arret), CODE_FIN_DE_TEXTE);
 }
@@ -203,11 +212,13 @@ struct T_CAS_LIGNE {
 const T_CAS_LIGNE cas_lignes[] = {
     {"laby1.txt\r\nsuite\r\n", {"laby1.txt", "suite"}},
     {"\r\n\r\nx\r\n", {"", "", "x"}},
-    {"a\rb\r\n", {"ab"}},                      // a lone carriage return is left out
+    {"a\rb\r\n", {"ab"}},   // a lone carriage return is left out
     {" a b \r\n", {" a b "}},
     {"un\ndeux\r\n", {"un", "deux"}},
     {"fin sans ligne", {"fin sans ligne", "", ""}},
-    {"avant\x1a" "apres\r\n", {"avant", ""}},
+    {"avant\x1a"
+     "apres\r\n",
+     {"avant", ""}},
 };
 
 TEST(LireLigne, LigneSansSaFin) {
@@ -249,10 +260,14 @@ TEST(FinDeLEntreeStandard, ChaqueLecteurTermineLeProgramme) {
     const T_CAS cas[] = {
         {"entier", entier, ""},
         {"entier", entier, "  \r\n\r\n"},
-        {"entier", entier, "\x1a" "12\r\n"},
+        {"entier", entier,
+         "\x1a"
+         "12\r\n"},
         {"entier", entier, "\r\n\x1a"},
         {"caractere", caractere, ""},
-        {"caractere", caractere, "\x1a" "C\r\n"},
+        {"caractere", caractere,
+         "\x1a"
+         "C\r\n"},
         {"ligne", ligne, ""},
         {"ligne", deux_lignes, "derniere"},
     };
@@ -287,8 +302,7 @@ TEST(ErreurEs, TexteDeChaqueCode) {
 
 TEST(ErreurEs, CodeDesErreursDuSysteme) {
     const std::pair<int, int> cas[] = {
-        {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},
-        {EACCES, 5}, {ENOSPC, 101},
+        {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4}, {EACCES, 5}, {ENOSPC, 101},
     };
     for (const auto& [numero, code] : cas) EXPECT_EQ(code_erreur_systeme(numero), code) << numero;
     // Any other error keeps the system's own number in its text.
@@ -318,7 +332,7 @@ TEST(ErreurEs, RapportOctetPourOctetEtStatut1) {
         EXPECT_EQ(sortie_jusqu_a_la_fin(
                       [&] {
                           init_console("/un/dossier/jeu.exe");   // the base name, extension kept
-                          ecrire_texte("question : ");            // flushed before the report
+                          ecrire_texte("question : ");           // flushed before the report
                           erreur_es(un.code, un.lieu);
                       },
                       1),
@@ -346,7 +360,7 @@ TEST(ErreurEs, MemeRapportQuelQueSoitLeStyleDesTestsDeMort) {
     GTEST_FLAG_SET(death_test_style, style);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -394,8 +408,8 @@ TEST(OuvrirFichier, EchecsDuSystemeRapportesUnDossierRedemande) {
 // In a file, the reader's quick path for plain digits must still refuse
 // what is no 32-bit integer.
 TEST(LireEntierDeathTest, TropGrandOuMalFormeDansUnFichier) {
-    for (const char* texte : {"2147483648", "2147483648 ", "9999999999\r\n", "12x", "12x ",
-                              "-$10"}) {
+    for (const char* texte :
+         {"2147483648", "2147483648 ", "9999999999\r\n", "12x", "12x ", "-$10"}) {
         T_FLUX flux = flux_de_texte(texte, false);
         EXPECT_EXIT(lire_entier(flux), testing::ExitedWithCode(1), "") << texte;
     }
@@ -428,4 +442,4 @@ TEST(FichierExiste, SeulUnFichierOrdinaireDeCeNomExact) {
     effacer(dossier);
 }
 
-}  // namespace
+}   // namespace

@@ -84,7 +84,7 @@ int ouvrir_dans(const char* nom_suivante, int dossier, const char* chemin, int d
     return suivante<T_OPENAT>(nom_suivante)(dossier, chemin, drapeaux, mode);
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int open(const char* chemin, int drapeaux, ...) {
     va_list suite;
