@@ -14,17 +14,13 @@ for outil in dpkg dpkg-deb apt-get file gzip; do
   command -v $outil >/dev/null || { echo "skipped: $outil is missing (Debian's tools)"; exit 77; }
 done
 nom=chat-souris_$version-1_$(dpkg --print-architecture).deb
-if [ "$3" = --cpack ]; then
-  command -v dpkg-shlibdeps >/dev/null ||
-    { echo "skipped: dpkg-shlibdeps is missing (package dpkg-dev)"; exit 77; }
-  "$4" -G DEB -B "$essai/paquet" --config "$5/CPackConfig.cmake" >"$essai/cpack" 2>&1 ||
-    { cat "$essai/cpack"; exit 1; }
-  paquet=$essai/paquet/$nom
-else
-  paquet=$3
+if [ "$3" = --cpack ] && ! command -v dpkg-shlibdeps >/dev/null; then
+  echo "skipped: dpkg-shlibdeps is missing (package dpkg-dev)"
+  exit 77
 fi
-[ -f "$paquet" ] || { echo "no package $paquet"; ls "$(dirname "$paquet")"; exit 1; }
-[ "$(basename "$paquet")" = "$nom" ] || { echo "the package is not named $nom"; exit 1; }
+. "$(dirname "$0")/paquet_commun.sh"
+shift 2
+prendre_paquet DEB "$nom" "$@"
 echec=0
 
 champ() { dpkg-deb -f "$paquet" "$1"; }

@@ -12,15 +12,10 @@ essai=$(mktemp -d)
 trap 'rm -rf "$essai"' EXIT
 command -v unzip >/dev/null || { echo "skipped: unzip is missing (package unzip)"; exit 77; }
 nom=chat_souris-$version-windows-x86_64.zip
-if [ "$3" = --cpack ]; then
-  "$4" -G ZIP -B "$essai/paquet" --config "$5/CPackConfig.cmake" >"$essai/cpack" 2>&1 ||
-    { cat "$essai/cpack"; exit 1; }
-  zip=$essai/paquet/$nom
-else
-  zip=$3
-fi
-[ -f "$zip" ] || { echo "no zip $zip"; ls "$(dirname "$zip")"; exit 1; }
-[ "$(basename "$zip")" = "$nom" ] || { echo "the zip is not named $nom"; exit 1; }
+. "$(dirname "$0")/paquet_commun.sh"
+shift 2
+prendre_paquet ZIP "$nom" "$@"
+zip=$paquet
 echec=0
 
 {
