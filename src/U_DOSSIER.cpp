@@ -10,11 +10,13 @@ bool a_un_dossier(const std::string& nom) {
 }
 
 std::string dossier_des_labyrinthes() {
-    const std::string programme = dossier_du_programme();
-    if (programme.empty()) return programme;
+    std::string dossier = dossier_du_programme();
+    if (dossier.empty()) return dossier;
     // The labyrinths' folder seen from the game's, as the install rules lay
     // them out: the build gives it from the install folders it was set up with.
-    return programme + "/" + CHAT_SOURIS_LABYRINTHES_INSTALLES;
+    dossier += '/';
+    dossier += CHAT_SOURIS_LABYRINTHES_INSTALLES;
+    return dossier;
 }
 
 std::string chemin_du_labyrinthe(const std::string& nom, const std::string& dossier) {
