@@ -220,11 +220,14 @@ TEST(Bilan, LesMarchesDuRapportAtteignentCeQueLeJeuAtteint) {
     std::mt19937 hasard(19);   // its draws are the same on every platform
     std::string octets = std::to_string(n) + "\r\n";
     for (std::int32_t k = 0; k < n; ++k) {   // flaps only into the first half
-        for (int t = 0; t < 32; ++t) octets += (t ? " " : "") + std::to_string(hasard() % (n / 2));
+        for (int t = 0; t < 32; ++t) {
+            if (t > 0) octets += ' ';
+            octets += std::to_string(hasard() % (n / 2));
+        }
         octets += "\r\n";
     }
     for (std::int32_t k = 0; k < n; ++k)   // the second half only through secret passages
-        octets += (k % 5 == 0 ? std::to_string(n / 2 + hasard() % (n / 2)) : "") + "\r\n";
+        octets.append(k % 5 == 0 ? std::to_string(n / 2 + hasard() % (n / 2)) : "").append("\r\n");
     for (const std::string& fichier :
          {octets, std::string("4\r\n1\r\n0\r\n\r\n\r\n\r\n3\r\n\r\n\r\n")}) {
         const T_LABY_LU lu = lire_labyrinthe_en_memoire(fichier);
