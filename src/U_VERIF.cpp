@@ -408,7 +408,9 @@ bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero, b
     flux.conversion.active = converti;
     lu.releve.detaille = true;
     lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
-    lu.bilan = faire_bilan(lu.mat);
+    // Read converted, the file only tells what the conversion leaves: the
+    // walks of the bilan, on a huge labyrinth, would be done twice for nothing.
+    if (!converti) lu.bilan = faire_bilan(lu.mat);
     numero = flux.erreur;
     // Read to its end: nothing is lost if the close fails.
     if (!entree) fermer_descripteur(flux.descripteur);
