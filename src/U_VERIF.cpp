@@ -261,8 +261,8 @@ T_COPIE compter(const T_MAT_LAB& mat, T_BILAN& bilan) {
         compter_rangee(bilan, mat, i, copiee ? &copie.mots : nullptr);
         if (!copiee) continue;
         if (copie.mots.size() > MOTS_COPIES_MAX) {
-            copie.mots.resize(
-                copie.debuts.back());   // this row and the next are read in the planes
+            // This row and the next are read in the planes.
+            copie.mots.resize(copie.debuts.back());
             continue;
         }
         copie.debuts.push_back(copie.mots.size());
