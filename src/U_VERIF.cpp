@@ -261,8 +261,8 @@ T_COPIE compter(const T_MAT_LAB& mat, T_BILAN& bilan) {
         compter_rangee(bilan, mat, i, copiee ? &copie.mots : nullptr);
         if (!copiee) continue;
         if (copie.mots.size() > MOTS_COPIES_MAX) {
-            copie.mots.resize(
-                copie.debuts.back());   // this row and the next are read in the planes
+            // This row and the next are read in the planes.
+            copie.mots.resize(copie.debuts.back());
             continue;
         }
         copie.debuts.push_back(copie.mots.size());
@@ -408,7 +408,9 @@ bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero, b
     flux.conversion.active = converti;
     lu.releve.detaille = true;
     lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
-    lu.bilan = faire_bilan(lu.mat);
+    // Read converted, the file only tells what the conversion leaves: the
+    // walks of the bilan, on a huge labyrinth, would be done twice for nothing.
+    if (!converti) lu.bilan = faire_bilan(lu.mat);
     numero = flux.erreur;
     // Read to its end: nothing is lost if the close fails.
     if (!entree) fermer_descripteur(flux.descripteur);

@@ -36,7 +36,7 @@ struct T_LABY_LU {
     T_MAT_LAB mat;
     std::int32_t n = 0;
     T_RELEVE releve;
-    T_BILAN bilan;   // empty when the game refuses the file
+    T_BILAN bilan;   // empty when the game refuses the file, or it is read converti
 };
 
 // One of the checker's outputs, written in blocks as the text is made. A
@@ -53,10 +53,11 @@ struct T_SORTIE_TEXTE {
 inline constexpr std::string_view NOM_ENTREE_STANDARD = "-";
 
 // Reads the named file with the game's reader, noting every detail (with
-// converti, as it will read once its Unix line ends are converted); "-"
-// reads standard input, whatever it is. False with the system's error number
-// when it cannot be read, or PAS_UN_FICHIER_ORDINAIRE when it is no regular
-// file (a folder, a pipe, a device).
+// converti, as it will read once its Unix line ends are converted, and
+// without the bilan); "-" reads standard input, whatever it is. False with
+// the system's error number when it cannot be read, or
+// PAS_UN_FICHIER_ORDINAIRE when it is no regular file (a folder, a pipe, a
+// device).
 bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero,
                            bool converti = false);
 // The same reading of bytes held in memory.

@@ -135,6 +135,7 @@ int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_
     T_SORTIE_TEXTE& constats = dot ? erreurs : sortie;
     std::int64_t nb_constats = ecrire_constats(constats, nom, lu);
     if (dot) ecrire_graphe_dot(sortie, lu.mat);
+    // Counted before the second reading, which lets the matrix go.
     const T_RESUME resume = resumer(lu);
     // Standard input cannot be read again: its author is told to save it first.
     if (fins_de_ligne_unix(lu.releve) && nom != NOM_ENTREE_STANDARD) {
