@@ -41,6 +41,8 @@ termine() {
   fi
 }
 sans_sortie() { [ -s sortie ] && { echouer "unexpected standard output:"; head -c 300 sortie; }; }
+# empreinte: the CRC and size of the last run's standard output, as CRC/SIZE.
+empreinte() { cksum <sortie | awk '{print $1 "/" $2}'; }
 # refuse LINE ARGUMENT...: the command line is wrong as LINE says, then
 # come the usage line and where to read more; nothing on standard output,
 # no laby.txt.
@@ -70,7 +72,7 @@ case $cas in
     while read -r attendu arguments; do
       generer $arguments
       termine 0
-      [ "$(cksum <sortie | awk '{print $1 "/" $2}')" = "$attendu" ] ||
+      [ "$(empreinte)" = "$attendu" ] ||
         echouer "$arguments: not the bytes recorded"
     done <<EOF
 215927245/157656 --salles 10000 --graine 1
@@ -195,7 +197,7 @@ EOF
     (ulimit -v 50000 && $lanceur "$generateur" --salles 10000 --graine 1 >sortie 2>erreurs)
     statut=$?
     termine 0
-    [ "$(cksum <sortie | awk '{print $1 "/" $2}')" = 215927245/157656 ] ||
+    [ "$(empreinte)" = 215927245/157656 ] ||
       echouer "not the bytes recorded" ;;
   *) echo "unknown case $cas"; exit 1 ;;
 esac
