@@ -30,12 +30,14 @@ generer() {
   $lanceur "$generateur" "$@" >sortie 2>erreurs
   statut=$?
 }
-# termine STATUS [ERROR_LINE]: the last run ended with that status and wrote
-# exactly that line on the error output (nothing without it).
+# termine STATUS [ERROR_LINE...]: the last run ended with that status and
+# wrote exactly those lines on the error output (nothing without them).
 termine() {
-  [ "$statut" = "$1" ] || echouer "exit status $statut, expected $1"
-  if [ -n "${2:-}" ]; then
-    printf '%s\n' "$2" | cmp -s - erreurs || { echouer "expected on the error output: $2"; cat erreurs; }
+  statut_attendu=$1
+  shift
+  [ "$statut" = "$statut_attendu" ] || echouer "exit status $statut, expected $statut_attendu"
+  if [ $# -gt 0 ]; then
+    printf '%s\n' "$@" | cmp -s - erreurs || { echouer "expected on the error output: $*"; cat erreurs; }
   elif [ -s erreurs ]; then
     echouer "unexpected error output:"; cat erreurs
   fi
@@ -50,11 +52,8 @@ refuse() {
   ligne=$1
   shift
   generer "$@"
-  [ "$statut" = 2 ] || echouer "$*: exit status $statut, expected 2"
-  printf '%s\n' "$ligne" \
-    "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]" \
-    "Essayez : generer_labyrinthe --help" | cmp -s - erreurs ||
-    { echouer "$*: expected on the error output: $ligne, the usage line, Essayez"; cat erreurs; }
+  termine 2 "$ligne" "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]" \
+    "Essayez : generer_labyrinthe --help"
   sans_sortie
   [ -e laby.txt ] && echouer "laby.txt written for $*"
 }
