@@ -181,23 +181,26 @@ int remplacer_par(const std::string& octets, const std::string& fichier) {
     return numero;
 }
 
-// Writes the text on standard output: the status, the reason said when it
-// cannot be written.
-int ecrire_sur_la_sortie(std::string_view texte) {
-    const int numero = ecrire_descripteur(DESCRIPTEUR_SORTIE, texte.data(), texte.size());
+// The status of a write to lieu (standard output, or a file) that ended
+// with numero: the reason said when it failed.
+int statut_d_ecriture(int numero, std::string_view lieu) {
     if (numero == 0) return STATUT_ECRIT;
-    std::string ligne = "generer_labyrinthe: sortie standard: ";
+    std::string ligne = "generer_labyrinthe: ";
+    ligne += lieu;
+    ligne += ": ";
     ligne += raison_ecriture_impossible(numero);
     ligne += '\n';
     dire(ligne);
     return STATUT_REFUS;
 }
 
+int ecrire_sur_la_sortie(std::string_view texte) {
+    return statut_d_ecriture(ecrire_descripteur(DESCRIPTEUR_SORTIE, texte.data(), texte.size()),
+                             "sortie standard");
+}
+
 int ecrire_labyrinthe(const std::string& octets, const std::string& fichier) {
-    const int numero = remplacer_par(octets, fichier);
-    if (numero == 0) return STATUT_ECRIT;
-    dire("generer_labyrinthe: " + fichier + ": " + raison_ecriture_impossible(numero) + "\n");
-    return STATUT_REFUS;
+    return statut_d_ecriture(remplacer_par(octets, fichier), fichier);
 }
 
 int produire(const T_DEMANDE_LABY& demande, const std::string& fichier) {

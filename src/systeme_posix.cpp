@@ -167,8 +167,6 @@ int garder_les_droits(const T_REMPLACEMENT& remplacement) {
     return ::fchmod(remplacement.descripteur, etat.st_mode & 0777) == 0 ? 0 : errno;
 }
 
-// The running program file's whole path, links resolved, as Linux tells it;
-// empty elsewhere.
 // Puts the running program file's whole path, as the system tells it, in
 // chemin, ended by a NUL; returns its length, 0 where the system cannot tell.
 // No memory is taken: the name is wanted before the program has any.

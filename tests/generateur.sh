@@ -30,17 +30,21 @@ generer() {
   $lanceur "$generateur" "$@" >sortie 2>erreurs
   statut=$?
 }
-# termine STATUS [ERROR_LINE]: the last run ended with that status and wrote
-# exactly that line on the error output (nothing without it).
+# termine STATUS [ERROR_LINE...]: the last run ended with that status and
+# wrote exactly those lines on the error output (nothing without them).
 termine() {
-  [ "$statut" = "$1" ] || echouer "exit status $statut, expected $1"
-  if [ -n "${2:-}" ]; then
-    printf '%s\n' "$2" | cmp -s - erreurs || { echouer "expected on the error output: $2"; cat erreurs; }
+  statut_attendu=$1
+  shift
+  [ "$statut" = "$statut_attendu" ] || echouer "exit status $statut, expected $statut_attendu"
+  if [ $# -gt 0 ]; then
+    printf '%s\n' "$@" | cmp -s - erreurs || { echouer "expected on the error output: $*"; cat erreurs; }
   elif [ -s erreurs ]; then
     echouer "unexpected error output:"; cat erreurs
   fi
 }
 sans_sortie() { [ -s sortie ] && { echouer "unexpected standard output:"; head -c 300 sortie; }; }
+# empreinte: the CRC and size of the last run's standard output, as CRC/SIZE.
+empreinte() { cksum <sortie | awk '{print $1 "/" $2}'; }
 # refuse LINE ARGUMENT...: the command line is wrong as LINE says, then
 # come the usage line and where to read more; nothing on standard output,
 # no laby.txt.
@@ -48,11 +52,8 @@ refuse() {
   ligne=$1
   shift
   generer "$@"
-  [ "$statut" = 2 ] || echouer "$*: exit status $statut, expected 2"
-  printf '%s\n' "$ligne" \
-    "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]" \
-    "Essayez : generer_labyrinthe --help" | cmp -s - erreurs ||
-    { echouer "$*: expected on the error output: $ligne, the usage line, Essayez"; cat erreurs; }
+  termine 2 "$ligne" "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]" \
+    "Essayez : generer_labyrinthe --help"
   sans_sortie
   [ -e laby.txt ] && echouer "laby.txt written for $*"
 }
@@ -70,7 +71,7 @@ case $cas in
     while read -r attendu arguments; do
       generer $arguments
       termine 0
-      [ "$(cksum <sortie | awk '{print $1 "/" $2}')" = "$attendu" ] ||
+      [ "$(empreinte)" = "$attendu" ] ||
         echouer "$arguments: not the bytes recorded"
     done <<EOF
 215927245/157656 --salles 10000 --graine 1
@@ -195,7 +196,7 @@ EOF
     (ulimit -v 50000 && $lanceur "$generateur" --salles 10000 --graine 1 >sortie 2>erreurs)
     statut=$?
     termine 0
-    [ "$(cksum <sortie | awk '{print $1 "/" $2}')" = 215927245/157656 ] ||
+    [ "$(empreinte)" = 215927245/157656 ] ||
       echouer "not the bytes recorded" ;;
   *) echo "unknown case $cas"; exit 1 ;;
 esac

@@ -44,8 +44,10 @@ protected:
     void SetUp() override {
         depart = std::filesystem::current_path();
         std::filesystem::current_path(ici);
+        const std::string laby = fichier_temporaire("1\r\n\r\n\r\n");
         for (const std::string& dossier : {installe, ici})
-            std::filesystem::copy_file(fichier_temporaire("1\r\n\r\n\r\n"), dossier + "/laby.txt");
+            std::filesystem::copy_file(laby, dossier + "/laby.txt");
+        effacer(laby);
     }
     void TearDown() override {
         std::filesystem::current_path(depart);
