@@ -20,7 +20,7 @@ constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
 // as it is, whatever the terminal.
 constexpr std::string_view FIN_LIGNE = "\r\n";
 constexpr std::string_view USAGE = "usage : chat_souris [--graine S | --help | --version]";
-constexpr std::string_view ESSAYEZ = "Essayez : chat_souris --help\r\n";
+constexpr std::string_view ESSAYEZ = "Essayez : chat_souris --help";
 
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 12;
@@ -28,8 +28,12 @@ constexpr std::size_t COLONNE_AIDE = 12;
 // Says what is wrong with the command line, how to write it, where to read
 // more, and ends the program without a game.
 [[noreturn]] void refuser(const std::string& raison) {
-    const std::string texte =
-        "chat_souris : " + raison + "\r\n" + std::string(USAGE) + "\r\n" + std::string(ESSAYEZ);
+    std::string texte = "chat_souris : " + raison;
+    texte += FIN_LIGNE;
+    texte += USAGE;
+    texte += FIN_LIGNE;
+    texte += ESSAYEZ;
+    texte += FIN_LIGNE;
     ecrire_descripteur(DESCRIPTEUR_ERREUR, texte.data(), texte.size());
     quitter(STATUT_USAGE);
 }
@@ -73,7 +77,8 @@ std::string aide() {
     if (option == "--help") {
         ecrire_texte(aide());
     } else {
-        ecrire_texte("chat_souris " CHAT_SOURIS_VERSION "\r\n");
+        ecrire_texte("chat_souris " CHAT_SOURIS_VERSION);
+        ecrire_texte(FIN_LIGNE);
     }
     quitter(0);
 }

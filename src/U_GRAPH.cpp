@@ -424,20 +424,25 @@ std::size_t rang_ouverture(const TAB_LAB& piece, std::int32_t vers) {
     return static_cast<std::size_t>(place - piece.ouverture.begin());
 }
 
+// True when the entry at rang is the passage towards vers: its slab was pressed.
+bool est_pressee(const TAB_LAB& piece, std::size_t rang, std::int32_t vers) {
+    return rang < piece.ouverture.size() && piece.ouverture[rang].salle == vers;
+}
+
 }   // namespace
 
 TDateTime ouverture(const T_TAB_LAB& tab, std::int32_t depuis, std::int32_t vers) {
     const TAB_LAB& piece = tab.salles[static_cast<std::size_t>(depuis)];
     const std::size_t rang = rang_ouverture(piece, vers);
-    const bool pressee = rang < piece.ouverture.size() && piece.ouverture[rang].salle == vers;
-    return pressee ? piece.ouverture[rang].moment : tab.mise_en_place;
+    return est_pressee(piece, rang, vers) ? piece.ouverture[rang].moment : tab.mise_en_place;
 }
 
 void noter_ouverture(T_TAB_LAB& tab, std::int32_t depuis, std::int32_t vers, TDateTime moment) {
-    std::vector<T_OUVERTURE>& ouvertures = tab.salles[static_cast<std::size_t>(depuis)].ouverture;
-    const std::size_t rang = rang_ouverture(tab.salles[static_cast<std::size_t>(depuis)], vers);
-    if (rang < ouvertures.size() && ouvertures[rang].salle == vers)
-        ouvertures[rang].moment = moment;
+    TAB_LAB& piece = tab.salles[static_cast<std::size_t>(depuis)];
+    const std::size_t rang = rang_ouverture(piece, vers);
+    if (est_pressee(piece, rang, vers))
+        piece.ouverture[rang].moment = moment;
     else
-        ouvertures.insert(ouvertures.begin() + static_cast<std::ptrdiff_t>(rang), {vers, moment});
+        piece.ouverture.insert(piece.ouverture.begin() + static_cast<std::ptrdiff_t>(rang),
+                               {vers, moment});
 }
