@@ -38,3 +38,11 @@ std::string texte_aide(const T_AIDE& aide, std::string_view fin_ligne) {
     }
     return texte;
 }
+
+std::string texte_ligne_fausse(const T_LIGNE_FAUSSE& ligne, std::string_view faute) {
+    std::string texte(ligne.programme);
+    texte.append(ligne.apres_nom).append(faute).append(ligne.fin_ligne);
+    texte.append(ligne.usage).append(ligne.fin_ligne);
+    texte.append("Essayez : ").append(ligne.programme).append(" --help").append(ligne.fin_ligne);
+    return texte;
+}

@@ -20,7 +20,7 @@ constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
 // as it is, whatever the terminal.
 constexpr std::string_view FIN_LIGNE = "\r\n";
 constexpr std::string_view USAGE = "usage : chat_souris [--graine S | --help | --version]";
-constexpr std::string_view ESSAYEZ = "Essayez : chat_souris --help";
+constexpr T_LIGNE_FAUSSE LIGNE_FAUSSE = {"chat_souris", " : ", USAGE, FIN_LIGNE};
 
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 12;
@@ -28,12 +28,7 @@ constexpr std::size_t COLONNE_AIDE = 12;
 // Says what is wrong with the command line, how to write it, where to read
 // more, and ends the program without a game.
 [[noreturn]] void refuser(const std::string& raison) {
-    std::string texte = "chat_souris : " + raison;
-    texte += FIN_LIGNE;
-    texte += USAGE;
-    texte += FIN_LIGNE;
-    texte += ESSAYEZ;
-    texte += FIN_LIGNE;
+    const std::string texte = texte_ligne_fausse(LIGNE_FAUSSE, raison);
     ecrire_descripteur(DESCRIPTEUR_ERREUR, texte.data(), texte.size());
     quitter(STATUT_USAGE);
 }

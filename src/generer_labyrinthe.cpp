@@ -32,8 +32,7 @@ constexpr std::string_view USAGE =
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 14;
 
-// After a wrong command line, where to read what a right one is.
-constexpr std::string_view ESSAYEZ = "Essayez : generer_labyrinthe --help\n";
+constexpr T_LIGNE_FAUSSE LIGNE_FAUSSE = {"generer_labyrinthe", ": ", USAGE, "\n"};
 
 constexpr std::string_view VERSION = "generer_labyrinthe " CHAT_SOURIS_VERSION "\n";
 
@@ -159,13 +158,7 @@ std::string faute_de_valeur(const T_LIGNE_DE_COMMANDE& ligne, T_DEMANDE_LABY& de
 
 // Says what is wrong, how the command line goes and where to learn more.
 int refuser_la_ligne(const std::string& faute) {
-    std::string texte = "generer_labyrinthe: ";
-    texte += faute;
-    texte += '\n';
-    texte += USAGE;
-    texte += '\n';
-    texte += ESSAYEZ;
-    dire(texte);
+    dire(texte_ligne_fausse(LIGNE_FAUSSE, faute));
     return STATUT_REFUS;
 }
 

@@ -108,9 +108,7 @@ std::string lire_arguments(int argc, char* argv[], T_DEMANDE& demande) {
 // Says what is wrong with the command line, how it is written, and where to
 // read more.
 void dire_ligne_fausse(T_SORTIE_TEXTE& erreurs, const std::string& faute) {
-    ecrire(erreurs, "verifier_labyrinthe: " + faute + "\n");
-    ecrire(erreurs, std::string(USAGE) + "\n");
-    ecrire(erreurs, "Essayez : verifier_labyrinthe --help\n");
+    ecrire(erreurs, texte_ligne_fausse({"verifier_labyrinthe", ": ", USAGE, "\n"}, faute));
 }
 
 // Reads the file again as it will be once its Unix line ends are converted,
