@@ -173,7 +173,9 @@ int main(int argc, char* argv[]) {
     } else if (const std::string faute = lire_arguments(argc, argv, demande); !faute.empty()) {
         dire_ligne_fausse(erreurs, faute);
     } else {
-        finir_faute_de_memoire({"verifier_labyrinthe: ", demande.nom, ": mémoire insuffisante\n"},
+        // Written as every other line that names the file: one line of UTF-8.
+        const std::string nom = nom_affiche(demande.nom);
+        finir_faute_de_memoire({"verifier_labyrinthe: ", nom, ": mémoire insuffisante\n"},
                                STATUT_ILLISIBLE);
         statut = demande.sortie.empty()
                      ? verifier(demande.nom, demande.dot, sortie, erreurs)
