@@ -391,15 +391,15 @@ TEST(Sortie, UneEcritureQuiEchoueEstFatale) {
 }
 
 TEST(OuvrirFichier, EchecsDuSystemeRapportesUnDossierRedemande) {
+    const std::string dossier = dossier_temporaire();
     EXPECT_EQ(sortie_jusqu_a_la_fin(
-                  [] {
+                  [&] {
                       T_FLUX flux;
-                      ouvrir_fichier(dossier_temporaire() + "/absent/laby.txt", flux);
+                      ouvrir_fichier(dossier + "/absent/laby.txt", flux);
                   },
                   1),
               rapport("00401B10", "Fichier introuvable"));
     // What opens as no regular file is no labyrinth: the name is asked again.
-    const std::string dossier = dossier_temporaire();
     T_FLUX flux;
     EXPECT_FALSE(ouvrir_fichier(dossier, flux));
     effacer(dossier);
