@@ -342,7 +342,7 @@ T_PLAN plan_tire(const T_DEMANDE_LABY& demande) {
     poser_retours(chantier);
     poser_chatieres_en_plus(chantier);
     poser_secrets(chantier, demande.secrets);
-    return plan_de(chantier.mat);
+    return plan_en_listes(chantier.mat);
 }
 
 }   // namespace
@@ -359,7 +359,7 @@ T_LABY_GENERE generer_labyrinthe(const T_DEMANDE_LABY& demande) {
     return laby;
 }
 
-T_PLAN plan_de(const T_MAT_LAB& mat) {
+T_PLAN plan_en_listes(const T_MAT_LAB& mat) {
     return {mat.cote, listes_de(mat, T_GENRE::chatiere), listes_de(mat, T_GENRE::secret)};
 }
 

@@ -58,7 +58,7 @@ std::int32_t secrets_max(std::int32_t salles);
 T_LABY_GENERE generer_labyrinthe(const T_DEMANDE_LABY& demande);
 
 // The passages of a matrix, as lists.
-T_PLAN plan_de(const T_MAT_LAB& mat);
+T_PLAN plan_en_listes(const T_MAT_LAB& mat);
 
 // The file of a plan as the game reads it with no trap: the room count,
 // every flap line, every secret line, each number after a single space and

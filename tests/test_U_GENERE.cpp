@@ -15,7 +15,7 @@ constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
 
 // A labyrinth as a file holds it, with the plan being that file's reading.
 T_LABY_GENERE tel_que_lu(const std::string& octets) {
-    return {plan_de(lire_labyrinthe_en_memoire(octets).mat), octets};
+    return {plan_en_listes(lire_labyrinthe_en_memoire(octets).mat), octets};
 }
 
 }   // namespace
@@ -161,7 +161,7 @@ TEST(Generation, LesVerificationsTrouventChaqueDefaut) {
                                     "4\r\n1 2\r\n3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n",
                                     "5\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n\r\n0\r\n\r\n"}) {
         T_LABY_GENERE autre_plan = tel_que_lu(bon);
-        autre_plan.plan = plan_de(lire_labyrinthe_en_memoire(autre).mat);
+        autre_plan.plan = plan_en_listes(lire_labyrinthe_en_memoire(autre).mat);
         EXPECT_EQ(defaut_du_labyrinthe(autre_plan, {4, 1, 0}),
                   "le fichier relu n'est pas le labyrinthe prévu")
             << autre;
