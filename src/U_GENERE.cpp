@@ -110,7 +110,7 @@ void poser_chatieres_en_plus(T_CHANTIER& chantier) {
 // The game's matrix only ever gains passages; the cells drawn to stay
 // empty lose theirs here.
 void changer_secret(T_MAT_LAB& mat, std::int32_t i, std::int32_t j, bool pose) {
-    T_MOT& mot = mat.secrets[static_cast<std::size_t>(i) * mat.mots_par_ligne + mot_de(j)];
+    T_MOT& mot = ligne_de(mat, T_GENRE::secret, i)[mot_de(j)];
     const T_MOT bit = masque_de(j);
     mot = pose ? mot | bit : mot & ~bit;
 }

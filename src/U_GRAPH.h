@@ -53,6 +53,9 @@ inline std::vector<T_MOT>& plan_de(T_MAT_LAB& mat, T_GENRE genre) {
 inline const T_MOT* ligne_de(const T_MAT_LAB& mat, T_GENRE genre, std::int32_t i) {
     return plan_de(mat, genre).data() + static_cast<std::size_t>(i) * mat.mots_par_ligne;
 }
+inline T_MOT* ligne_de(T_MAT_LAB& mat, T_GENRE genre, std::int32_t i) {
+    return plan_de(mat, genre).data() + static_cast<std::size_t>(i) * mat.mots_par_ligne;
+}
 
 // The word of a bit row that holds column j.
 constexpr std::size_t mot_de(std::int32_t j) { return static_cast<std::size_t>(j) / BITS_PAR_MOT; }
@@ -119,7 +122,7 @@ inline T_PASSAGE cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
 
 // Declares a passage of this kind from room i to room j.
 inline void poser_passage(T_MAT_LAB& mat, T_GENRE genre, std::int32_t i, std::int32_t j) {
-    poser_bit(plan_de(mat, genre).data() + static_cast<std::size_t>(i) * mat.mots_par_ligne, j);
+    poser_bit(ligne_de(mat, genre, i), j);
 }
 inline void poser_chatiere(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
     poser_passage(mat, T_GENRE::chatiere, i, j);
