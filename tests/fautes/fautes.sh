@@ -527,7 +527,6 @@ cas_memoire_au_demarrage() {
   avec_commande prlimit util-linux
   une_salle
   repondre c une_salle.txt F ''
-  generateur=$(dirname "$jeu")/generer_labyrinthe$exe
   rapport 00401D10 "$(printf 'M\351moire insuffisante')" EOutOfMemory >manque_jeu
   : >obtenu
   for ko in $(seq 5600 10 6200) $(seq 6700 500 40000); do
@@ -584,7 +583,6 @@ cas_verificateur_taille_limitee() {
 # standard input is read in blocks, and the report names it "-".
 cas_verificateur_entree_standard() {
   limite_de_memoire_possible
-  generateur=$(dirname "$jeu")/generer_labyrinthe$exe
   $lanceur "$generateur" --salles 10000 --graine 1 grand.txt || exit 1
   $lanceur "$verificateur" grand.txt | sed 's/^grand\.txt:/-:/' >attendu
   $lanceur "$generateur" --salles 10000 --graine 1 |
