@@ -167,26 +167,37 @@ verifier_verificateur() {
   exit 0
 }
 
-# The listing of N rooms with no passage at all.
-liste_sans_passage() {
-  awk -v n="$1" 'BEGIN {
+# The listing of N rooms: the cell ITSELF where a room meets itself, OTHER
+# everywhere else.
+liste_uniforme() {
+  awk -v n="$1" -v soi="$2" -v autre="$3" 'BEGIN {
     for (i = 0; i < n; i++) {
-      for (j = 0; j < n; j++) printf "%s", i == j ? "(TRUE 0 FALSE) " : "(FALSE 0 FALSE) "
+      for (j = 0; j < n; j++) printf "%s", i == j ? soi : autre
       printf "\r\n"
     }
   }'
 }
 
-# N rooms, every one with a flap to every other.
-dense() {
+# The listing of N rooms with no passage at all.
+liste_sans_passage() {
+  liste_uniforme "$1" '(TRUE 0 FALSE) ' '(FALSE 0 FALSE) '
+}
+
+# N lines of a labyrinth of N rooms, each room's naming every other room.
+vers_toutes_les_autres() {
   awk -v n="$1" 'BEGIN {
-    printf "%d\r\n", n
     for (i = 0; i < n; i++) {
       s = ""
       for (j = 0; j < n; j++) if (j != i) s = s (s == "" ? "" : " ") j
       printf "%s\r\n", s
     }
   }'
+}
+
+# N rooms, every one with a flap to every other.
+dense() {
+  printf '%d\r\n' "$1"
+  vers_toutes_les_autres "$1"
 }
 
 # Broken outputs: a write that fails ends the game with status 1, never a signal.
@@ -480,26 +491,17 @@ cas_memoire_insuffisante() {
 cas_tous_les_passages_secrets() {
   limite_de_memoire_possible
   n=1000
-  awk -v n=$n 'BEGIN {
-    printf "%d\r\n", n
-    for (i = 0; i < n; i++) printf "\r\n"
-    for (i = 0; i < n; i++) {
-      s = ""
-      for (j = 0; j < n; j++) if (j != i) s = s (s == "" ? "" : " ") j
-      printf "%s\r\n", s
-    }
-  }' >secrets.txt
+  {
+    printf '%d\r\n' $n
+    awk -v n=$n 'BEGIN { for (i = 0; i < n; i++) printf "\r\n" }'
+    vers_toutes_les_autres $n
+  } >secrets.txt
   repondre c secrets.txt f
   (ulimit -v 12000 && lancer <reponses >obtenu 2>erreurs)
   statut=$?
   {
     printf -- "$BANNIERE$NOM"
-    awk -v n=$n 'BEGIN {
-      for (i = 0; i < n; i++) {
-        for (j = 0; j < n; j++) printf "%s", i == j ? "(TRUE 0 FALSE) " : "(TRUE 0 TRUE) "
-        printf "\r\n"
-      }
-    }'
+    liste_uniforme $n '(TRUE 0 FALSE) ' '(TRUE 0 TRUE) '
     printf "$NIVEAU$FIN"
   } >attendu
   verifier 0
