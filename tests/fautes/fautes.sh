@@ -783,6 +783,13 @@ NON_ORDINAIRE="ce n'est pas un fichier ordinaire (un dossier, un périphérique,
 un fichier du système)"
 LE_LU="c'est le fichier à corriger : choisissez une autre sortie"
 
+# SORTIE REASON: the checker's run ended with status 2, and the report of
+# SORTIE with REASON is all its error output holds.
+ecriture_refusee() {
+  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
+  erreur_d_ecriture "$1" "$2" | cmp - erreurs || { cat erreurs; echec=1; }
+}
+
 # SORTIE REASON: --corriger SORTIE laby.txt fails with status 2, that
 # reason and nothing on standard output; laby.txt, and SORTIE when it is
 # a file of the case, are left as they were, and no temporary file stays
@@ -868,8 +875,7 @@ cas_corriger_sortie_montee() {
   unshare -m env LANCEUR="$lanceur" sh -c 'mount --bind laby.txt monte.txt &&
     exec $LANCEUR ./verifier_labyrinthe --corriger monte.txt laby.txt' >obtenu 2>erreurs
   statut=$?
-  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
-  erreur_d_ecriture monte.txt "$LE_LU" | cmp - erreurs || { cat erreurs; echec=1; }
+  ecriture_refusee monte.txt "$LE_LU"
   printf '1\n0\n0\n' | cmp - laby.txt || echec=1
   [ -s monte.txt ] && { echo "monte.txt written"; echec=1; }
   provisoires_absents .
@@ -888,8 +894,7 @@ cas_corriger_sortie_echangee() {
   CHAT_SOURIS_ECHANGE_A_LA_CREATION=sortie.txt:lien.txt CHAT_SOURIS_JOURNAL=journal \
     LD_PRELOAD=$interception "$verificateur" --corriger sortie.txt laby.txt >obtenu 2>erreurs
   statut=$?
-  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
-  erreur_d_ecriture sortie.txt "$LE_LU" | cmp - erreurs || { cat erreurs; echec=1; }
+  ecriture_refusee sortie.txt "$LE_LU"
   printf '1\n0\n0\n' | cmp - laby.txt || echec=1
   [ -L sortie.txt ] || { echo "sortie.txt is no longer the link"; echec=1; }
   grep -q '^open \.provisoire-' journal || { echo "no temporary file made:"; cat journal; echec=1; }
@@ -910,8 +915,8 @@ cas_corriger_disque_plein() {
   unshare -m env LANCEUR="$lanceur" sh -c 'mount -t tmpfs -o size=256k tmpfs disque && cp avant.txt disque/sortie.txt &&
     $LANCEUR ./verifier_labyrinthe --corriger disque/sortie.txt laby.txt >obtenu 2>erreurs
     echo $? >statut; cp disque/sortie.txt apres.txt; ls -A disque >liste'
-  [ "$(cat statut)" = 2 ] || { echo "exit status $(cat statut), expected 2"; echec=1; }
-  erreur_d_ecriture disque/sortie.txt "disque plein" | cmp - erreurs || { cat erreurs; echec=1; }
+  statut=$(cat statut)
+  ecriture_refusee disque/sortie.txt "disque plein"
   cmp avant.txt apres.txt || echec=1
   [ "$(cat liste)" = sortie.txt ] || { echo "files left:"; cat liste; echec=1; }
   exit $echec
@@ -924,8 +929,7 @@ cas_corriger_taille_limitee() {
   printf '1\r\n0\r\n0\r\n' >sortie.txt
   prlimit --fsize=10000 $lanceur "$verificateur" --corriger sortie.txt laby.txt >obtenu 2>erreurs
   statut=$?
-  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
-  erreur_d_ecriture sortie.txt "disque plein" | cmp - erreurs || { cat erreurs; echec=1; }
+  ecriture_refusee sortie.txt "disque plein"
   printf '1\r\n0\r\n0\r\n' | cmp - sortie.txt || echec=1
   provisoires_absents .
   exit $echec
