@@ -17,3 +17,12 @@ prendre_paquet() {
   [ -f "$paquet" ] || { echo "no package $paquet"; ls "$(dirname "$paquet")"; exit 1; }
   [ "$(basename "$paquet")" = "$nom" ] || { echo "the package is not named $nom"; exit 1; }
 }
+
+# labyrinthes_attendus FOLDER: each labyrinth of the sources and its
+# picture, as the package holds them under FOLDER, one a line.
+labyrinthes_attendus() {
+  for laby in "$source"/labyrinthes/*.txt; do
+    laby=$(basename "$laby")
+    printf '%s/%s\n' "$1" "$laby" "$1" "${laby%.txt}.png"
+  done
+}

@@ -38,10 +38,7 @@ champ Depends | grep -q 'libc6 (>=' || { echo "Depends: $(champ Depends)"; echec
     ./usr/share/man/man6/chat_souris.6.gz ./usr/share/man/man1/verifier_labyrinthe.1.gz \
     ./usr/share/man/man1/generer_labyrinthe.1.gz ./usr/share/doc/chat-souris/copyright \
     ./usr/share/doc/chat-souris/changelog.Debian.gz
-  for laby in "$source"/labyrinthes/*.txt; do
-    laby=$(basename "$laby")
-    printf './usr/share/games/chat_souris/labyrinthes/%s\n' "$laby" "${laby%.txt}.png"
-  done
+  labyrinthes_attendus ./usr/share/games/chat_souris/labyrinthes
 } | sort >"$essai/attendus"
 dpkg-deb -c "$paquet" | awk '$1 !~ /^d/ { print $6 }' | sort >"$essai/fichiers"
 diff "$essai/attendus" "$essai/fichiers" || { echo "other files in the package"; echec=1; }

@@ -20,10 +20,7 @@ echec=0
 
 {
   printf '%s\n' chat_souris.exe verifier_labyrinthe.exe generer_labyrinthe.exe LISEZMOI.txt LICENSE
-  for laby in "$source"/labyrinthes/*.txt; do
-    laby=$(basename "$laby")
-    printf 'labyrinthes/%s\n' "$laby" "${laby%.txt}.png"
-  done
+  labyrinthes_attendus labyrinthes
 } | sort >"$essai/attendus"
 unzip -Z1 "$zip" | grep -v '/$' | sort >"$essai/fichiers"
 diff "$essai/attendus" "$essai/fichiers" || { echo "other files in the zip"; echec=1; }

@@ -23,7 +23,6 @@ translation, no signal characters; its lines are canonical, so that Ctrl-D
 (VEOF) ends the input. Nothing may reach the error output. A case that cannot
 run here prints why and exits 77.
 """
-import glob
 import os
 import re
 import select

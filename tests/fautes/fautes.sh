@@ -167,26 +167,37 @@ verifier_verificateur() {
   exit 0
 }
 
-# The listing of N rooms with no passage at all.
-liste_sans_passage() {
-  awk -v n="$1" 'BEGIN {
+# The listing of N rooms: the cell ITSELF where a room meets itself, OTHER
+# everywhere else.
+liste_uniforme() {
+  awk -v n="$1" -v soi="$2" -v autre="$3" 'BEGIN {
     for (i = 0; i < n; i++) {
-      for (j = 0; j < n; j++) printf "%s", i == j ? "(TRUE 0 FALSE) " : "(FALSE 0 FALSE) "
+      for (j = 0; j < n; j++) printf "%s", i == j ? soi : autre
       printf "\r\n"
     }
   }'
 }
 
-# N rooms, every one with a flap to every other.
-dense() {
+# The listing of N rooms with no passage at all.
+liste_sans_passage() {
+  liste_uniforme "$1" '(TRUE 0 FALSE) ' '(FALSE 0 FALSE) '
+}
+
+# N lines of a labyrinth of N rooms, each room's naming every other room.
+vers_toutes_les_autres() {
   awk -v n="$1" 'BEGIN {
-    printf "%d\r\n", n
     for (i = 0; i < n; i++) {
       s = ""
       for (j = 0; j < n; j++) if (j != i) s = s (s == "" ? "" : " ") j
       printf "%s\r\n", s
     }
   }'
+}
+
+# N rooms, every one with a flap to every other.
+dense() {
+  printf '%d\r\n' "$1"
+  vers_toutes_les_autres "$1"
 }
 
 # Broken outputs: a write that fails ends the game with status 1, never a signal.
@@ -480,26 +491,17 @@ cas_memoire_insuffisante() {
 cas_tous_les_passages_secrets() {
   limite_de_memoire_possible
   n=1000
-  awk -v n=$n 'BEGIN {
-    printf "%d\r\n", n
-    for (i = 0; i < n; i++) printf "\r\n"
-    for (i = 0; i < n; i++) {
-      s = ""
-      for (j = 0; j < n; j++) if (j != i) s = s (s == "" ? "" : " ") j
-      printf "%s\r\n", s
-    }
-  }' >secrets.txt
+  {
+    printf '%d\r\n' $n
+    awk -v n=$n 'BEGIN { for (i = 0; i < n; i++) printf "\r\n" }'
+    vers_toutes_les_autres $n
+  } >secrets.txt
   repondre c secrets.txt f
   (ulimit -v 12000 && lancer <reponses >obtenu 2>erreurs)
   statut=$?
   {
     printf -- "$BANNIERE$NOM"
-    awk -v n=$n 'BEGIN {
-      for (i = 0; i < n; i++) {
-        for (j = 0; j < n; j++) printf "%s", i == j ? "(TRUE 0 FALSE) " : "(TRUE 0 TRUE) "
-        printf "\r\n"
-      }
-    }'
+    liste_uniforme $n '(TRUE 0 FALSE) ' '(TRUE 0 TRUE) '
     printf "$NIVEAU$FIN"
   } >attendu
   verifier 0
@@ -527,7 +529,6 @@ cas_memoire_au_demarrage() {
   avec_commande prlimit util-linux
   une_salle
   repondre c une_salle.txt F ''
-  generateur=$(dirname "$jeu")/generer_labyrinthe$exe
   rapport 00401D10 "$(printf 'M\351moire insuffisante')" EOutOfMemory >manque_jeu
   : >obtenu
   for ko in $(seq 5600 10 6200) $(seq 6700 500 40000); do
@@ -584,7 +585,6 @@ cas_verificateur_taille_limitee() {
 # standard input is read in blocks, and the report names it "-".
 cas_verificateur_entree_standard() {
   limite_de_memoire_possible
-  generateur=$(dirname "$jeu")/generer_labyrinthe$exe
   $lanceur "$generateur" --salles 10000 --graine 1 grand.txt || exit 1
   $lanceur "$verificateur" grand.txt | sed 's/^grand\.txt:/-:/' >attendu
   $lanceur "$generateur" --salles 10000 --graine 1 |
@@ -783,6 +783,13 @@ NON_ORDINAIRE="ce n'est pas un fichier ordinaire (un dossier, un périphérique,
 un fichier du système)"
 LE_LU="c'est le fichier à corriger : choisissez une autre sortie"
 
+# SORTIE REASON: the checker's run ended with status 2, and the report of
+# SORTIE with REASON is all its error output holds.
+ecriture_refusee() {
+  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
+  erreur_d_ecriture "$1" "$2" | cmp - erreurs || { cat erreurs; echec=1; }
+}
+
 # SORTIE REASON: --corriger SORTIE laby.txt fails with status 2, that
 # reason and nothing on standard output; laby.txt, and SORTIE when it is
 # a file of the case, are left as they were, and no temporary file stays
@@ -868,8 +875,7 @@ cas_corriger_sortie_montee() {
   unshare -m env LANCEUR="$lanceur" sh -c 'mount --bind laby.txt monte.txt &&
     exec $LANCEUR ./verifier_labyrinthe --corriger monte.txt laby.txt' >obtenu 2>erreurs
   statut=$?
-  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
-  erreur_d_ecriture monte.txt "$LE_LU" | cmp - erreurs || { cat erreurs; echec=1; }
+  ecriture_refusee monte.txt "$LE_LU"
   printf '1\n0\n0\n' | cmp - laby.txt || echec=1
   [ -s monte.txt ] && { echo "monte.txt written"; echec=1; }
   provisoires_absents .
@@ -888,8 +894,7 @@ cas_corriger_sortie_echangee() {
   CHAT_SOURIS_ECHANGE_A_LA_CREATION=sortie.txt:lien.txt CHAT_SOURIS_JOURNAL=journal \
     LD_PRELOAD=$interception "$verificateur" --corriger sortie.txt laby.txt >obtenu 2>erreurs
   statut=$?
-  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
-  erreur_d_ecriture sortie.txt "$LE_LU" | cmp - erreurs || { cat erreurs; echec=1; }
+  ecriture_refusee sortie.txt "$LE_LU"
   printf '1\n0\n0\n' | cmp - laby.txt || echec=1
   [ -L sortie.txt ] || { echo "sortie.txt is no longer the link"; echec=1; }
   grep -q '^open \.provisoire-' journal || { echo "no temporary file made:"; cat journal; echec=1; }
@@ -910,8 +915,8 @@ cas_corriger_disque_plein() {
   unshare -m env LANCEUR="$lanceur" sh -c 'mount -t tmpfs -o size=256k tmpfs disque && cp avant.txt disque/sortie.txt &&
     $LANCEUR ./verifier_labyrinthe --corriger disque/sortie.txt laby.txt >obtenu 2>erreurs
     echo $? >statut; cp disque/sortie.txt apres.txt; ls -A disque >liste'
-  [ "$(cat statut)" = 2 ] || { echo "exit status $(cat statut), expected 2"; echec=1; }
-  erreur_d_ecriture disque/sortie.txt "disque plein" | cmp - erreurs || { cat erreurs; echec=1; }
+  statut=$(cat statut)
+  ecriture_refusee disque/sortie.txt "disque plein"
   cmp avant.txt apres.txt || echec=1
   [ "$(cat liste)" = sortie.txt ] || { echo "files left:"; cat liste; echec=1; }
   exit $echec
@@ -924,8 +929,7 @@ cas_corriger_taille_limitee() {
   printf '1\r\n0\r\n0\r\n' >sortie.txt
   prlimit --fsize=10000 $lanceur "$verificateur" --corriger sortie.txt laby.txt >obtenu 2>erreurs
   statut=$?
-  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
-  erreur_d_ecriture sortie.txt "disque plein" | cmp - erreurs || { cat erreurs; echec=1; }
+  ecriture_refusee sortie.txt "disque plein"
   printf '1\r\n0\r\n0\r\n' | cmp - sortie.txt || echec=1
   provisoires_absents .
   exit $echec

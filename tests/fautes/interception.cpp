@@ -66,11 +66,23 @@ void noter_ecriture(const char* chemin, int drapeaux) {
     }
 }
 
-int ouvrir(const char* nom_suivante, const char* chemin, int drapeaux, va_list suite) {
-    const mode_t mode = (drapeaux & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(suite, int)) : 0;
-    echanger_si_demande(chemin);
+// The mode follows the flags only where the call may make a file: read
+// otherwise, it would be a word the caller never passed.
+mode_t mode_demande(int drapeaux, va_list suite) {
+    return (drapeaux & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(suite, int)) : 0;
+}
+
+// What the seam does before any open that names a file, whichever entry
+// the program took.
+void avant_ouverture(const char* chemin, int drapeaux) {
     echanger_a_la_creation(drapeaux);
     noter_ecriture(chemin, drapeaux);
+}
+
+int ouvrir(const char* nom_suivante, const char* chemin, int drapeaux, va_list suite) {
+    const mode_t mode = mode_demande(drapeaux, suite);
+    echanger_si_demande(chemin);
+    avant_ouverture(chemin, drapeaux);
     return suivante<T_OPEN>(nom_suivante)(chemin, drapeaux, mode);
 }
 
@@ -78,9 +90,8 @@ using T_OPENAT = int (*)(int, const char*, int, ...);
 
 int ouvrir_dans(const char* nom_suivante, int dossier, const char* chemin, int drapeaux,
                 va_list suite) {
-    const mode_t mode = (drapeaux & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(suite, int)) : 0;
-    echanger_a_la_creation(drapeaux);
-    noter_ecriture(chemin, drapeaux);
+    const mode_t mode = mode_demande(drapeaux, suite);
+    avant_ouverture(chemin, drapeaux);
     return suivante<T_OPENAT>(nom_suivante)(dossier, chemin, drapeaux, mode);
 }
 
