@@ -5,9 +5,11 @@
 #   sh cmake/wine.sh PROGRAM.exe [ARGUMENT...]
 export WINEDEBUG=-all
 export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/chat_souris_wine}"
-# The server stays 30 s after its last program, so that the next one starts
-# at once.
-wineserver -p30 >/dev/null 2>&1
+# The server stays 5 minutes after its last program, longer than any gap
+# between two programs of a test run: a server that ends and starts again
+# between two of them starts the prefix's services anew, which is slow, and
+# a program that starts as the server ends may fail. CI stops it at the end.
+wineserver -p300 >/dev/null 2>&1
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   wine cmd /c exit >/dev/null 2>&1

@@ -22,7 +22,11 @@ while [ "$graine" -le "$graines" ]; do
     { echo "graine $graine: the maker ended with status $?"; exit 1; }
   printf 'c\n%s\nF\n\n' "$laby" | $lanceur "$jeu" >"$dossier/sortie"
   statut=$?
-  [ "$statut" = 0 ] || { echo "graine $graine: the game ended with status $statut"; echec=1; }
+  if [ "$statut" != 0 ]; then
+    echo "graine $graine: the game ended with status $statut, its last lines:"
+    tr -d '\r' <"$dossier/sortie" | tail -n 3
+    echec=1
+  fi
   # The rows listed after the file question, then the line that follows them.
   suite=$(tr -d '\r' <"$dossier/sortie" | awk '
     liste && /^\(/ { lignes++; next }
