@@ -5,13 +5,13 @@
 #   sh cmake/wine.sh PROGRAM.exe [ARGUMENT...]
 export WINEDEBUG=-all
 export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/chat_souris_wine}"
-# The server stays 5 minutes after its last program, longer than any gap
-# between two programs of a test run: a server that ends and starts again
-# between two of them starts the prefix's services anew, which is slow, and
-# a program that starts as the server ends may fail. CI stops it at the end.
-wineserver -p300 >/dev/null 2>&1
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  wine cmd /c exit >/dev/null 2>&1
-fi
+mkdir -p "$WINEPREFIX"
+# The first program a wine server meets starts the prefix's services, which
+# keep that program's outputs open as long as the server lives: whoever reads
+# them (a test, CMake listing the tests) would wait for the server to end.
+# So the one run that starts the server starts the services too, its outputs
+# elsewhere, while the others wait on the lock. The server stays 30 s after
+# its last program, so that the next one starts at once.
+flock -o "$WINEPREFIX/.demarrage" sh -c \
+  'if wineserver -p30 >/dev/null 2>&1; then wine cmd /c exit </dev/null >/dev/null 2>&1; fi'
 exec wine "$@"
