@@ -13,7 +13,7 @@ int statut_manque = 0;
 
 [[noreturn]] void manque_de_memoire() {
     for (const std::string_view morceau : texte_manque)
-        ecrire_descripteur(DESCRIPTEUR_ERREUR, morceau.data(), morceau.size());
+        ecrire_texte(DESCRIPTEUR_ERREUR, morceau.data(), morceau.size());
     terminer_programme(statut_manque);
 }
 

@@ -484,7 +484,7 @@ void vider(T_SORTIE_TEXTE& sortie) {
     if (sortie.descripteur < 0) return;
     if (sortie.erreur == 0)
         sortie.erreur =
-            ecrire_descripteur(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
+            ecrire_texte(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
     sortie.tampon.clear();
 }
 

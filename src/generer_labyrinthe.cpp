@@ -45,9 +45,7 @@ struct T_LIGNE_DE_COMMANDE {
 };
 
 // A message that cannot reach the error output has nowhere else to go.
-void dire(std::string_view texte) {
-    ecrire_descripteur(DESCRIPTEUR_ERREUR, texte.data(), texte.size());
-}
+void dire(std::string_view texte) { ecrire_texte(DESCRIPTEUR_ERREUR, texte.data(), texte.size()); }
 
 // The help, its bounds and defaults taken from the maker's own.
 std::string aide() {
@@ -188,7 +186,7 @@ int statut_d_ecriture(int numero, std::string_view lieu) {
 }
 
 int ecrire_sur_la_sortie(std::string_view texte) {
-    return statut_d_ecriture(ecrire_descripteur(DESCRIPTEUR_SORTIE, texte.data(), texte.size()),
+    return statut_d_ecriture(ecrire_texte(DESCRIPTEUR_SORTIE, texte.data(), texte.size()),
                              "sortie standard");
 }
 

@@ -226,6 +226,11 @@ int ecrire_sortie(const char* octets, std::size_t taille) {
                          : ecrire_descripteur(STDOUT_FILENO, octets, taille);
 }
 
+// A terminal here takes the UTF-8 bytes as they are.
+int ecrire_texte(int descripteur, const char* octets, std::size_t taille) {
+    return ecrire_descripteur(descripteur, octets, taille);
+}
+
 long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& numero) {
     for (;;) {
         const ssize_t lus = ::read(descripteur, octets, taille);

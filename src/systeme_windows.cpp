@@ -155,6 +155,10 @@ int ecrire_sortie(const char* octets, std::size_t taille) {
                               : ecrire_descripteur(DESCRIPTEUR_SORTIE, octets, taille);
 }
 
+int ecrire_texte(int descripteur, const char* octets, std::size_t taille) {
+    return ecrire_descripteur(descripteur, octets, taille);
+}
+
 long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& numero) {
     const int lus =
         _read(descripteur, octets, static_cast<unsigned>(taille < BLOC_MAX ? taille : BLOC_MAX));
