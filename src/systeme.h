@@ -84,7 +84,7 @@ inline constexpr char DEBUT_PROVISOIRE[] = ".provisoire-";
 // once every byte is on the disk. The file it replaces is never opened, so
 // that no failure and no name swapped meanwhile can cut or change it.
 struct T_REMPLACEMENT {
-    int descripteur = -1;     // the temporary file, open for writing
+    int descripteur = -1;     // the temporary file, open for writing and reading back
     int dossier = -1;         // the folder of both, held open where the system can
     int lu = -1;              // the file being read, which nom must never be, or -1
     std::string nom;          // the file it replaces (its last part where dossier is open)

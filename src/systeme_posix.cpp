@@ -149,7 +149,7 @@ int creer_provisoire(T_REMPLACEMENT& remplacement) {
         remplacement.provisoire =
             DEBUT_PROVISOIRE + std::to_string(::getpid()) + "-" + std::to_string(essai);
         remplacement.descripteur = ::openat(remplacement.dossier, remplacement.provisoire.c_str(),
-                                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                                            O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (remplacement.descripteur >= 0) return 0;
         if (errno != EEXIST) break;
     }

@@ -204,7 +204,7 @@ int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& rempl
                                   std::to_string(essai);
         remplacement.descripteur =
             _open(remplacement.provisoire.c_str(),
-                  _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+                  _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
         if (remplacement.descripteur >= 0) return 0;
         if (errno != EEXIST || essai + 1 == ESSAIS_PROVISOIRE) numero = errno;
     }
