@@ -36,7 +36,9 @@ struct T_LABY_LU {
     T_MAT_LAB mat;
     std::int32_t n = 0;
     T_RELEVE releve;
-    T_BILAN bilan;   // empty when the game refuses the file, or it is read converti
+    // Of every passage read, even when the game refuses the file: the checker
+    // reads on past what the game stops at. Empty when it is read converti.
+    T_BILAN bilan;
 };
 
 // One of the checker's outputs, written in blocks as the text is made. A
