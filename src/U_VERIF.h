@@ -17,7 +17,9 @@
 // The checker's exit statuses.
 inline constexpr int STATUT_SANS_CONSTAT = 0;   // nothing to report
 inline constexpr int STATUT_CONSTATS = 1;       // at least one finding
-inline constexpr int STATUT_ILLISIBLE = 2;      // no file to read, or a wrong command line
+// No file to read, a corrected file that cannot be written, a wrong command
+// line, a lack of memory, or a report that cannot be written.
+inline constexpr int STATUT_ILLISIBLE = 2;
 
 // What the report tells of a labyrinth's passages, worked out once when it
 // is read: a sparse labyrinth's rows are nearly all zeros, and walking them
