@@ -1,5 +1,6 @@
 // What the reader of a labyrinth file met that its author may not have
-// meant: the findings the checker reports. Only the reader and the checker
+// meant: the findings the checker reports. Only the reader, the checker and
+// the maker, which reads every labyrinth it makes back through the checker,
 // use them; the game only asks whether a file is refused.
 #pragma once
 
