@@ -1,4 +1,4 @@
-// The game's entry: the main menu, which owns the game state for the whole run.
+// The game's entry: its command line, then the main menu for the whole run.
 #include "U_COMMANDE.h"
 #include "U_HASARD.h"
 #include "U_MENU.h"
