@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "U_JEU.h"
 #include "U_MENU.h"
 #include "console.h"
 #include "essai.h"

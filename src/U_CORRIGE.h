@@ -25,7 +25,8 @@ enum T_CORRECTION : std::size_t {
     blancs_retires,          // blanks before a line end, or before the end of the file
     fin_au_code_26,          // a code 26 and everything after it
 };
-inline constexpr std::size_t NB_CORRECTIONS = 5;
+// Counted from the last kind, not by hand: a kind added after it takes its place here.
+inline constexpr std::size_t NB_CORRECTIONS = fin_au_code_26 + 1;
 
 // Each kind of change, with the lines of the file it was made on.
 using T_CORRECTIONS = std::array<T_LIGNES, NB_CORRECTIONS>;

@@ -18,7 +18,8 @@ constexpr std::size_t LARGEUR_CELLULE = 16;
 // The kinds of cell a file can make, as the listing writes them: off the
 // diagonal, the flap's bit and the secret passage's bit make the kind.
 enum T_SORTE_CELLULE : std::size_t { vide, chatiere, secret, chatiere_et_secret, diagonale };
-constexpr std::size_t NB_SORTES_CELLULE = 5;
+// Counted from the last kind, not by hand: a kind added after it takes its place here.
+constexpr std::size_t NB_SORTES_CELLULE = diagonale + 1;
 
 struct T_TEXTE_CELLULE {
     std::array<char, LARGEUR_CELLULE> octets{};

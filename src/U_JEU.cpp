@@ -5,7 +5,6 @@
 
 #include "U_ETENDU.h"
 #include "U_HORLOGE.h"
-#include "U_LABY.h"
 #include "U_SOURIS.h"
 #include "U_SUIVI.h"
 #include "console.h"
@@ -229,18 +228,6 @@ void jouer(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,
         jouer_tour(tab_lab, mat_lab, nb_salles, coefficient, souris, chat);
         suivre_fin_tour(tab_lab, mat_lab, nb_salles, souris, chat);
     } while (!partie_finie(souris, chat));
-}
-
-void preparer_partie(T_ETAT_JEU& etat) {
-    initialiser_partie(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient, etat.souris,
-                       etat.chat);
-    lire_ligne();   // the player presses Enter once more before the first turn
-}
-
-void jouer_partie(T_ETAT_JEU& etat) {
-    preparer_partie(etat);
-    jouer(etat.tab_lab, etat.mat_lab, etat.nb_salles, etat.coefficient, etat.souris, etat.chat);
-    fin_partie(etat.souris, etat.chat, etat.tab_lab, etat.mat_lab);
 }
 
 void afficher_deplacements(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,

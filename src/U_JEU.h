@@ -40,17 +40,6 @@ void stocker_nourriture(T_CHAT& chat, const T_TAB_LAB& tab_lab);
 void actionner_dalle(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, T_CHAT& chat,
                      double coefficient);
 
-// Everything a game needs, owned by the menu for the whole run; each set-up
-// rewrites all of it.
-struct T_ETAT_JEU {
-    T_TAB_LAB tab_lab;
-    T_MAT_LAB mat_lab;
-    std::int32_t nb_salles = 0;
-    T_CHAT chat;
-    std::int32_t souris = 0;
-    double coefficient = 0;
-};
-
 // True when some room answers the question of the actions that go this way
 // from the cat's room (a flap: action 1; a secret passage: actions 2 and 5).
 bool a_une_issue(const T_MAT_LAB& mat, T_GENRE voie, const T_CHAT& chat);
@@ -73,7 +62,3 @@ void afficher_deplacements(const T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
 // are part of the game's own interface of this step; it reads neither.
 void fin_partie(std::int32_t souris, const T_CHAT& chat, const T_TAB_LAB& tab_lab,
                 const T_MAT_LAB& mat_lab);
-// Sets up a game of the state, then waits for the player to press Enter.
-void preparer_partie(T_ETAT_JEU& etat);
-// One whole game: its set-up, its turns and its result.
-void jouer_partie(T_ETAT_JEU& etat);

@@ -1,5 +1,6 @@
 // What the reader of a labyrinth file met that its author may not have
-// meant: the findings the checker reports. Only the reader and the checker
+// meant: the findings the checker reports. Only the reader, the checker and
+// the maker, which reads every labyrinth it makes back through the checker,
 // use them; the game only asks whether a file is refused.
 #pragma once
 
@@ -24,7 +25,9 @@ enum class T_SORTE_CONSTAT {
     nombre_salles_hors_limites,   // a room count outside 1 to NB_SALLES_MAX (refused)
     jeton_non_numerique,          // a word that is not an integer (refused)
 };
-inline constexpr std::size_t NB_SORTES_CONSTAT = 12;
+// Counted from the last kind, not by hand: a kind added after it takes its place here.
+inline constexpr std::size_t NB_SORTES_CONSTAT =
+    static_cast<std::size_t>(T_SORTE_CONSTAT::jeton_non_numerique) + 1;
 
 struct T_CONSTAT {
     T_SORTE_CONSTAT sorte = T_SORTE_CONSTAT::liste_continuee;

@@ -17,7 +17,9 @@
 // The checker's exit statuses.
 inline constexpr int STATUT_SANS_CONSTAT = 0;   // nothing to report
 inline constexpr int STATUT_CONSTATS = 1;       // at least one finding
-inline constexpr int STATUT_ILLISIBLE = 2;      // no file to read, or a wrong command line
+// No file to read, a corrected file that cannot be written, a wrong command
+// line, a lack of memory, or a report that cannot be written.
+inline constexpr int STATUT_ILLISIBLE = 2;
 
 // What the report tells of a labyrinth's passages, worked out once when it
 // is read: a sparse labyrinth's rows are nearly all zeros, and walking them
@@ -36,7 +38,9 @@ struct T_LABY_LU {
     T_MAT_LAB mat;
     std::int32_t n = 0;
     T_RELEVE releve;
-    T_BILAN bilan;   // empty when the game refuses the file, or it is read converti
+    // Of every passage read, even when the game refuses the file: the checker
+    // reads on past what the game stops at. Empty when it is read converti.
+    T_BILAN bilan;
 };
 
 // One of the checker's outputs, written in blocks as the text is made. A

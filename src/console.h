@@ -65,8 +65,8 @@ void init_console(const char* nom_programme);
 void ecrire_texte(std::string_view texte);
 void ecrire_entier(std::int32_t valeur);
 void ecrire_reel(double valeur);
-// "TRUE" or "FALSE". Part of the game's own interface, for a listing that
-// writes its cells one value at a time.
+// "TRUE" or "FALSE". Part of the game's own interface; the listing writes
+// each cell's text whole, made with texte_booleen when the game is compiled.
 void ecrire_booleen(bool valeur);
 // "TRUE" or "FALSE", as ecrire_booleen writes it.
 constexpr std::string_view texte_booleen(bool valeur) { return valeur ? "TRUE" : "FALSE"; }

@@ -1,7 +1,6 @@
-// The game's entry: the main menu, which owns the game state for the whole run.
+// The game's entry: its command line, then the main menu for the whole run.
 #include "U_COMMANDE.h"
 #include "U_HASARD.h"
-#include "U_JEU.h"
 #include "U_MENU.h"
 #include "console.h"
 #include "systeme.h"

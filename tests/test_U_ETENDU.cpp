@@ -25,19 +25,19 @@ constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
 // The hardware's value in the module's terms, read through its significand
 // and exponent.
 T_ETENDU etendu_materiel(long double x) {
-    if (std::isnan(x)) return {.sorte = T_SORTE::pas_un_nombre};
+    if (std::isnan(x)) return {.sorte = T_CLASSE_REEL::pas_un_nombre};
     const bool negatif = std::signbit(x);
-    if (std::isinf(x)) return {.sorte = T_SORTE::infini, .negatif = negatif};
-    if (x == 0) return {.sorte = T_SORTE::nul, .negatif = negatif};
+    if (std::isinf(x)) return {.sorte = T_CLASSE_REEL::infini, .negatif = negatif};
+    if (x == 0) return {.sorte = T_CLASSE_REEL::nul, .negatif = negatif};
     int exposant = 0;
     const long double mantisse = std::frexp(std::fabs(x), &exposant);   // from 1/2 to 1
-    return {T_SORTE::fini, negatif, static_cast<std::uint64_t>(std::ldexp(mantisse, 64)),
+    return {T_CLASSE_REEL::fini, negatif, static_cast<std::uint64_t>(std::ldexp(mantisse, 64)),
             exposant - 1};
 }
 
 // A NaN's sign and payload mean nothing to the game.
 bool memes(T_ETENDU a, T_ETENDU b) {
-    if (a.sorte == T_SORTE::pas_un_nombre) return b.sorte == T_SORTE::pas_un_nombre;
+    if (a.sorte == T_CLASSE_REEL::pas_un_nombre) return b.sorte == T_CLASSE_REEL::pas_un_nombre;
     return a.sorte == b.sorte && a.negatif == b.negatif && a.mantisse == b.mantisse &&
            a.exposant == b.exposant;
 }
@@ -335,9 +335,9 @@ TEST(Etendu, ReglesDeLArithmetique) {
     // Just above half the smallest subnormal of the 15-bit exponent, by bits
     // that only the lower half of the product holds: up to that subnormal.
     constexpr std::uint64_t BIT_HAUT = std::uint64_t{1} << 63;
-    const T_ETENDU juste_au_dessus = produit({T_SORTE::fini, false, BIT_HAUT + 2, -8223},
-                                             {T_SORTE::fini, false, BIT_HAUT - 1, -8223});
-    EXPECT_TRUE(memes(juste_au_dessus, {T_SORTE::fini, false, BIT_HAUT, -16445}))
+    const T_ETENDU juste_au_dessus = produit({T_CLASSE_REEL::fini, false, BIT_HAUT + 2, -8223},
+                                             {T_CLASSE_REEL::fini, false, BIT_HAUT - 1, -8223});
+    EXPECT_TRUE(memes(juste_au_dessus, {T_CLASSE_REEL::fini, false, BIT_HAUT, -16445}))
         << texte(juste_au_dessus);
 }
 
