@@ -10,6 +10,7 @@
 #include "U_AIDE.h"
 #include "U_CORRIGE.h"
 #include "U_FIN.h"
+#include "U_NOMS.h"
 #include "U_VERIF.h"
 #include "systeme.h"
 
