@@ -125,6 +125,11 @@ EOF
     refuse "generer_labyrinthe: --version s'emploie seule sur la ligne de commande" \
       --version laby.txt
     refuse "generer_labyrinthe: --help s'emploie seule sur la ligne de commande" laby.txt --help
+    # A word echoed back stays one line of UTF-8: a line feed or a byte that
+    # is not UTF-8 is written as \xHH.
+    refuse 'generer_labyrinthe: option inconnue : -\xFF' "$(printf -- '-\377')"
+    refuse 'generer_labyrinthe: un seul fichier à écrire : b\x0Ac est de trop' un.txt "$(printf 'b\nc')"
+    refuse 'generer_labyrinthe: --salles 1\x0A2 : de 1 à 10000 salles' --salles "$(printf '1\n2')"
     [ -e un.txt ] && echouer "un.txt written on a wrong command line" ;;
   hors_limites)
     # A value that is no whole number in decimal digits is out of bounds too.
@@ -159,6 +164,8 @@ EOF
   ecriture_impossible)
     generer --graine 7 absent/laby.txt
     termine 2 "generer_labyrinthe: absent/laby.txt: dossier introuvable"
+    generer --graine 7 "$(printf 'a\nb/laby.txt')"
+    termine 2 'generer_labyrinthe: a\x0Ab/laby.txt: dossier introuvable'
     mkdir salles
     generer --graine 7 salles
     non_ordinaire="ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien,"
