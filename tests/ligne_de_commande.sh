@@ -4,9 +4,10 @@
 # command line writes why, then the usage line and where to read more, to the
 # error output and exits with 2, without starting a game or reading a file; a
 # good seed starts the game.
-#   ligne_de_commande.sh GAME CHECKER VERSION CASE
-# VERSION is the project's, as CMake sets it; the help texts are kept in
-# ligne_de_commande/. Every one of these texts is UTF-8 with LF, the game's
+#   ligne_de_commande.sh GAME CHECKER VERSION CASE SYSTEM
+# VERSION is the project's, as CMake sets it, SYSTEM CMake's name of the
+# system the programs were built for; the help texts are kept in
+# ligne_de_commande/, as other systems than Windows write them. Every one of these texts is UTF-8 with LF, the game's
 # as the checker's: only the game's dialogue is Latin-1 with CR LF.
 # CHAT_SOURIS_LANCEUR, when set, is a command the programs are run under (the
 # emulator of a cross build).
@@ -16,6 +17,7 @@ jeu=$1
 verificateur=$2
 version=$3
 cas=$4
+systeme=$5
 textes=$(cd "$(dirname "$0")/ligne_de_commande" && pwd)
 lanceur=${CHAT_SOURIS_LANCEUR:-}
 dossier=$(mktemp -d)
@@ -36,6 +38,15 @@ partie_jeu() {
     >sortie_attendue
   printf 'Voulez vous commencer une partie(C) ou quitter(Q): \r\n' >>sortie_attendue
 }
+# aide TEXT: the help kept in TEXT, which on Windows names the manual's HTML
+# page beside the programs on its last line, where other systems say man.
+aide() {
+  if [ "$systeme" = Windows ]; then
+    sed '$ s/man \([a-z_]*\)/manuel\\\1.html/' "$textes/$1"
+  else
+    cat "$textes/$1"
+  fi >sortie_attendue
+}
 # What is wrong (a printf format), then the usage line and where to read more.
 usage_verificateur() {
   printf "verifier_labyrinthe: $1\\n" >erreurs_attendues
@@ -46,7 +57,7 @@ usage_verificateur() {
 
 # CASE: the program and its arguments, the status, what each output holds.
 case $cas in
-  jeu.aide) set -- "$jeu" --help; statut=0; cp "$textes/aide_jeu" sortie_attendue ;;
+  jeu.aide) set -- "$jeu" --help; statut=0; aide aide_jeu ;;
   jeu.version) set -- "$jeu" --version; statut=0
     printf 'chat_souris %s\n' "$version" >sortie_attendue ;;
   # A player who names the labyrinth on the command line is told how to start.
@@ -55,10 +66,11 @@ case $cas in
   jeu.option_inconnue) set -- "$jeu" -x; statut=2; refus_jeu 'option inconnue : -x' ;;
   jeu.deux_options) set -- "$jeu" --help --version; statut=2; refus_jeu "--help s'emploie seul" ;;
   jeu.option_vide) set -- "$jeu" ""; statut=2; refus_jeu 'argument vide' ;;
-  # A word echoed back stays one line of UTF-8: a line feed or a byte that is
-  # not UTF-8 is written as \xHH.
-  jeu.argument_echappe) set -- "$jeu" "$(printf 'a\nb\377')"; statut=2
-    refus_jeu 'argument inattendu : a\x0Ab\xFF' ;;
+  # A word echoed back stays one line of UTF-8: a control character is
+  # written as \xHH (a byte that is not UTF-8 too, which Windows' command
+  # line cannot pass).
+  jeu.argument_echappe) set -- "$jeu" "$(printf 'a\nb\033[31m')"; statut=2
+    refus_jeu 'argument inattendu : a\x0Ab\x1B[31m' ;;
   jeu.graine_echappee) set -- "$jeu" --graine "$(printf '1\n2')"; statut=2
     refus_jeu '--graine 1\x0A2 : pas en chiffres seuls, '"$bornes" ;;
   jeu.graine_et_version) set -- "$jeu" --graine 5 --version; statut=2
@@ -84,7 +96,7 @@ case $cas in
     [ -w /dev/full ] || { echo "skipped: no /dev/full here"; exit 77; }
     set -- "$jeu" --help; statut=1; vers=/dev/full ;;
   verificateur.aide) set -- "$verificateur" --help; statut=0
-    cp "$textes/aide_verificateur" sortie_attendue ;;
+    aide aide_verificateur ;;
   verificateur.version) set -- "$verificateur" --version; statut=0
     printf 'verifier_labyrinthe %s\n' "$version" >sortie_attendue ;;
   verificateur.option_courte) set -- "$verificateur" -h; statut=2
