@@ -32,7 +32,7 @@ constexpr std::size_t COLONNE_AIDE = 14;
 constexpr T_PROGRAMME PROGRAMME = {"generer_labyrinthe", ": ", USAGE, true};
 
 // The command line as written, its numbers still text.
-struct T_LIGNE_DE_COMMANDE {
+struct T_LIGNE_ECRITE {
     std::string_view salles;   // empty: not given
     std::string_view graine;
     std::string_view secrets;
@@ -69,7 +69,7 @@ std::string aide() {
 }
 
 // Where the value of the option goes, or nullptr for a word that is no option.
-std::string_view* valeur_de(T_LIGNE_DE_COMMANDE& ligne, std::string_view option) {
+std::string_view* valeur_de(T_LIGNE_ECRITE& ligne, std::string_view option) {
     if (option == "--salles") return &ligne.salles;
     if (option == "--graine") return &ligne.graine;
     if (option == "--secrets") return &ligne.secrets;
@@ -80,7 +80,7 @@ std::string_view* valeur_de(T_LIGNE_DE_COMMANDE& ligne, std::string_view option)
 // an unknown option, an option given twice or with no value after it (the
 // next option is none), a file name empty or after another, --help or
 // --version with other words.
-std::string faute_de_syntaxe(int argc, char* argv[], T_LIGNE_DE_COMMANDE& ligne) {
+std::string faute_de_syntaxe(int argc, char* argv[], T_LIGNE_ECRITE& ligne) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (s_emploie_seule(argument)) return faute_pas_seule(PROGRAMME, argument);
@@ -116,7 +116,7 @@ std::string refus(std::string_view option, std::string_view valeur, std::string_
 // The request of the command line, but a seed not given; what is wrong
 // with a value in French, or empty. A value that is no whole number in
 // decimal digits is told by the bounds it must lie in, as one out of them.
-std::string faute_de_valeur(const T_LIGNE_DE_COMMANDE& ligne, T_DEMANDE_LABY& demande) {
+std::string faute_de_valeur(const T_LIGNE_ECRITE& ligne, T_DEMANDE_LABY& demande) {
     std::uint64_t valeur = 0;
     if (!ligne.salles.empty()) {
         if (lire_nombre(ligne.salles, 1, NB_SALLES_MAX, valeur) != T_NOMBRE_LU::lu)
@@ -200,7 +200,7 @@ int executer(int argc, char* argv[]) {
         case T_DEMANDE_SEULE::version: return ecrire_sur_la_sortie(texte_version(PROGRAMME));
         case T_DEMANDE_SEULE::aucune: break;
     }
-    T_LIGNE_DE_COMMANDE ligne;
+    T_LIGNE_ECRITE ligne;
     T_DEMANDE_LABY demande;
     std::string faute = faute_de_syntaxe(argc, argv, ligne);
     if (faute.empty()) faute = faute_de_valeur(ligne, demande);
