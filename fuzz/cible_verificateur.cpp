@@ -15,6 +15,7 @@
 #include "U_CORRIGE.h"
 #include "U_FINS_UNIX.h"
 #include "U_GRAPH.h"
+#include "U_NOMS.h"
 #include "U_VERIF.h"
 #include "console.h"
 #include "essai.h"

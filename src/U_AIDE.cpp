@@ -7,8 +7,7 @@ constexpr std::size_t RETRAIT_OPTION = 2;
 
 // An option's first line stands beside it when the option fits before the
 // column; its other lines, and a plain entry's, start a line each.
-void ajouter_entree(std::string& texte, const T_ENTREE_AIDE& entree, std::size_t colonne,
-                    std::string_view fin_ligne) {
+void ajouter_entree(std::string& texte, const T_ENTREE_AIDE& entree, std::size_t colonne) {
     std::size_t k = 0;
     if (!entree.option.empty()) {
         texte.append(RETRAIT_OPTION, ' ');
@@ -17,32 +16,24 @@ void ajouter_entree(std::string& texte, const T_ENTREE_AIDE& entree, std::size_t
             texte.append(colonne - entree.option.size(), ' ');
             texte += entree.lignes[k++];
         }
-        texte += fin_ligne;
+        texte += '\n';
     }
     const std::size_t marge = entree.option.empty() ? 0 : RETRAIT_OPTION + colonne;
     for (; k < entree.lignes.size(); ++k) {
         texte.append(marge, ' ');
         texte += entree.lignes[k];
-        texte += fin_ligne;
+        texte += '\n';
     }
 }
 
 }   // namespace
 
-std::string texte_aide(const T_AIDE& aide, std::string_view fin_ligne) {
+std::string texte_aide(const T_AIDE& aide) {
     std::string texte;
     for (std::size_t p = 0; p < aide.paragraphes.size(); ++p) {
-        if (p > 0) texte += fin_ligne;
+        if (p > 0) texte += '\n';
         for (const T_ENTREE_AIDE& entree : aide.paragraphes[p])
-            ajouter_entree(texte, entree, aide.colonne, fin_ligne);
+            ajouter_entree(texte, entree, aide.colonne);
     }
-    return texte;
-}
-
-std::string texte_ligne_fausse(const T_LIGNE_FAUSSE& ligne, std::string_view faute) {
-    std::string texte(ligne.programme);
-    texte.append(ligne.apres_nom).append(faute).append(ligne.fin_ligne);
-    texte.append(ligne.usage).append(ligne.fin_ligne);
-    texte.append("Essayez : ").append(ligne.programme).append(" --help").append(ligne.fin_ligne);
     return texte;
 }

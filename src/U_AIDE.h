@@ -1,6 +1,5 @@
 // The layout that the three programs' --help texts share: paragraphs, a
-// blank line between two, and the options in a column; and the three lines
-// each writes for a wrong command line.
+// blank line between two, and the options in a column.
 #pragma once
 
 #include <cstddef>
@@ -25,18 +24,6 @@ struct T_AIDE {
     std::vector<T_PARAGRAPHE_AIDE> paragraphes;
 };
 
-// The help laid out, every line ended by fin_ligne (the program's own). An
-// option as wide as the column or wider stands on a line of its own.
-std::string texte_aide(const T_AIDE& aide, std::string_view fin_ligne);
-
-// How a program tells a wrong command line, in its own bytes.
-struct T_LIGNE_FAUSSE {
-    std::string_view programme;   // its name, as the line that points to --help gives it
-    std::string_view apres_nom;   // what stands between its name and what is wrong
-    std::string_view usage;       // its usage line, without its line end
-    std::string_view fin_ligne;
-};
-
-// What is wrong, after the program's name, then the usage line, then
-// "Essayez : PROGRAMME --help", each line ended by the program's line end.
-std::string texte_ligne_fausse(const T_LIGNE_FAUSSE& ligne, std::string_view faute);
+// The help laid out, every line ended by a line feed. An option as wide as
+// the column or wider stands on a line of its own.
+std::string texte_aide(const T_AIDE& aide);

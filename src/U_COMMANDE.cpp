@@ -1,26 +1,18 @@
 #include "U_COMMANDE.h"
 
-#include <algorithm>
-#include <charconv>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "U_AIDE.h"
+#include "U_NOMS.h"
+#include "U_OPTIONS.h"
 #include "console.h"
 #include "systeme.h"
 
 namespace {
 
-// Every seed the generator takes: a whole 64-bit word.
-constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
-
-// The game's own bytes, as everything it writes: Latin-1, lines ended by CR LF.
-// The lines of a wrong command line keep to ASCII: the error output is shown
-// as it is, whatever the terminal.
-constexpr std::string_view FIN_LIGNE = "\r\n";
 constexpr std::string_view USAGE = "usage : chat_souris [--graine S | --help | --version]";
-constexpr T_LIGNE_FAUSSE LIGNE_FAUSSE = {"chat_souris", " : ", USAGE, FIN_LIGNE};
+constexpr T_PROGRAMME PROGRAMME = {"chat_souris", " : ", USAGE};
 
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 12;
@@ -28,22 +20,25 @@ constexpr std::size_t COLONNE_AIDE = 12;
 // Says what is wrong with the command line, how to write it, where to read
 // more, and ends the program without a game.
 [[noreturn]] void refuser(const std::string& raison) {
-    const std::string texte = texte_ligne_fausse(LIGNE_FAUSSE, raison);
-    ecrire_descripteur(DESCRIPTEUR_ERREUR, texte.data(), texte.size());
+    const std::string texte = texte_ligne_fausse(PROGRAMME, raison);
+    ecrire_texte(DESCRIPTEUR_ERREUR, texte.data(), texte.size());
     quitter(STATUT_USAGE);
 }
 
 std::string bornes_graine() { return "un nombre entier entre 0 et " + std::to_string(GRAINE_MAX); }
 
 // The seed the text of --graine holds: digits only, leading zeros allowed.
-std::uint64_t lire_graine(std::string_view texte) {
-    if (texte.empty()) refuser("--graine vide : il faut " + bornes_graine());
-    const std::string option = "--graine " + std::string(texte);
-    if (!std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        refuser(option + " : pas en chiffres seuls, il faut " + bornes_graine());
+std::uint64_t graine_de(std::string_view texte) {
     std::uint64_t graine = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), graine);
-    if (erreur != std::errc{}) refuser(option + " : trop grande, il faut " + bornes_graine());
+    const std::string option = "--graine " + nom_affiche(texte);
+    switch (lire_graine(texte, graine)) {
+        case T_NOMBRE_LU::lu: break;
+        case T_NOMBRE_LU::vide: refuser("--graine vide : il faut " + bornes_graine());
+        case T_NOMBRE_LU::pas_en_chiffres:
+            refuser(option + " : pas en chiffres seuls, il faut " + bornes_graine());
+        case T_NOMBRE_LU::hors_bornes:
+            refuser(option + " : trop grande, il faut " + bornes_graine());
+    }
     return graine;
 }
 
@@ -58,47 +53,49 @@ std::string aide() {
            "une partie demande le nom du fichier du labyrinthe, puis le niveau."}},
          {"--graine S",
           {"tire le hasard de la graine S, un nombre entier entre 0 et",
-           std::to_string(GRAINE_MAX) + " : la m\xEAme graine, le m\xEAme labyrinthe et",
-           "les m\xEAmes choix rejouent la m\xEAme partie"}},
-         {"--help", {"affiche cette aide et s'arr\xEAte"}},
-         {"--version", {"affiche la version du jeu et s'arr\xEAte"}}};
-    const T_PARAGRAPHE_AIDE regles = {
-        {"", {"Les r\xE8gles, les niveaux et le fichier de labyrinthe : man chat_souris."}}};
-    return texte_aide({COLONNE_AIDE, {presentation, usage, options, regles}}, FIN_LIGNE);
+           std::to_string(GRAINE_MAX) + " : la même graine, le même labyrinthe et",
+           "les mêmes choix rejouent la même partie"}},
+         {"--help", {"affiche cette aide et s'arrête"}},
+         {"--version", {"affiche la version du jeu et s'arrête"}}};
+    const T_PARAGRAPHE_AIDE regles = {{"",
+                                       {"Les règles, les niveaux et le fichier de labyrinthe : " +
+                                        page_du_manuel("chat_souris") + "."}}};
+    return texte_aide({COLONNE_AIDE, {presentation, usage, options, regles}});
 }
 
-// --help and --version: their text on standard output, then the end.
-[[noreturn]] void repondre_seul(std::string_view option) {
-    if (option == "--help") {
-        ecrire_texte(aide());
-    } else {
-        ecrire_texte("chat_souris " CHAT_SOURIS_VERSION);
-        ecrire_texte(FIN_LIGNE);
-    }
+// --help and --version: their text on standard output, as the tools write
+// theirs, then the end. A text that cannot be written ends the game as any
+// failed write does.
+[[noreturn]] void repondre(const std::string& texte) {
+    if (const int numero = ecrire_texte(DESCRIPTEUR_SORTIE, texte.data(), texte.size());
+        numero != 0)
+        erreur_es(code_erreur_systeme(numero), LIEU_SORTIE);
     quitter(0);
 }
 
 // Why a word the game does not take is refused.
 std::string raison_argument(std::string_view argument) {
     if (argument.empty()) return "argument vide";
-    if (argument[0] == '-') return "option inconnue : " + std::string(argument);
-    return "argument inattendu : " + std::string(argument);
+    if (argument[0] == '-') return "option inconnue : " + nom_affiche(argument);
+    return "argument inattendu : " + nom_affiche(argument);
 }
 
 }   // namespace
 
 T_LIGNE_DE_COMMANDE lire_ligne_de_commande(int argc, char* argv[]) {
+    switch (demande_seule(argc, argv)) {
+        case T_DEMANDE_SEULE::aide: repondre(aide());
+        case T_DEMANDE_SEULE::version: repondre(texte_version(PROGRAMME));
+        case T_DEMANDE_SEULE::aucune: break;
+    }
     T_LIGNE_DE_COMMANDE ligne;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "--version") {
-            if (argc != 2) refuser(std::string(argument) + " s'emploie seul");
-            repondre_seul(argument);
-        }
+        if (s_emploie_seule(argument)) refuser(faute_pas_seule(PROGRAMME, argument));
         if (argument != "--graine") refuser(raison_argument(argument));
         if (ligne.graine_donnee) refuser("--graine en double");
         if (i + 1 == argc) refuser("--graine sans graine : il faut " + bornes_graine());
-        ligne.graine = lire_graine(argv[++i]);
+        ligne.graine = graine_de(argv[++i]);
         ligne.graine_donnee = true;
     }
     return ligne;

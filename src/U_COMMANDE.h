@@ -17,6 +17,7 @@ struct T_LIGNE_DE_COMMANDE {
 
 // Reads the command line: returns what it asks when there is a game to play,
 // else writes what was asked (or why the line is wrong, with the usage line)
-// and ends the program. Call after init_console, so that the text shows on a
-// UTF-8 terminal as the game's does.
+// and ends the program. These texts are UTF-8 with bare line feeds, as the
+// tools write theirs, not the dialogue's Latin-1. Call after init_console,
+// which prepares the standard streams.
 T_LIGNE_DE_COMMANDE lire_ligne_de_commande(int argc, char* argv[]);

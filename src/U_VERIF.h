@@ -77,14 +77,6 @@ bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::
 void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte);
 void vider(T_SORTIE_TEXTE& sortie);
 
-// A file name as the report writes it, one UTF-8 line whatever its bytes: a
-// byte that is not UTF-8, or a control character, as \xHH, and \ as \\.
-std::string nom_affiche(std::string_view nom);
-// A file name as a shell reads it back, for a command the author may paste:
-// as it is when it holds nothing the shell reads otherwise, else between
-// single quotes, or as $'...' with \xHH when a byte is not printable UTF-8.
-std::string nom_pour_le_shell(std::string_view nom);
-
 // A line of a report about one kind of thing met on these lines: at the
 // first, "nom:L: texte", and how many lines hold it when there are several.
 std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,

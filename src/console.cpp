@@ -109,13 +109,8 @@ bool chiffres_courts(double valeur, char chiffres[CHIFFRES_COUPES], int& exposan
 }   // namespace
 
 void init_console(const char* nom_programme) {
-    if (nom_programme != nullptr && *nom_programme != '\0') {
-        const char* barre = std::strrchr(nom_programme, '/');
-        const char* base = barre ? barre + 1 : nom_programme;
-        const std::size_t longueur = std::min(std::strlen(base), LONGUEUR_NOM_PROGRAMME_MAX);
-        std::memcpy(nom_module, base, longueur);
-        nom_module[longueur] = '\0';
-    }
+    if (nom_programme != nullptr && *nom_programme != '\0')
+        copier_nom_de_base(nom_programme, nom_module);
     // Under a tight limit not even the exception of a failed allocation can
     // be had: the report is written at once, where the allocation fails.
     std::set_new_handler(manque_de_memoire);

@@ -3,15 +3,15 @@
 // It draws a labyrinth, reads it back as the game and the checker will, and
 // only then writes it, to FICHIER or to standard output. Its texts are
 // UTF-8 with bare line feeds, like the checker's.
-#include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "U_AIDE.h"
 #include "U_FIN.h"
 #include "U_GENERE.h"
+#include "U_NOMS.h"
+#include "U_OPTIONS.h"
 #include "U_VERIF.h"
 #include "systeme.h"
 
@@ -23,21 +23,16 @@ constexpr int STATUT_REFUS = 2;
 // The labyrinth made fails its own checks: a fault of this program.
 constexpr int STATUT_ERREUR_INTERNE = 3;
 
-// Every seed the generator of chance takes: a whole 64-bit word.
-constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
-
 constexpr std::string_view USAGE =
     "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]";
 
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 14;
 
-constexpr T_LIGNE_FAUSSE LIGNE_FAUSSE = {"generer_labyrinthe", ": ", USAGE, "\n"};
-
-constexpr std::string_view VERSION = "generer_labyrinthe " CHAT_SOURIS_VERSION "\n";
+constexpr T_PROGRAMME PROGRAMME = {"generer_labyrinthe", ": ", USAGE, true};
 
 // The command line as written, its numbers still text.
-struct T_LIGNE_DE_COMMANDE {
+struct T_LIGNE_ECRITE {
     std::string_view salles;   // empty: not given
     std::string_view graine;
     std::string_view secrets;
@@ -70,11 +65,11 @@ std::string aide() {
         {"",
          {"Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier",
           "impossible à écrire ; 3 erreur interne (rien n'est écrit)."}}};
-    return texte_aide({COLONNE_AIDE, {usage, options, statuts}}, "\n");
+    return texte_aide({COLONNE_AIDE, {usage, options, statuts}});
 }
 
 // Where the value of the option goes, or nullptr for a word that is no option.
-std::string_view* valeur_de(T_LIGNE_DE_COMMANDE& ligne, std::string_view option) {
+std::string_view* valeur_de(T_LIGNE_ECRITE& ligne, std::string_view option) {
     if (option == "--salles") return &ligne.salles;
     if (option == "--graine") return &ligne.graine;
     if (option == "--secrets") return &ligne.secrets;
@@ -85,11 +80,10 @@ std::string_view* valeur_de(T_LIGNE_DE_COMMANDE& ligne, std::string_view option)
 // an unknown option, an option given twice or with no value after it (the
 // next option is none), a file name empty or after another, --help or
 // --version with other words.
-std::string faute_de_syntaxe(int argc, char* argv[], T_LIGNE_DE_COMMANDE& ligne) {
+std::string faute_de_syntaxe(int argc, char* argv[], T_LIGNE_ECRITE& ligne) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--help" || argument == "--version")
-            return argument + " s'emploie seule sur la ligne de commande";
+        if (s_emploie_seule(argument)) return faute_pas_seule(PROGRAMME, argument);
         if (std::string_view* valeur = valeur_de(ligne, argument)) {
             if (!valeur->empty()) return argument + " est donnée deux fois";
             const std::string_view suivant = i + 1 < argc ? argv[++i] : "";
@@ -99,9 +93,9 @@ std::string faute_de_syntaxe(int argc, char* argv[], T_LIGNE_DE_COMMANDE& ligne)
         } else if (argument.empty()) {
             return "le nom de fichier est vide";
         } else if (argument[0] == '-') {
-            return "option inconnue : " + argument;
+            return "option inconnue : " + nom_affiche(argument);
         } else if (!ligne.fichier.empty()) {
-            return "un seul fichier à écrire : " + argument + " est de trop";
+            return "un seul fichier à écrire : " + nom_affiche(argument) + " est de trop";
         } else {
             ligne.fichier = argument;
         }
@@ -109,32 +103,23 @@ std::string faute_de_syntaxe(int argc, char* argv[], T_LIGNE_DE_COMMANDE& ligne)
     return {};
 }
 
-// The number the text holds, when it is written in decimal digits alone and
-// lies from min to max.
-bool dans_bornes(std::string_view texte, std::uint64_t min, std::uint64_t max,
-                 std::uint64_t& valeur) {
-    // No sign, blank or base prefix gets past from_chars for an unsigned number.
-    const char* fin = texte.data() + texte.size();
-    const auto [lu, erreur] = std::from_chars(texte.data(), fin, valeur);
-    return lu == fin && erreur == std::errc{} && valeur >= min && valeur <= max;
-}
-
 // The line that refuses the value of an option, with the values it takes.
 std::string refus(std::string_view option, std::string_view valeur, std::string_view bornes) {
     std::string ligne(option);
     ligne += ' ';
-    ligne += valeur;
+    ligne += nom_affiche(valeur);
     ligne += " : ";
     ligne += bornes;
     return ligne;
 }
 
 // The request of the command line, but a seed not given; what is wrong
-// with a value in French, or empty.
-std::string faute_de_valeur(const T_LIGNE_DE_COMMANDE& ligne, T_DEMANDE_LABY& demande) {
+// with a value in French, or empty. A value that is no whole number in
+// decimal digits is told by the bounds it must lie in, as one out of them.
+std::string faute_de_valeur(const T_LIGNE_ECRITE& ligne, T_DEMANDE_LABY& demande) {
     std::uint64_t valeur = 0;
     if (!ligne.salles.empty()) {
-        if (!dans_bornes(ligne.salles, 1, NB_SALLES_MAX, valeur))
+        if (lire_nombre(ligne.salles, 1, NB_SALLES_MAX, valeur) != T_NOMBRE_LU::lu)
             return refus("--salles", ligne.salles,
                          "de 1 à " + std::to_string(NB_SALLES_MAX) + " salles");
         demande.salles = static_cast<std::int32_t>(valeur);
@@ -142,21 +127,22 @@ std::string faute_de_valeur(const T_LIGNE_DE_COMMANDE& ligne, T_DEMANDE_LABY& de
     demande.secrets = secrets_par_defaut(demande.salles);
     if (!ligne.secrets.empty()) {
         const std::int32_t max = secrets_max(demande.salles);
-        if (!dans_bornes(ligne.secrets, 0, static_cast<std::uint64_t>(max), valeur))
+        if (lire_nombre(ligne.secrets, 0, static_cast<std::uint64_t>(max), valeur) !=
+            T_NOMBRE_LU::lu)
             return refus("--secrets", ligne.secrets,
                          "de 0 à " + std::to_string(max) + " passages secrets pour " +
                              std::to_string(demande.salles) +
                              (demande.salles > 1 ? " salles" : " salle"));
         demande.secrets = static_cast<std::int32_t>(valeur);
     }
-    if (!ligne.graine.empty() && !dans_bornes(ligne.graine, 0, GRAINE_MAX, demande.graine))
+    if (!ligne.graine.empty() && lire_graine(ligne.graine, demande.graine) != T_NOMBRE_LU::lu)
         return refus("--graine", ligne.graine, "de 0 à " + std::to_string(GRAINE_MAX));
     return {};
 }
 
 // Says what is wrong, how the command line goes and where to learn more.
 int refuser_la_ligne(const std::string& faute) {
-    dire(texte_ligne_fausse(LIGNE_FAUSSE, faute));
+    dire(texte_ligne_fausse(PROGRAMME, faute));
     return STATUT_REFUS;
 }
 
@@ -191,7 +177,7 @@ int ecrire_sur_la_sortie(std::string_view texte) {
 }
 
 int ecrire_labyrinthe(const std::string& octets, const std::string& fichier) {
-    return statut_d_ecriture(remplacer_par(octets, fichier), fichier);
+    return statut_d_ecriture(remplacer_par(octets, fichier), nom_affiche(fichier));
 }
 
 int produire(const T_DEMANDE_LABY& demande, const std::string& fichier) {
@@ -209,10 +195,12 @@ int produire(const T_DEMANDE_LABY& demande, const std::string& fichier) {
 
 // What the command line asks for, done: the exit status.
 int executer(int argc, char* argv[]) {
-    const std::string_view seul = argc == 2 ? argv[1] : "";
-    if (seul == "--help") return ecrire_sur_la_sortie(aide());
-    if (seul == "--version") return ecrire_sur_la_sortie(VERSION);
-    T_LIGNE_DE_COMMANDE ligne;
+    switch (demande_seule(argc, argv)) {
+        case T_DEMANDE_SEULE::aide: return ecrire_sur_la_sortie(aide());
+        case T_DEMANDE_SEULE::version: return ecrire_sur_la_sortie(texte_version(PROGRAMME));
+        case T_DEMANDE_SEULE::aucune: break;
+    }
+    T_LIGNE_ECRITE ligne;
     T_DEMANDE_LABY demande;
     std::string faute = faute_de_syntaxe(argc, argv, ligne);
     if (faute.empty()) faute = faute_de_valeur(ligne, demande);

@@ -5,9 +5,12 @@
 // same bytes for the same answers.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 // What stands for a system error number when a name is something other than
 // a regular file (a folder, a device, a pipe, a link): no error number is -1.
@@ -129,3 +132,19 @@ std::string dossier_du_programme();
 // True when the character parts a path's folders (/, and on Windows \ and
 // the : of a drive).
 bool separe_un_dossier(char c);
+
+// Copies into nom the file's own name in chemin, what follows its last
+// folder separator, cut at LONGUEUR_NOM_PROGRAMME_MAX bytes.
+inline void copier_nom_de_base(const char* chemin, char (&nom)[LONGUEUR_NOM_PROGRAMME_MAX + 1]) {
+    const char* base = chemin;
+    for (const char* c = chemin; *c != '\0'; ++c)
+        if (separe_un_dossier(*c)) base = c + 1;
+    const std::size_t longueur = std::min(std::strlen(base), LONGUEUR_NOM_PROGRAMME_MAX);
+    std::memcpy(nom, base, longueur);
+    nom[longueur] = '\0';
+}
+
+// Where a program's --help sends its reader for the whole manual: the man
+// command, or, where there is none (Windows), the page in HTML in the
+// folder manuel beside the program.
+std::string page_du_manuel(std::string_view programme);

@@ -197,12 +197,7 @@ void preparer_systeme() {
 const char* nom_du_programme(const char* argv0) {
     static char nom[LONGUEUR_NOM_PROGRAMME_MAX + 1];
     char lien[PATH_MAX + 1];
-    const char* chemin = chemin_du_programme(lien) > 0 ? lien : argv0 != nullptr ? argv0 : "";
-    const char* barre = std::strrchr(chemin, '/');
-    const char* base = barre != nullptr ? barre + 1 : chemin;
-    const std::size_t longueur = std::min(std::strlen(base), LONGUEUR_NOM_PROGRAMME_MAX);
-    std::memcpy(nom, base, longueur);
-    nom[longueur] = '\0';
+    copier_nom_de_base(chemin_du_programme(lien) > 0 ? lien : argv0 != nullptr ? argv0 : "", nom);
     return nom;
 }
 
@@ -349,3 +344,5 @@ std::string dossier_du_programme() {
 }
 
 bool separe_un_dossier(char c) { return c == '/'; }
+
+std::string page_du_manuel(std::string_view programme) { return "man " + std::string(programme); }

@@ -127,13 +127,7 @@ void preparer_systeme() {
 const char* nom_du_programme(const char* argv0) {
     static char nom[LONGUEUR_NOM_PROGRAMME_MAX + 1];
     char module[MAX_PATH];
-    const char* chemin = chemin_du_module(module) > 0 ? module : argv0 ? argv0 : "";
-    const char* base = chemin;
-    for (const char* c = chemin; *c != '\0'; ++c)
-        if (*c == '/' || *c == '\\') base = c + 1;
-    const std::size_t longueur = std::min(std::strlen(base), LONGUEUR_NOM_PROGRAMME_MAX);
-    std::memcpy(nom, base, longueur);
-    nom[longueur] = '\0';
+    copier_nom_de_base(chemin_du_module(module) > 0 ? module : argv0 ? argv0 : "", nom);
     return nom;
 }
 
@@ -271,3 +265,9 @@ std::string dossier_du_programme() {
 }
 
 bool separe_un_dossier(char c) { return c == '/' || c == '\\' || c == ':'; }
+
+// The zip holds the manual's pages beside the programs; a backslash, so that
+// the name typed in cmd.exe opens the page.
+std::string page_du_manuel(std::string_view programme) {
+    return "manuel\\" + std::string(programme) + ".html";
+}

@@ -10,6 +10,8 @@
 #include "U_AIDE.h"
 #include "U_CORRIGE.h"
 #include "U_FIN.h"
+#include "U_NOMS.h"
+#include "U_OPTIONS.h"
 #include "U_VERIF.h"
 #include "systeme.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr std::string_view USAGE =
     "usage : verifier_labyrinthe FICHIER [--dot] | verifier_labyrinthe --corriger SORTIE FICHIER";
+constexpr T_PROGRAMME PROGRAMME = {"verifier_labyrinthe", ": ", USAGE};
 
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 11;
@@ -44,19 +47,17 @@ std::string aide() {
     const T_PARAGRAPHE_AIDE statuts = {
         {"",
          {"Code de retour : 0 sans constat, 1 avec au moins un, 2 quand le fichier ne",
-          "peut pas être lu ou que la ligne de commande est fausse (man verifier_labyrinthe)."}}};
-    return texte_aide({COLONNE_AIDE, {presentation, usage, options, statuts}}, "\n");
+          "peut pas être lu ou que la ligne de commande est fausse (" +
+              page_du_manuel("verifier_labyrinthe") + ")."}}};
+    return texte_aide({COLONNE_AIDE, {presentation, usage, options, statuts}});
 }
 
 // --help or --version alone: what it asks for, on standard output.
 bool demande_d_information(int argc, char* argv[], T_SORTIE_TEXTE& sortie) {
-    if (argc != 2) return false;
-    const std::string_view argument = argv[1];
-    if (argument == "--help")
-        ecrire(sortie, aide());
-    else if (argument == "--version")
-        ecrire(sortie, "verifier_labyrinthe " CHAT_SOURIS_VERSION "\n");
-    return argument == "--help" || argument == "--version";
+    const T_DEMANDE_SEULE demande = demande_seule(argc, argv);
+    if (demande != T_DEMANDE_SEULE::aucune)
+        ecrire(sortie, demande == T_DEMANDE_SEULE::aide ? aide() : texte_version(PROGRAMME));
+    return demande != T_DEMANDE_SEULE::aucune;
 }
 
 // What the command line asks for.
@@ -70,7 +71,7 @@ struct T_DEMANDE {
 std::string refus_du_nom(std::string_view nom) {
     if (nom.empty()) return "un nom de fichier vide ne nomme aucun fichier";
     if (nom[0] == '-')
-        return "un nom qui commence par un tiret s'écrit avec son dossier : ./" + std::string(nom);
+        return "un nom qui commence par un tiret s'écrit avec son dossier : ./" + nom_affiche(nom);
     return {};
 }
 
@@ -79,14 +80,16 @@ std::string lire_arguments(int argc, char* argv[], T_DEMANDE& demande) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--dot") {
+            if (demande.dot) return "--dot en double";
             demande.dot = true;
         } else if (argument == "--corriger") {
+            if (!demande.sortie.empty()) return "--corriger en double";
             if (i + 1 == argc) return "--corriger attend le nom du fichier à écrire";
             if (const std::string refus = refus_du_nom(argv[++i]); !refus.empty())
                 return "--corriger " + nom_affiche(argv[i]) + " : " + refus;
             demande.sortie = argv[i];
-        } else if (argument == "--help" || argument == "--version") {
-            return std::string(argument) + " s'emploie seul";
+        } else if (s_emploie_seule(argument)) {
+            return faute_pas_seule(PROGRAMME, argument);
         } else if (argument.starts_with('-') && argument != NOM_ENTREE_STANDARD) {
             return "option inconnue : " + nom_affiche(argument);
         } else if (!demande.nom.empty()) {
@@ -108,7 +111,7 @@ std::string lire_arguments(int argc, char* argv[], T_DEMANDE& demande) {
 // Says what is wrong with the command line, how it is written, and where to
 // read more.
 void dire_ligne_fausse(T_SORTIE_TEXTE& erreurs, const std::string& faute) {
-    ecrire(erreurs, texte_ligne_fausse({"verifier_labyrinthe", ": ", USAGE, "\n"}, faute));
+    ecrire(erreurs, texte_ligne_fausse(PROGRAMME, faute));
 }
 
 // Reads the file again as it will be once its Unix line ends are converted,

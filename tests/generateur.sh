@@ -125,6 +125,12 @@ EOF
     refuse "generer_labyrinthe: --version s'emploie seule sur la ligne de commande" \
       --version laby.txt
     refuse "generer_labyrinthe: --help s'emploie seule sur la ligne de commande" laby.txt --help
+    # A word echoed back stays one line of UTF-8: a control character is
+    # written as \xHH (a byte that is not UTF-8 too, which Windows' command
+    # line cannot pass).
+    refuse 'generer_labyrinthe: option inconnue : -\x1B[31m' "$(printf -- '-\033[31m')"
+    refuse 'generer_labyrinthe: un seul fichier à écrire : b\x0Ac est de trop' un.txt "$(printf 'b\nc')"
+    refuse 'generer_labyrinthe: --salles 1\x0A2 : de 1 à 10000 salles' --salles "$(printf '1\n2')"
     [ -e un.txt ] && echouer "un.txt written on a wrong command line" ;;
   hors_limites)
     # A value that is no whole number in decimal digits is out of bounds too.
@@ -171,6 +177,9 @@ EOF
       generer --graine 7 lien.txt
       termine 2 "generer_labyrinthe: lien.txt: $non_ordinaire"
       [ -L lien.txt ] || echouer "the link was replaced"
+      # Windows takes no line feed in a name.
+      generer --graine 7 "$(printf 'a\nb/laby.txt')"
+      termine 2 'generer_labyrinthe: a\x0Ab/laby.txt: dossier introuvable'
       for arguments in "--graine 7" --help --version; do
         $lanceur "$generateur" $arguments >/dev/full 2>erreurs
         statut=$?

@@ -4,17 +4,20 @@
 # command line writes why, then the usage line and where to read more, to the
 # error output and exits with 2, without starting a game or reading a file; a
 # good seed starts the game.
-#   ligne_de_commande.sh GAME CHECKER VERSION CASE
-# VERSION is the project's, as CMake sets it; the help texts are kept in
-# ligne_de_commande/ in each program's own bytes (the game's Latin-1 and
-# CR LF, the checker's UTF-8 and LF). CHAT_SOURIS_LANCEUR, when set, is a
-# command the programs are run under (the emulator of a cross build).
+#   ligne_de_commande.sh GAME CHECKER VERSION CASE SYSTEM
+# VERSION is the project's, as CMake sets it, SYSTEM CMake's name of the
+# system the programs were built for; the help texts are kept in
+# ligne_de_commande/, as other systems than Windows write them. Every one of these texts is UTF-8 with LF, the game's
+# as the checker's: only the game's dialogue is Latin-1 with CR LF.
+# CHAT_SOURIS_LANCEUR, when set, is a command the programs are run under (the
+# emulator of a cross build).
 set -u
 . "$(dirname "$0")/comparer.sh"
 jeu=$1
 verificateur=$2
 version=$3
 cas=$4
+systeme=$5
 textes=$(cd "$(dirname "$0")/ligne_de_commande" && pwd)
 lanceur=${CHAT_SOURIS_LANCEUR:-}
 dossier=$(mktemp -d)
@@ -24,9 +27,9 @@ cd "$dossier" || exit 1
 : >erreurs_attendues
 # refus_jeu REASON: the game's three lines for a wrong command line.
 refus_jeu() {
-  printf 'chat_souris : %s\r\nusage : chat_souris [--graine S | --help | --version]\r\n' "$1" \
+  printf 'chat_souris : %s\nusage : chat_souris [--graine S | --help | --version]\n' "$1" \
     >erreurs_attendues
-  printf 'Essayez : chat_souris --help\r\n' >>erreurs_attendues
+  printf 'Essayez : chat_souris --help\n' >>erreurs_attendues
 }
 bornes='il faut un nombre entier entre 0 et 18446744073709551615'
 # What the game writes when it starts and its input ends at the menu.
@@ -34,6 +37,15 @@ partie_jeu() {
   printf -- '------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------\r\n\r\n' \
     >sortie_attendue
   printf 'Voulez vous commencer une partie(C) ou quitter(Q): \r\n' >>sortie_attendue
+}
+# aide TEXT: the help kept in TEXT, which on Windows names the manual's HTML
+# page beside the programs on its last line, where other systems say man.
+aide() {
+  if [ "$systeme" = Windows ]; then
+    sed '$ s/man \([a-z_]*\)/manuel\\\1.html/' "$textes/$1"
+  else
+    cat "$textes/$1"
+  fi >sortie_attendue
 }
 # What is wrong (a printf format), then the usage line and where to read more.
 usage_verificateur() {
@@ -45,15 +57,22 @@ usage_verificateur() {
 
 # CASE: the program and its arguments, the status, what each output holds.
 case $cas in
-  jeu.aide) set -- "$jeu" --help; statut=0; cp "$textes/aide_jeu" sortie_attendue ;;
+  jeu.aide) set -- "$jeu" --help; statut=0; aide aide_jeu ;;
   jeu.version) set -- "$jeu" --version; statut=0
-    printf 'chat_souris %s\r\n' "$version" >sortie_attendue ;;
+    printf 'chat_souris %s\n' "$version" >sortie_attendue ;;
   # A player who names the labyrinth on the command line is told how to start.
   jeu.labyrinthe_en_argument) set -- "$jeu" laby1.txt; statut=2
     refus_jeu 'argument inattendu : laby1.txt' ;;
   jeu.option_inconnue) set -- "$jeu" -x; statut=2; refus_jeu 'option inconnue : -x' ;;
   jeu.deux_options) set -- "$jeu" --help --version; statut=2; refus_jeu "--help s'emploie seul" ;;
   jeu.option_vide) set -- "$jeu" ""; statut=2; refus_jeu 'argument vide' ;;
+  # A word echoed back stays one line of UTF-8: a control character is
+  # written as \xHH (a byte that is not UTF-8 too, which Windows' command
+  # line cannot pass).
+  jeu.argument_echappe) set -- "$jeu" "$(printf 'a\nb\033[31m')"; statut=2
+    refus_jeu 'argument inattendu : a\x0Ab\x1B[31m' ;;
+  jeu.graine_echappee) set -- "$jeu" --graine "$(printf '1\n2')"; statut=2
+    refus_jeu '--graine 1\x0A2 : pas en chiffres seuls, '"$bornes" ;;
   jeu.graine_et_version) set -- "$jeu" --graine 5 --version; statut=2
     refus_jeu "--version s'emploie seul" ;;
   jeu.graine_sans_valeur) set -- "$jeu" --graine; statut=2
@@ -72,8 +91,12 @@ case $cas in
   jeu.graine_max) set -- "$jeu" --graine 18446744073709551615; statut=0; partie_jeu ;;
   jeu.graine_zeros_en_tete) set -- "$jeu" --graine 000000000000000000000000018446744073709551615
     statut=0; partie_jeu ;;
+  # The help that cannot be written fails the game as any failed write does.
+  jeu.aide_sortie_pleine)
+    [ -w /dev/full ] || { echo "skipped: no /dev/full here"; exit 77; }
+    set -- "$jeu" --help; statut=1; vers=/dev/full ;;
   verificateur.aide) set -- "$verificateur" --help; statut=0
-    cp "$textes/aide_verificateur" sortie_attendue ;;
+    aide aide_verificateur ;;
   verificateur.version) set -- "$verificateur" --version; statut=0
     printf 'verifier_labyrinthe %s\n' "$version" >sortie_attendue ;;
   verificateur.option_courte) set -- "$verificateur" -h; statut=2
@@ -95,12 +118,21 @@ case $cas in
     usage_verificateur "--corriger ne lit pas l'entr\303\251e standard (-), qui ne se relit pas : enregistrez-la d'abord dans un fichier" ;;
   verificateur.dot_et_corriger) set -- "$verificateur" --dot --corriger sortie.txt laby1.txt; statut=2
     usage_verificateur '--dot et --corriger ne vont pas ensemble' ;;
+  verificateur.dot_en_double) set -- "$verificateur" --dot --dot laby1.txt; statut=2
+    usage_verificateur '--dot en double' ;;
+  # Only one of the two files would be written, and nothing said of the other.
+  verificateur.corriger_en_double) set -- "$verificateur" --corriger a --corriger b laby1.txt
+    statut=2; usage_verificateur '--corriger en double' ;;
+  verificateur.corriger_tiret_echappe) set -- "$verificateur" --corriger "$(printf -- '-a\nb')" laby1.txt
+    statut=2
+    usage_verificateur "--corriger -a\\\\x0Ab : un nom qui commence par un tiret s'\303\251crit avec son dossier : ./-a\\\\x0Ab" ;;
   *) echo "unknown case $cas"; exit 1 ;;
 esac
 
 # Standard input holds nothing: a game started by mistake would write its
 # banner, and then end its line at the end of input.
-$lanceur "$@" </dev/null >sortie 2>erreurs
+: >sortie
+$lanceur "$@" </dev/null >"${vers:-sortie}" 2>erreurs
 obtenu=$?
 echec=0
 comparer sortie "$obtenu" sortie_attendue "$statut" || echec=1

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "U_CORRIGE.h"
+#include "U_NOMS.h"
 #include "outils_essai.h"
 
 namespace {

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "U_GENERE.h"
+#include "U_OPTIONS.h"
 #include "U_VERIF.h"
 
 namespace {
-
-constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
 
 // A labyrinth as a file holds it, with the plan being that file's reading.
 T_LABY_GENERE tel_que_lu(const std::string& octets) {
