@@ -1,28 +1,61 @@
-# The manual pages and the package's documents, installed as Debian wants
-# them: the pages gzipped in man6 and man1, the copyright file and the
-# Debian changelog (gzipped) in share/doc/chat-souris. Gzipped with -n, so
-# that the same sources give the same bytes at every build.
-find_program(CHAT_SOURIS_GZIP gzip)
+# The manual pages and the documents installed beside the programs.
+#
+# Each page of man/ is configured with the version and the folder where the
+# labyrinths are installed, so that it names the real one: at build time
+# into man/ of the build folder (for its test and, on Windows, for the
+# manual in HTML), and again at install time with the prefix of that
+# install, which `cmake --install --prefix` may change. On Linux the pages
+# go plain to man6 (Debian's tools gzip them in the package), with NEWS and
+# LICENSE in share/doc/chat-souris; on Windows the pages go as HTML to
+# manuel/, with LISEZMOI.txt and LICENSE in CR LF for Notepad.
+set(CHAT_SOURIS_PAGES chat_souris.6 verifier_labyrinthe.6 generer_labyrinthe.6)
 set(CHAT_SOURIS_DOCUMENTS ${CMAKE_INSTALL_DATAROOTDIR}/doc/chat-souris)
 
-# Installs FICHIER into DOSSIER, gzipped where gzip is found (man reads both).
-function(installer_gzip fichier dossier)
-  get_filename_component(nom ${fichier} NAME)
-  if(NOT CHAT_SOURIS_GZIP)
-    install(FILES ${fichier} DESTINATION ${dossier})
-    return()
-  endif()
-  set(sortie ${PROJECT_BINARY_DIR}/gzip/${nom}.gz)
-  add_custom_command(OUTPUT ${sortie}
-    COMMAND ${CMAKE_COMMAND} -E copy ${fichier} ${PROJECT_BINARY_DIR}/gzip/${nom}
-    COMMAND ${CHAT_SOURIS_GZIP} -9nf ${PROJECT_BINARY_DIR}/gzip/${nom}
-    DEPENDS ${fichier} VERBATIM)
-  add_custom_target(gzip_${nom} ALL DEPENDS ${sortie})
-  install(FILES ${sortie} DESTINATION ${dossier})
-endfunction()
+if(WIN32)
+  set(LABYRINTHES_INSTALLES labyrinthes)
+  set(LABYRINTHES_OU " (le dossier \\(`a c\\(^ot\\('e de chat_souris.exe)")
+else()
+  set(LABYRINTHES_INSTALLES ${labyrinthes_installes})
+  set(LABYRINTHES_OU "")
+endif()
+foreach(page IN LISTS CHAT_SOURIS_PAGES)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.in ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
+endforeach()
 
-installer_gzip(${PROJECT_SOURCE_DIR}/man/chat_souris.6 ${CMAKE_INSTALL_MANDIR}/man6)
-installer_gzip(${PROJECT_SOURCE_DIR}/man/verifier_labyrinthe.1 ${CMAKE_INSTALL_MANDIR}/man1)
-installer_gzip(${PROJECT_SOURCE_DIR}/man/generer_labyrinthe.1 ${CMAKE_INSTALL_MANDIR}/man1)
-installer_gzip(${PROJECT_SOURCE_DIR}/paquets/changelog.Debian ${CHAT_SOURIS_DOCUMENTS})
-install(FILES paquets/copyright DESTINATION ${CHAT_SOURIS_DOCUMENTS})
+if(NOT WIN32)
+  foreach(page IN LISTS CHAT_SOURIS_PAGES)
+    install(CODE "
+      set(PROJECT_VERSION ${PROJECT_VERSION})
+      set(LABYRINTHES_OU \"\")
+      set(LABYRINTHES_INSTALLES \"${CHAT_SOURIS_INSTALL_DONNEES}/labyrinthes\")
+      cmake_path(ABSOLUTE_PATH LABYRINTHES_INSTALLES BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" NORMALIZE)
+      configure_file(\"${PROJECT_SOURCE_DIR}/man/${page}.in\"
+                     \"${PROJECT_BINARY_DIR}/man/installees/${page}\" @ONLY)
+      file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6\" TYPE FILE
+           FILES \"${PROJECT_BINARY_DIR}/man/installees/${page}\")")
+  endforeach()
+  install(FILES NEWS LICENSE DESTINATION ${CHAT_SOURIS_DOCUMENTS})
+  return()
+endif()
+
+# The manual of the zip, made by mandoc (it stamps no date of its own): HTML
+# in UTF-8, which a browser shows with its accents.
+find_program(CHAT_SOURIS_MANDOC mandoc)
+if(CHAT_SOURIS_MANDOC)
+  foreach(page IN LISTS CHAT_SOURIS_PAGES)
+    get_filename_component(nom ${page} NAME_WE)
+    set(html ${PROJECT_BINARY_DIR}/manuel/${nom}.html)
+    add_custom_command(OUTPUT ${html}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/manuel
+      COMMAND sh -c "\"$1\" -Thtml \"$2\" >\"$3\"" sh ${CHAT_SOURIS_MANDOC}
+              ${PROJECT_BINARY_DIR}/man/${page} ${html}
+      DEPENDS ${PROJECT_BINARY_DIR}/man/${page} VERBATIM)
+    list(APPEND pages_html ${html})
+  endforeach()
+  add_custom_target(manuel_html ALL DEPENDS ${pages_html})
+  install(FILES ${pages_html} DESTINATION manuel)
+else()
+  message(WARNING "mandoc is missing (Debian package mandoc): the zip will have no manual")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE NEWLINE_STYLE CRLF @ONLY)
+install(FILES paquets/LISEZMOI.txt ${PROJECT_BINARY_DIR}/LICENSE DESTINATION .)

@@ -8,7 +8,8 @@
 #   ci     everything CI runs, where a missing tool is a failure: also clang,
 #          the cross compilers for the Linux targets and Windows with
 #          GoogleTest's sources, qemu-user and wine, the Debian packaging
-#          tools, unzip, clang-format and clang-tidy.
+#          tools (dpkg-dev, debhelper, lintian), unzip, clang-format and
+#          clang-tidy.
 # On Debian, run as root, it installs what is missing; otherwise it names
 # it. It fails only when something required is absent.
 set -u
@@ -16,28 +17,29 @@ niveau=${1:-tests}
 
 # Debian packages, by level: required, then wanted (the tests that need
 # one skip without it). clang and its runtime fuzz, valgrind checks memory,
-# graphviz draws labyrinths, groff and man-db render the manual pages, time measures the benchmarks' peak memory,
+# graphviz draws labyrinths, groff and man-db render the manual pages, mandoc
+# makes them HTML for the Windows zip, time measures the benchmarks' peak memory,
 # python3 drives the terminal and limit tests, tmux the terminal benchmark.
 paquets_jeu="cmake g++ make"
 paquets_tests="libgtest-dev libbenchmark-dev"
-paquets_voulus="clang libclang-rt-14-dev valgrind graphviz groff-base man-db time python3 tmux strace"
+paquets_voulus="clang libclang-rt-14-dev valgrind graphviz groff-base man-db mandoc time python3 tmux strace"
 # The cross builds build GoogleTest from its sources (package googletest).
 paquets_croises="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
   g++-powerpc64le-linux-gnu g++-riscv64-linux-gnu g++-s390x-linux-gnu googletest qemu-user
   g++-mingw-w64-x86-64 wine wine64"
-# The .deb and the Windows zip are made and checked, the sources' layout
-# and habits checked.
-paquets_paquetage="dpkg-dev lintian file unzip clang-format clang-tidy"
+# The .deb is made from debian/ by dpkg-buildpackage and debhelper, it and
+# the Windows zip checked, the sources' layout and habits checked.
+paquets_paquetage="dpkg-dev debhelper lintian file unzip clang-format clang-tidy"
 
 # Commands and headers, by level, for a machine without Debian's tools.
 commandes_jeu="cmake c++ make"
 entetes_tests="gtest/gtest.h benchmark/benchmark.h"
-commandes_ci="clang++ python3 groff dot
+commandes_ci="clang++ python3 groff mandoc dot
   aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ i686-linux-gnu-g++ powerpc64le-linux-gnu-g++
   riscv64-linux-gnu-g++ s390x-linux-gnu-g++
   qemu-aarch64 qemu-arm qemu-i386 qemu-ppc64le qemu-riscv64 qemu-s390x
   x86_64-w64-mingw32-g++-posix wine
-  dpkg-buildflags lintian file unzip clang-format clang-tidy"
+  dpkg-buildpackage dh lintian file unzip clang-format clang-tidy"
 
 case $niveau in
   jeu) requis=$paquets_jeu voulus= ;;

@@ -197,7 +197,7 @@ EOF
     # AddressSanitizer and the emulators reserve address space of their own.
     case $construction in
       sanitizer|emulateur)
-        echo "skipped: a limit of address space means nothing in a $construction build"
+        echo "skipped: a limit of address space means nothing in this build ($construction)"
         exit 77 ;;
     esac
     # 10000 rooms in 50 MB of address space: the matrix read back (25 MB) is

@@ -1,28 +1,40 @@
 #!/bin/sh
-# Installs into a fresh prefix and plays from there. On Linux, as Debian lays
-# out its games: the game in games/, the tools in bin/, the pages in man6 and
-# man1, the copyright and changelog in share/doc/chat-souris, the labyrinths
-# with their pictures in share/games/chat_souris/labyrinthes. On Windows
-# (programs ending in .exe) all of it flat in one folder, as the zip holds it:
-# the programs, labyrinthes/, LISEZMOI.txt and LICENSE.
-#   installation.sh CMAKE BUILD_FOLDER SOURCE_FOLDER [EXECUTABLE_SUFFIX]
+# Installs into a fresh prefix, plays from there, then removes it with the
+# uninstall target. On Linux, as Debian lays out its games: the three
+# programs in games/, their pages in man6, naming the labyrinths' folder
+# under this prefix, NEWS and LICENSE in share/doc/chat-souris, the
+# labyrinths with their pictures in share/games/chat_souris/labyrinthes. On
+# Windows (programs ending in .exe) all of it flat in one folder, as the zip
+# holds it: the programs, labyrinthes/, manuel/ in HTML, LISEZMOI.txt and
+# LICENSE in CR LF.
+#   installation.sh CMAKE BUILD_FOLDER SOURCE_FOLDER CONFIGURED_LABYRINTH_FOLDER [EXECUTABLE_SUFFIX]
+# CONFIGURED_LABYRINTH_FOLDER is the one the build's pages name.
 # CHAT_SOURIS_LANCEUR, when set, is a command the programs are run under.
 set -u
 lanceur=${CHAT_SOURIS_LANCEUR:-}
 cmake=$1
 construction=$2
 source=$3
-exe=${4:-}
+configure=$4
+exe=${5:-}
 prefixe=$(mktemp -d)
-trap 'rm -rf "$prefixe"' EXIT
-"$cmake" --install "$construction" --prefix "$prefixe" >/dev/null || exit 1
+manifeste=$construction/install_manifest.txt
+# The build's own record of an install (a player's, into /usr/local) is
+# put back as it was: this test's install must not take its place.
+[ -f "$manifeste" ] && cp -p "$manifeste" "$prefixe.manifeste"
+trap 'rm -rf "$prefixe"; if [ -f "$prefixe.manifeste" ]; then mv "$prefixe.manifeste" "$manifeste"; else rm -f "$manifeste"; fi' EXIT
+installer() { "$cmake" --install "$construction" --prefix "$prefixe" >/dev/null || exit 1; }
+desinstaller() {
+  "$cmake" --build "$construction" --target uninstall >"$prefixe.sortie" 2>&1 ||
+    { cat "$prefixe.sortie"; echo "uninstall failed"; echec=1; }
+  rm -f "$prefixe.sortie"
+}
+installer
 echec=0
 
-# The installed file is the source's; a page may be gzipped.
+# The installed file is this one.
 pareil() {
-  if [ -f "$prefixe/$2.gz" ]; then
-    gzip -dc "$prefixe/$2.gz" | cmp - "$1" || echec=1
-  elif [ -f "$prefixe/$2" ]; then
+  if [ -f "$prefixe/$2" ]; then
     cmp "$1" "$prefixe/$2" || echec=1
   else
     echo "missing: $2"
@@ -31,34 +43,74 @@ pareil() {
 }
 
 if [ "$exe" = .exe ]; then
-  jeu=chat_souris.exe
-  outils=.
+  jeux=.
   donnees=labyrinthes
   pareil "$source/paquets/LISEZMOI.txt" LISEZMOI.txt
-  pareil "$source/LICENSE" LICENSE
+  sed 's/$/\r/' "$source/LICENSE" >"$prefixe.licence"
+  pareil "$prefixe.licence" LICENSE
+  rm -f "$prefixe.licence"
+  if command -v mandoc >/dev/null; then
+    for page in chat_souris verifier_labyrinthe generer_labyrinthe; do
+      [ -s "$prefixe/manuel/$page.html" ] || { echo "missing: manuel/$page.html"; echec=1; }
+    done
+  else
+    echo "manuel/ not checked: mandoc is missing (package mandoc)"
+  fi
 else
-  jeu=games/chat_souris
-  outils=bin
+  jeux=games
   donnees=share/games/chat_souris/labyrinthes
-  pareil "$source/man/chat_souris.6" share/man/man6/chat_souris.6
-  pareil "$source/man/verifier_labyrinthe.1" share/man/man1/verifier_labyrinthe.1
-  pareil "$source/man/generer_labyrinthe.1" share/man/man1/generer_labyrinthe.1
-  pareil "$source/paquets/copyright" share/doc/chat-souris/copyright
-  pareil "$source/paquets/changelog.Debian" share/doc/chat-souris/changelog.Debian
+  for page in chat_souris verifier_labyrinthe generer_labyrinthe; do
+    sed "s|$configure|$prefixe/$donnees|g" "$construction/man/$page.6" >"$prefixe.page"
+    pareil "$prefixe.page" "share/man/man6/$page.6"
+    rm -f "$prefixe.page"
+  done
+  grep -q "^\.I $prefixe/$donnees\$" "$prefixe/share/man/man6/chat_souris.6" ||
+    { echo "chat_souris.6 does not name $prefixe/$donnees"; echec=1; }
+  pareil "$source/NEWS" share/doc/chat-souris/NEWS
+  pareil "$source/LICENSE" share/doc/chat-souris/LICENSE
 fi
-for fichier in "$jeu" "$outils/verifier_labyrinthe$exe" "$outils/generer_labyrinthe$exe"; do
-  [ -f "$prefixe/$fichier" ] || { echo "missing: $fichier"; echec=1; }
+for programme in chat_souris verifier_labyrinthe generer_labyrinthe; do
+  [ -f "$prefixe/$jeux/$programme$exe" ] || { echo "missing: $jeux/$programme$exe"; echec=1; }
 done
 for laby in "$source"/labyrinthes/*.txt; do
   nom=$(basename "$laby")
   pareil "$laby" "$donnees/$nom"
   pareil "${laby%.txt}.png" "$donnees/${nom%.txt}.png"
-  $lanceur "$prefixe/$outils/verifier_labyrinthe$exe" "$prefixe/$donnees/$nom" >/dev/null ||
+  $lanceur "$prefixe/$jeux/verifier_labyrinthe$exe" "$prefixe/$donnees/$nom" >/dev/null ||
     { echo "installed checker on $nom: status $?"; echec=1; }
 done
 # The installed maker writes a labyrinth the installed checker finds nothing in.
-$lanceur "$prefixe/$outils/generer_labyrinthe$exe" --graine 7 "$prefixe/nouveau.txt" &&
-  $lanceur "$prefixe/$outils/verifier_labyrinthe$exe" "$prefixe/nouveau.txt" >/dev/null ||
+$lanceur "$prefixe/$jeux/generer_labyrinthe$exe" --graine 7 "$prefixe/nouveau.txt" &&
+  $lanceur "$prefixe/$jeux/verifier_labyrinthe$exe" "$prefixe/nouveau.txt" >/dev/null ||
   { echo "installed maker and checker: status $?"; echec=1; }
-sh "$(dirname "$0")/jouer_installe.sh" "$prefixe/$jeu" "$prefixe/$donnees" || echec=1
+rm -f "$prefixe/nouveau.txt"
+sh "$(dirname "$0")/jouer_installe.sh" "$prefixe/$jeux/chat_souris$exe" "$prefixe/$donnees" || echec=1
+
+# Removed, the install leaves no file and none of the game's folders; the
+# prefix's own folders stay, with what else they hold.
+mkdir -p "$prefixe/share/games/autre"
+: >"$prefixe/share/games/autre/garde"
+desinstaller
+restes=$(cd "$prefixe" && find . ! -type d ! -path ./share/games/autre/garde)
+[ -z "$restes" ] || { echo "left after uninstall: $restes"; echec=1; }
+[ -f "$prefixe/share/games/autre/garde" ] || { echo "uninstall removed another's file"; echec=1; }
+if [ -n "$exe" ]; then
+  propres=labyrinthes standards=.
+else
+  propres="share/games/chat_souris share/doc/chat-souris"
+  standards="games share/games share/doc share/man/man6"
+fi
+for dossier in $propres; do
+  [ ! -d "$prefixe/$dossier" ] || { echo "left after uninstall: $dossier/"; echec=1; }
+done
+for dossier in $standards; do
+  [ -d "$prefixe/$dossier" ] || { echo "uninstall removed $dossier/"; echec=1; }
+done
+
+# A labyrinth of the player's own in the game's folder keeps that folder.
+installer
+: >"$prefixe/$donnees/mien.txt"
+desinstaller
+restes=$(cd "$prefixe" && find . ! -type d ! -path ./share/games/autre/garde)
+[ "$restes" = "./$donnees/mien.txt" ] || { echo "uninstall beside a player's file left: $restes"; echec=1; }
 exit $echec

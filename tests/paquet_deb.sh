@@ -1,30 +1,54 @@
 #!/bin/sh
-# The Debian package: its fields, its files, what lintian says of it (no
-# error), apt's simulated install, then a real install with dpkg into a
-# throw-away root, the game played from there, and its removal.
+# The Debian package: its fields, its files, Debian's hardening in its
+# programs, what lintian says of it (no error and no warning but that of a
+# first upload), apt's simulated install, then a real install with dpkg
+# into a throw-away root, the game played from there, and its removal.
 #   paquet_deb.sh SOURCE_FOLDER VERSION FILE.deb
-#   paquet_deb.sh SOURCE_FOLDER VERSION --cpack CPACK BUILD_FOLDER   (makes it first)
+#   paquet_deb.sh SOURCE_FOLDER VERSION --construire
+# --construire first makes it with dpkg-buildpackage from a copy of the
+# sources (without the suite, which the build running this test runs).
 # Skipped (status 77) without Debian's tools; run as any user.
 set -u
 source=$1
 version=$2
 essai=$(mktemp -d)
 trap 'rm -rf "$essai"' EXIT
-for outil in dpkg dpkg-deb apt-get file gzip; do
+for outil in dpkg dpkg-deb apt-get file gzip readelf; do
   command -v $outil >/dev/null || { echo "skipped: $outil is missing (Debian's tools)"; exit 77; }
 done
-nom=chat-souris_$version-1_$(dpkg --print-architecture).deb
-if [ "$3" = --cpack ] && ! command -v dpkg-shlibdeps >/dev/null; then
-  echo "skipped: dpkg-shlibdeps is missing (package dpkg-dev)"
-  exit 77
+architecture=$(dpkg --print-architecture)
+nom=chat-souris_$version-1_$architecture.deb
+
+# The sources as they are, committed or not, without build folders.
+copier_sources() {
+  mkdir "$1"
+  if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+    git -C "$source" ls-files -z -c -o --exclude-standard |
+      tar -C "$source" --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -C "$1" -xf -
+  else
+    tar -C "$source" --exclude='./build*' -cf - . | tar -C "$1" -xf -
+  fi
+}
+
+if [ "$3" = --construire ]; then
+  command -v dpkg-buildpackage >/dev/null && command -v dh >/dev/null ||
+    { echo "skipped: dpkg-buildpackage or dh is missing (packages dpkg-dev and debhelper)"; exit 77; }
+  copier_sources "$essai/chat-souris"
+  (cd "$essai/chat-souris" && DEB_BUILD_OPTIONS="nocheck parallel=4" DEB_BUILD_PROFILES=nocheck \
+    dpkg-buildpackage -us -uc -b) >"$essai/construction" 2>&1 ||
+    { tail -n 40 "$essai/construction"; echo "dpkg-buildpackage failed"; exit 1; }
+  paquet=$essai/$nom
+else
+  paquet=$3
 fi
+[ -f "$paquet" ] || { echo "no package $paquet"; exit 1; }
+[ "$(basename "$paquet")" = "$nom" ] || { echo "the package is not named $nom"; exit 1; }
 . "$(dirname "$0")/paquet_commun.sh"
-shift 2
-prendre_paquet DEB "$nom" "$@"
 echec=0
 
 champ() { dpkg-deb -f "$paquet" "$1"; }
 [ "$(champ Package)" = chat-souris ] || { echo "Package: $(champ Package)"; echec=1; }
+[ "$(champ Source)" = "" ] || [ "$(champ Source)" = chat-souris ] || { echo "Source: $(champ Source)"; echec=1; }
 [ "$(champ Version)" = "$version-1" ] || { echo "Version: $(champ Version)"; echec=1; }
 [ "$(champ Section)" = games ] || { echo "Section: $(champ Section)"; echec=1; }
 champ Maintainer | grep -q '^les auteurs du jeu du chat et de la souris <[^ @]*@[^ @]*>$' ||
@@ -33,27 +57,55 @@ champ Depends | grep -q 'libc6 (>=' || { echo "Depends: $(champ Depends)"; echec
 [ "$(champ Description | wc -l)" -gt 3 ] || { echo "no long description"; echec=1; }
 
 # Every file the package holds, and nothing else.
+programmes="chat_souris verifier_labyrinthe generer_labyrinthe"
 {
-  printf '%s\n' ./usr/games/chat_souris ./usr/bin/verifier_labyrinthe ./usr/bin/generer_labyrinthe \
-    ./usr/share/man/man6/chat_souris.6.gz ./usr/share/man/man1/verifier_labyrinthe.1.gz \
-    ./usr/share/man/man1/generer_labyrinthe.1.gz ./usr/share/doc/chat-souris/copyright \
+  for programme in $programmes; do
+    printf '%s\n' "./usr/games/$programme" "./usr/share/man/man6/$programme.6.gz"
+  done
+  printf '%s\n' ./usr/share/doc/chat-souris/copyright ./usr/share/doc/chat-souris/changelog.gz \
     ./usr/share/doc/chat-souris/changelog.Debian.gz
   labyrinthes_attendus ./usr/share/games/chat_souris/labyrinthes
 } | sort >"$essai/attendus"
 dpkg-deb -c "$paquet" | awk '$1 !~ /^d/ { print $6 }' | sort >"$essai/fichiers"
 diff "$essai/attendus" "$essai/fichiers" || { echo "other files in the package"; echec=1; }
 
-dpkg-deb -x "$paquet" "$essai/contenu"
-for programme in usr/games/chat_souris usr/bin/verifier_labyrinthe usr/bin/generer_labyrinthe; do
-  file -b "$essai/contenu/$programme" | grep -q ', stripped' ||
-    { echo "not stripped: $programme"; echec=1; }
+# Stripped, with the stack protector, fortified functions and BIND_NOW.
+contenu=$essai/contenu
+dpkg-deb -x "$paquet" "$contenu"
+for programme in $programmes; do
+  binaire=$contenu/usr/games/$programme
+  file -b "$binaire" | grep -q ', stripped' || { echo "not stripped: $programme"; echec=1; }
+  readelf --dyn-syms -W "$binaire" | grep -q ' __stack_chk_fail' ||
+    { echo "no stack protector: $programme"; echec=1; }
+  readelf --dyn-syms -W "$binaire" | grep -q ' __[a-z_]*_chk' ||
+    { echo "no fortified function: $programme"; echec=1; }
+  readelf -d -W "$binaire" | grep -q 'FLAGS.*\bNOW\b' || { echo "no BIND_NOW: $programme"; echec=1; }
 done
-gzip -dc "$essai/contenu/usr/share/doc/chat-souris/changelog.Debian.gz" | head -n 1 |
-  grep -q "^chat-souris ($version-1) " || { echo "changelog.Debian is not of $version-1"; echec=1; }
-cmp "$source/paquets/copyright" "$essai/contenu/usr/share/doc/chat-souris/copyright" || echec=1
+# The game's page names the folder where the package puts the labyrinths.
+gzip -dc "$contenu/usr/share/man/man6/chat_souris.6.gz" |
+  grep -q '^\.I /usr/share/games/chat_souris/labyrinthes$' ||
+  { echo "chat_souris.6 does not name /usr/share/games/chat_souris/labyrinthes"; echec=1; }
+documents=$contenu/usr/share/doc/chat-souris
+gzip -dc "$documents/changelog.Debian.gz" | head -n 1 | grep -q "^chat-souris ($version-1) " ||
+  { echo "changelog.Debian is not of $version-1"; echec=1; }
+gzip -dc "$documents/changelog.gz" | cmp - "$source/NEWS" || { echo "changelog.gz is not NEWS"; echec=1; }
+head -n 1 "$source/NEWS" | grep -q "^chat_souris $version\$" || { echo "NEWS does not begin with $version"; echec=1; }
+cmp "$source/debian/copyright" "$documents/copyright" || echec=1
 
+# lintian, pedantic and with its information: no error, no warning but the
+# first upload's, which has no Debian bug to close. The .changes beside the
+# package is checked too.
 if command -v lintian >/dev/null; then
-  lintian --fail-on error "$paquet" || { echo "lintian found errors"; echec=1; }
+  changes=${paquet%.deb}.changes
+  [ -f "$changes" ] || changes=
+  lintian -I --pedantic $changes "$paquet" >"$essai/lintian" 2>&1
+  statut=$?
+  problemes=$(grep '^[EW]: ' "$essai/lintian" | grep -v '^W: chat-souris: initial-upload-closes-no-bugs ')
+  if [ "$statut" != 0 ] || [ -n "$problemes" ]; then
+    cat "$essai/lintian"
+    echo "lintian: status $statut, an error or a warning"
+    echec=1
+  fi
 else
   echo "lintian not run: it is missing (package lintian)"
 fi
