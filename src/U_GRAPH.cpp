@@ -418,32 +418,33 @@ namespace {
 
 // Where the moment of the passage towards vers is, or would go, in the
 // room's list: the rank of the first entry not below vers.
-std::size_t rang_ouverture(const TAB_LAB& piece, std::int32_t vers) {
-    const auto place =
-        std::lower_bound(piece.ouverture.begin(), piece.ouverture.end(), vers,
-                         [](const T_OUVERTURE& o, std::int32_t salle) { return o.salle < salle; });
-    return static_cast<std::size_t>(place - piece.ouverture.begin());
+std::size_t rang_ouverture(const TAB_LAB& salle, std::int32_t vers) {
+    const auto place = std::lower_bound(salle.ouverture.begin(), salle.ouverture.end(), vers,
+                                        [](const T_OUVERTURE& o, std::int32_t cherchee) {
+                                            return o.salle < cherchee;
+                                        });
+    return static_cast<std::size_t>(place - salle.ouverture.begin());
 }
 
 // True when the entry at rang is the passage towards vers: its slab was pressed.
-bool est_pressee(const TAB_LAB& piece, std::size_t rang, std::int32_t vers) {
-    return rang < piece.ouverture.size() && piece.ouverture[rang].salle == vers;
+bool est_pressee(const TAB_LAB& salle, std::size_t rang, std::int32_t vers) {
+    return rang < salle.ouverture.size() && salle.ouverture[rang].salle == vers;
 }
 
 }   // namespace
 
 TDateTime ouverture(const T_TAB_LAB& tab, std::int32_t depuis, std::int32_t vers) {
-    const TAB_LAB& piece = tab.salles[static_cast<std::size_t>(depuis)];
-    const std::size_t rang = rang_ouverture(piece, vers);
-    return est_pressee(piece, rang, vers) ? piece.ouverture[rang].moment : tab.mise_en_place;
+    const TAB_LAB& salle = tab.salles[static_cast<std::size_t>(depuis)];
+    const std::size_t rang = rang_ouverture(salle, vers);
+    return est_pressee(salle, rang, vers) ? salle.ouverture[rang].moment : tab.mise_en_place;
 }
 
 void noter_ouverture(T_TAB_LAB& tab, std::int32_t depuis, std::int32_t vers, TDateTime moment) {
-    TAB_LAB& piece = tab.salles[static_cast<std::size_t>(depuis)];
-    const std::size_t rang = rang_ouverture(piece, vers);
-    if (est_pressee(piece, rang, vers))
-        piece.ouverture[rang].moment = moment;
+    TAB_LAB& salle = tab.salles[static_cast<std::size_t>(depuis)];
+    const std::size_t rang = rang_ouverture(salle, vers);
+    if (est_pressee(salle, rang, vers))
+        salle.ouverture[rang].moment = moment;
     else
-        piece.ouverture.insert(piece.ouverture.begin() + static_cast<std::ptrdiff_t>(rang),
+        salle.ouverture.insert(salle.ouverture.begin() + static_cast<std::ptrdiff_t>(rang),
                                {vers, moment});
 }

@@ -25,25 +25,25 @@ constexpr double RESERVES_PAR_TAILLE = 4.0;
 // passage, and a flap at least as wide as itself. Every flap a file declares
 // is TAILLE_CHATIERE wide; a cell with none is 0 wide, narrower than any cat
 // the bounds allow (TAILLE_MIN at least), so only declared flaps are taken.
-bool taille_permet(T_GENRE voie, const T_CHAT& chat) {
-    return voie == T_GENRE::secret || static_cast<double>(TAILLE_CHATIERE) >= chat.taille;
+bool taille_permet(T_GENRE genre, const T_CHAT& chat) {
+    return genre == T_GENRE::secret || static_cast<double>(TAILLE_CHATIERE) >= chat.taille;
 }
 
 // True when a passage of this kind leads from the cat's room to room d and
 // the cat's size lets it through.
-bool voie_possible(const T_MAT_LAB& mat, T_GENRE voie, const T_CHAT& chat, std::int32_t d) {
-    return bit_de(ligne_de(mat, voie, chat.salle), d) && taille_permet(voie, chat);
+bool passage_possible(const T_MAT_LAB& mat, T_GENRE genre, const T_CHAT& chat, std::int32_t d) {
+    return bit_de(ligne_de(mat, genre, chat.salle), d) && taille_permet(genre, chat);
 }
 
 // Asks for a room until the way there from the cat's room is of this kind;
 // such a room must exist.
-std::int32_t demander_salle(std::string_view question, const T_MAT_LAB& mat, T_GENRE voie,
+std::int32_t demander_salle(std::string_view question, const T_MAT_LAB& mat, T_GENRE genre,
                             const T_CHAT& chat) {
     for (;;) {
         ecrire_texte(question);
         vider_sortie();
         const std::int32_t d = lire_entier();
-        if (d >= 0 && d < mat.cote && voie_possible(mat, voie, chat, d)) return d;
+        if (d >= 0 && d < mat.cote && passage_possible(mat, genre, chat, d)) return d;
     }
 }
 
@@ -98,8 +98,8 @@ void ecrire_passage(std::int32_t depuis, std::int32_t vers, std::string_view par
 
 }   // namespace
 
-bool a_une_issue(const T_MAT_LAB& mat, T_GENRE voie, const T_CHAT& chat) {
-    return passage_suivant(mat, voie, chat.salle, 0) < mat.cote && taille_permet(voie, chat);
+bool a_une_issue(const T_MAT_LAB& mat, T_GENRE genre, const T_CHAT& chat) {
+    return passage_suivant(mat, genre, chat.salle, 0) < mat.cote && taille_permet(genre, chat);
 }
 
 void jouer_tour(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, std::int32_t nb_salles,

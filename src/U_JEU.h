@@ -42,7 +42,7 @@ void actionner_dalle(T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab, T_CHAT& chat,
 
 // True when some room answers the question of the actions that go this way
 // from the cat's room (a flap: action 1; a secret passage: actions 2 and 5).
-bool a_une_issue(const T_MAT_LAB& mat, T_GENRE voie, const T_CHAT& chat);
+bool a_une_issue(const T_MAT_LAB& mat, T_GENRE genre, const T_CHAT& chat);
 // Carries out the action chosen in a turn, 1 to 5; any other number does nothing.
 void faire_action(std::int32_t choix, T_TAB_LAB& tab_lab, const T_MAT_LAB& mat_lab,
                   double coefficient, T_CHAT& chat);
