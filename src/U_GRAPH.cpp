@@ -251,7 +251,7 @@ bool lire_bloc(T_LECTURE& lecture, T_GENRE genre) {
 
 // A UTF-8 byte-order mark, which some editors put before the count: the
 // game refuses the file; the checker notes it and reads on after it.
-void passer_marque_d_ordre(T_LECTURE& lecture) {
+void noter_marque_d_ordre(T_LECTURE& lecture) {
     if (lecture.releve.detaille && passer_marque_d_ordre(lecture.fichier))
         refuser(lecture, T_SORTE_CONSTAT::marque_d_ordre, 0);
 }
@@ -260,7 +260,7 @@ void passer_marque_d_ordre(T_LECTURE& lecture) {
 // allocate without limit. Returns whether it may be played.
 bool lire_nombre_de_salles(T_LECTURE& lecture) {
     lecture.salle = -1;
-    passer_marque_d_ordre(lecture);
+    noter_marque_d_ordre(lecture);
     if (!lire_jeton_entier(lecture.fichier, lecture.n)) {
         refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
         return false;
