@@ -897,8 +897,9 @@ cas_corriger_sortie_echangee() {
   ecriture_refusee sortie.txt "$LE_LU"
   printf '1\n0\n0\n' | cmp - laby.txt || echec=1
   [ -L sortie.txt ] || { echo "sortie.txt is no longer the link"; echec=1; }
-  grep -q '^open \.provisoire-' journal || { echo "no temporary file made:"; cat journal; echec=1; }
-  grep -v '^open \.provisoire-' journal && { echo "opened for writing, above"; echec=1; }
+  temporaire='^\(open \.provisoire-\|sans nom \.$\)'
+  grep -q "$temporaire" journal || { echo "no temporary file made:"; cat journal; echec=1; }
+  grep -v "$temporaire" journal && { echo "opened for writing, above"; echec=1; }
   provisoires_absents .
   exit $echec
 }
@@ -998,12 +999,13 @@ cas_generateur_remplacement() {
   exit $echec
 }
 
-# The temporary file gone before it could take the file's place: said as
-# such, not as a missing folder, and the file left as it was.
+# The temporary file, named on a file system that has no nameless files,
+# gone before it could take the file's place: said as such, not as a
+# missing folder, and the file left as it was.
 cas_generateur_provisoire_disparu() {
   avec_interception
   printf 'ancien' >laby.txt
-  CHAT_SOURIS_PROVISOIRE_DISPARU=1 LD_PRELOAD=$interception "$generateur" --graine 7 laby.txt \
+  CHAT_SOURIS_SANS_NOM_REFUSE=1 CHAT_SOURIS_PROVISOIRE_DISPARU=1 LD_PRELOAD=$interception "$generateur" --graine 7 laby.txt \
     >obtenu 2>erreurs
   statut=$?
   cp laby.txt obtenu
