@@ -17,6 +17,9 @@
 //       made with no name in the folder PATH);
 //   CHAT_SOURIS_SANS_NOM_REFUSE=1  every open of a file with no name
 //       (O_TMPFILE) fails as on a file system that has none (EOPNOTSUPP);
+//   CHAT_SOURIS_APRES_RENOMMAGE=NAME:OTHER  the first renameat that puts a
+//       file in place is followed by a rename of OTHER over NAME: the
+//       output of --corriger swapped once it is written;
 //   CHAT_SOURIS_SIGNAL=N  the first write to a descriptor above 2 first
 //       sends the program signal N: a signal in the middle of a file's writing.
 #include <dlfcn.h>
@@ -52,6 +55,12 @@ void echanger_si_demande(const char* chemin) {
     std::rename(echange.substr(deux_points + 1).c_str(), chemin);
 }
 
+// Renames OTHER over NAME, as NAME:OTHER asks.
+void renommer_par_dessus(const std::string& echange) {
+    const std::size_t deux_points = echange.find(':');
+    std::rename(echange.substr(deux_points + 1).c_str(), echange.substr(0, deux_points).c_str());
+}
+
 // True for an open that makes a file, named or not.
 bool cree(int drapeaux) { return (drapeaux & O_CREAT) != 0 || (drapeaux & O_TMPFILE) == O_TMPFILE; }
 
@@ -61,9 +70,7 @@ void echanger_a_la_creation(int drapeaux) {
     const char* demande = std::getenv("CHAT_SOURIS_ECHANGE_A_LA_CREATION");
     if (fait || demande == nullptr || !cree(drapeaux)) return;
     fait = true;
-    const std::string echange = demande;
-    const std::size_t deux_points = echange.find(':');
-    std::rename(echange.substr(deux_points + 1).c_str(), echange.substr(0, deux_points).c_str());
+    renommer_par_dessus(demande);
 }
 
 void noter_ecriture(const char* chemin, int drapeaux) {
@@ -173,4 +180,17 @@ extern "C" ssize_t write(int descripteur, const void* octets, size_t taille) {
         kill(getpid(), std::atoi(signal));
     }
     return suivante<ssize_t (*)(int, const void*, size_t)>("write")(descripteur, octets, taille);
+}
+
+extern "C" int renameat(int dossier, const char* ancien, int nouveau_dossier, const char* nouveau) {
+    const int resultat =
+        suivante<int (*)(int, const char*, int, const char*)>("renameat")(dossier, ancien,
+                                                                          nouveau_dossier, nouveau);
+    static bool fait = false;
+    const char* demande = std::getenv("CHAT_SOURIS_APRES_RENOMMAGE");
+    if (resultat == 0 && !fait && demande != nullptr) {
+        fait = true;
+        renommer_par_dessus(demande);
+    }
+    return resultat;
 }
