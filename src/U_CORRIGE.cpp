@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -75,10 +76,15 @@ void relire_blancs(T_REECRITURE& r) {
     }
 }
 
-// A byte the rewriting copies as it is, in a line: neither a line end nor
-// the code 26 that ends the file.
-bool dans_la_ligne(char octet) {
-    return octet != '\r' && octet != '\n' && octet != CODE_FIN_DE_TEXTE;
+// Where the line in octets[debut, fin) stops: at its first line end or code
+// 26 (which ends the file), else at fin. Searched a kind at a time, each in
+// what the one before left: the system's search is many times faster than
+// a look at each byte.
+std::size_t fin_de_la_ligne(const char* octets, std::size_t debut, std::size_t fin) {
+    for (const char marque : {'\r', '\n', static_cast<char>(CODE_FIN_DE_TEXTE)})
+        if (const void* trouve = std::memchr(octets + debut, marque, fin - debut))
+            fin = static_cast<std::size_t>(static_cast<const char*>(trouve) - octets);
+    return fin;
 }
 
 bool est_blanc(char octet) { return static_cast<unsigned char>(octet) <= ' '; }
@@ -90,10 +96,10 @@ bool est_blanc(char octet) { return static_cast<unsigned char>(octet) <= ' '; }
 void copier_les_mots(T_REECRITURE& r) {
     T_FLUX& entree = r.entree;
     const char* octets = entree.tampon.data();
-    std::size_t fin = entree.debut;
+    const std::size_t fin = fin_de_la_ligne(octets, entree.debut, entree.fin);
+    // The byte at debut is a word's: the walk back stops after it.
     std::size_t fin_des_mots = fin;
-    for (; fin < entree.fin && dans_la_ligne(octets[fin]); ++fin)
-        if (!est_blanc(octets[fin])) fin_des_mots = fin + 1;
+    while (est_blanc(octets[fin_des_mots - 1])) --fin_des_mots;
     std::size_t debut = entree.debut;
     if (r.blancs > static_cast<std::int64_t>(debut)) {
         relire_blancs(r);
