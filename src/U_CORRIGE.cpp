@@ -219,8 +219,7 @@ bool remplacer_par_corrige(const std::string& nom_sortie, const std::string& nom
     rapport.tampon.reserve(rapport.tampon.size() + corrections.size());
     const int numero = achever_remplacement(corrige.remplacement);
     fermer_descripteur(corrige.remplacement.lu);
-    if (numero != 0)
-        return dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
+    if (numero != 0) return dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
     ecrire(rapport, corrections);
     vider(rapport);
     return true;

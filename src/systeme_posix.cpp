@@ -358,7 +358,8 @@ std::size_t chemin_du_programme(char (&chemin)[PATH_MAX + 1]) {
 void reserver_descripteurs_standard() {
     for (const int descripteur : {DESCRIPTEUR_ENTREE, DESCRIPTEUR_SORTIE, DESCRIPTEUR_ERREUR}) {
         if (::fcntl(descripteur, F_GETFD) >= 0 || errno != EBADF) continue;
-        const int nul = ::open("/dev/null", descripteur == DESCRIPTEUR_ENTREE ? O_WRONLY : O_RDONLY);
+        const int nul =
+            ::open("/dev/null", descripteur == DESCRIPTEUR_ENTREE ? O_WRONLY : O_RDONLY);
         if (nul >= 0 && nul != descripteur) {
             ::dup2(nul, descripteur);
             ::close(nul);
@@ -474,8 +475,7 @@ int achever_remplacement(T_REMPLACEMENT& remplacement) {
     // A nameless file must stay open until it has a name; its bytes are
     // on the disk already, and nothing its close could say changes them.
     if (!remplacement.sans_nom) {
-        if (::close(remplacement.descripteur) != 0 && numero == 0 && errno != EINTR)
-            numero = errno;
+        if (::close(remplacement.descripteur) != 0 && numero == 0 && errno != EINTR) numero = errno;
         remplacement.descripteur = -1;
     }
     if (numero == 0) numero = examiner_cible(remplacement);
@@ -505,9 +505,7 @@ void abandonner_remplacement(T_REMPLACEMENT& remplacement) {
 
 void retirer_provisoire() { retirer_provisoire_pret(); }
 
-int revenir_au_debut(int descripteur) {
-    return ::lseek(descripteur, 0, SEEK_SET) == 0 ? 0 : errno;
-}
+int revenir_au_debut(int descripteur) { return ::lseek(descripteur, 0, SEEK_SET) == 0 ? 0 : errno; }
 
 std::int64_t position_de_lecture(int descripteur, int& numero) {
     const off_t position = ::lseek(descripteur, 0, SEEK_CUR);

@@ -2,8 +2,8 @@
 // the console's own wide-character output.
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -106,7 +106,8 @@ void tenir_pret(const T_REMPLACEMENT& remplacement, bool pret) {
 std::string nom_provisoire(const std::string& dossier) {
     std::uint64_t hasard = graine_du_systeme();
     std::string nom = dossier + DEBUT_PROVISOIRE;
-    for (int i = 0; i < CARACTERES_TIRES; ++i, hasard >>= 5) nom += ALPHABET_PROVISOIRE[hasard & 31];
+    for (int i = 0; i < CARACTERES_TIRES; ++i, hasard >>= 5)
+        nom += ALPHABET_PROVISOIRE[hasard & 31];
     return nom;
 }
 

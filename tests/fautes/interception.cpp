@@ -183,9 +183,8 @@ extern "C" ssize_t write(int descripteur, const void* octets, size_t taille) {
 }
 
 extern "C" int renameat(int dossier, const char* ancien, int nouveau_dossier, const char* nouveau) {
-    const int resultat =
-        suivante<int (*)(int, const char*, int, const char*)>("renameat")(dossier, ancien,
-                                                                          nouveau_dossier, nouveau);
+    const int resultat = suivante<int (*)(int, const char*, int, const char*)>(
+        "renameat")(dossier, ancien, nouveau_dossier, nouveau);
     static bool fait = false;
     const char* demande = std::getenv("CHAT_SOURIS_APRES_RENOMMAGE");
     if (resultat == 0 && !fait && demande != nullptr) {
