@@ -965,6 +965,23 @@ cas_corriger_sans_droit() {
   exit $echec
 }
 
+# Blanks begun in an earlier block that cannot be read again (the seam fails
+# every read at a given place): FICHIER is said unreadable, and nothing is
+# written, nor read past the block in hand.
+cas_corriger_relecture_impossible() {
+  avec_interception
+  echec=0
+  { printf '1\r\n0'; repeter ' ' 300000; printf '0\r\n'; } >blancs.txt
+  CHAT_SOURIS_RELECTURE_ECHOUE=1 LD_PRELOAD=$interception "$verificateur" \
+    --corriger sortie.txt blancs.txt >obtenu 2>erreurs
+  statut=$?
+  ecriture_refusee blancs.txt "erreur d'entrée-sortie du disque (erreur système 5)"
+  [ -s obtenu ] && { echo "unexpected standard output"; echec=1; }
+  [ -e sortie.txt ] && { echo "sortie.txt made"; echec=1; }
+  provisoires_absents .
+  exit $echec
+}
+
 # A SORTIE with another name, whose bytes that name would keep: refused
 # before anything is written, by --corriger and by the maker.
 cas_remplacement_liens_physiques() {

@@ -20,6 +20,9 @@
 //   CHAT_SOURIS_APRES_RENOMMAGE=NAME:OTHER  the first renameat that puts a
 //       file in place is followed by a rename of OTHER over NAME: the
 //       output of --corriger swapped once it is written;
+//   CHAT_SOURIS_RELECTURE_ECHOUE=1  every read at a given place (pread)
+//       fails as a disk would (EIO): blanks of an earlier block that
+//       --corriger cannot read again;
 //   CHAT_SOURIS_SIGNAL=N  the first write to a descriptor above 2 first
 //       sends the program signal N: a signal in the middle of a file's writing.
 #include <dlfcn.h>
@@ -192,4 +195,13 @@ extern "C" int renameat(int dossier, const char* ancien, int nouveau_dossier, co
         renommer_par_dessus(demande);
     }
     return resultat;
+}
+
+extern "C" ssize_t pread(int descripteur, void* octets, size_t taille, off_t position) {
+    if (std::getenv("CHAT_SOURIS_RELECTURE_ECHOUE")) {
+        errno = EIO;
+        return -1;
+    }
+    return suivante<ssize_t (*)(int, void*, size_t, off_t)>("pread")(descripteur, octets, taille,
+                                                                     position);
 }
