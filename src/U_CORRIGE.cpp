@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -75,18 +76,40 @@ void relire_blancs(T_REECRITURE& r) {
     }
 }
 
-// A byte of a word: the blanks before it are written back as they were,
-// from the block in hand when it holds them all.
-void ecrire_octet(T_REECRITURE& r, char octet) {
+// Where the line in octets[debut, fin) stops: at its first line end or code
+// 26 (which ends the file), else at fin. Searched a kind at a time, each in
+// what the one before left: the system's search is many times faster than
+// a look at each byte.
+std::size_t fin_de_la_ligne(const char* octets, std::size_t debut, std::size_t fin) {
+    for (const char marque : {'\r', '\n', static_cast<char>(CODE_FIN_DE_TEXTE)})
+        if (const void* trouve = std::memchr(octets + debut, marque, fin - debut))
+            fin = static_cast<std::size_t>(static_cast<const char*>(trouve) - octets);
+    return fin;
+}
+
+bool est_blanc(char octet) { return static_cast<unsigned char>(octet) <= ' '; }
+
+// From a word to the line's end or the block's, copied in one write with
+// the blanks before the word; the blanks after the last word are held
+// back, for they may end the line. The blanks before it are read again from
+// the file when they began in an earlier block.
+void copier_les_mots(T_REECRITURE& r) {
     T_FLUX& entree = r.entree;
-    const auto blancs = static_cast<std::size_t>(r.blancs);
-    if (r.blancs > static_cast<std::int64_t>(entree.debut))
+    const char* octets = entree.tampon.data();
+    const std::size_t fin = fin_de_la_ligne(octets, entree.debut, entree.fin);
+    // The byte at debut is a word's: the walk back stops after it.
+    std::size_t fin_des_mots = fin;
+    while (est_blanc(octets[fin_des_mots - 1])) --fin_des_mots;
+    std::size_t debut = entree.debut;
+    if (r.blancs > static_cast<std::int64_t>(debut)) {
         relire_blancs(r);
-    else if (blancs > 0)
-        ecrire(r.sortie, std::string_view(entree.tampon.data() + entree.debut - blancs, blancs));
-    r.blancs = 0;
-    avancer(entree);
-    ecrire(r.sortie, std::string_view(&octet, 1));
+        if (entree.erreur != 0) return;
+    } else {
+        debut -= static_cast<std::size_t>(r.blancs);
+    }
+    ecrire(r.sortie, std::string_view(octets + debut, fin_des_mots - debut));
+    r.blancs = static_cast<std::int64_t>(fin - fin_des_mots);
+    entree.debut = fin;
 }
 
 std::string_view texte_correction(T_CORRECTION sorte) {
@@ -101,45 +124,56 @@ std::string_view texte_correction(T_CORRECTION sorte) {
 }
 
 // One line per kind of change, in the order of the lines they were first made on.
-void ecrire_corrections(T_SORTIE_TEXTE& rapport, const std::string& nom,
-                        const T_CORRECTIONS& faites) {
+std::string texte_des_corrections(const std::string& nom, const T_CORRECTIONS& faites) {
     std::vector<T_CORRECTION> sortes;
     for (std::size_t sorte = 0; sorte < NB_CORRECTIONS; ++sorte)
         if (faites[sorte].nombre > 0) sortes.push_back(static_cast<T_CORRECTION>(sorte));
     std::stable_sort(sortes.begin(), sortes.end(), [&](T_CORRECTION a, T_CORRECTION b) {
         return faites[a].premiere < faites[b].premiere;
     });
+    std::string texte;
     for (const T_CORRECTION sorte : sortes)
-        ecrire(rapport, ligne_de_rapport(nom, faites[sorte],
-                                         "corrigé : " + std::string(texte_correction(sorte))));
+        texte += ligne_de_rapport(nom, faites[sorte],
+                                  "corrigé : " + std::string(texte_correction(sorte)));
+    return texte;
 }
 
-// Writes the file read from entree mended in the place of nom_sortie; 0, or
-// why nom_sortie cannot be written (it is then left as it was).
-int remplacer_par_corrige(T_FLUX& entree, const std::string& nom_sortie, T_CORRECTIONS& faites) {
-    T_REMPLACEMENT remplacement;
-    if (const int numero = commencer_remplacement(nom_sortie, entree.descripteur, remplacement);
-        numero != 0)
-        return numero;
-    T_SORTIE_TEXTE corrige{remplacement.descripteur, {}};
-    corriger(entree, corrige, faites);
-    vider(corrige);
-    if (corrige.erreur == 0 && entree.erreur == 0) return achever_remplacement(remplacement);
-    abandonner_remplacement(remplacement);
-    return corrige.erreur;
+// Writes the file read from entree mended into the temporary file begun;
+// 0, or why it cannot be written (it is then dropped).
+int ecrire_provisoire(T_FLUX& entree, T_CORRIGE& corrige) {
+    T_SORTIE_TEXTE ecrit{corrige.remplacement.descripteur, {}};
+    corriger(entree, ecrit, corrige.faites);
+    vider(ecrit);
+    if (ecrit.erreur == 0 && entree.erreur == 0) return 0;
+    abandonner_remplacement(corrige.remplacement);
+    return ecrit.erreur;
 }
 
-// Writes the named file mended into nom_sortie; false, said on erreurs,
-// when one of them cannot be read or written.
-bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_CORRECTIONS& faites,
+// The mended bytes read back from the temporary file, as the game will
+// read SORTIE: 0, or why they cannot be (the temporary file is then dropped).
+int relire_provisoire(T_CORRIGE& corrige) {
+    const int descripteur = corrige.remplacement.descripteur;
+    int numero = revenir_au_debut(descripteur);
+    if (numero == 0) lire_labyrinthe_ouvert(descripteur, corrige.lu, numero);
+    if (numero != 0) abandonner_remplacement(corrige.remplacement);
+    return numero;
+}
+
+// Writes the named file mended into a temporary file beside nom_sortie,
+// the named file left open as the one SORTIE must not be; false, said on
+// erreurs and both closed, when one of them cannot be read or written.
+bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_CORRIGE& corrige,
                     T_SORTIE_TEXTE& erreurs) {
     T_FLUX entree;
     int numero = 0;
     if (!ouvrir_flux(nom, entree, numero))
         return dire_illisible(erreurs, nom, raison_illisible(numero));
     entree.erreur_fatale = false;
-    numero = remplacer_par_corrige(entree, nom_sortie, faites);
-    fermer_descripteur(entree.descripteur);
+    numero = commencer_remplacement(nom_sortie, entree.descripteur, corrige.remplacement);
+    if (numero == 0) numero = ecrire_provisoire(entree, corrige);
+    // Held open until the mended file takes SORTIE's place, which must
+    // then still be another file than this one.
+    if (numero != 0 || entree.erreur != 0) fermer_descripteur(entree.descripteur);
     if (entree.erreur != 0) return dire_illisible(erreurs, nom, raison_illisible(entree.erreur));
     return numero == 0 || dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
 }
@@ -162,24 +196,42 @@ void corriger(T_FLUX& entree, T_SORTIE_TEXTE& sortie, T_CORRECTIONS& faites) {
             avancer(entree);
             ++r.blancs;
         } else {
-            ecrire_octet(r, static_cast<char>(c));
+            copier_les_mots(r);
         }
     }
     if (r.blancs > 0) noter(faites, blancs_retires, entree.ligne);
     if (entree.fin_par_code_26) noter(faites, fin_au_code_26, entree.ligne);
 }
 
-int corriger_fichier(const std::string& nom_sortie, const std::string& nom, T_SORTIE_TEXTE& rapport,
-                     T_SORTIE_TEXTE& erreurs) {
-    T_CORRECTIONS faites{};
-    if (!ecrire_corrige(nom_sortie, nom, faites, erreurs)) return STATUT_ILLISIBLE;
-    ecrire_corrections(rapport, nom, faites);
-    T_LABY_LU lu;
-    if (int numero = 0; !lire_labyrinthe_nomme(nom_sortie, lu, numero)) {
-        dire_illisible(erreurs, nom_sortie, raison_illisible(numero));
-        return STATUT_ILLISIBLE;
-    }
-    const std::int64_t restants = ecrire_constats(rapport, nom_sortie, lu);
-    ecrire_resume(rapport, nom_sortie, lu, restants);
-    return restants == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
+bool preparer_corrige(const std::string& nom_sortie, const std::string& nom, T_CORRIGE& corrige,
+                      T_SORTIE_TEXTE& erreurs) {
+    if (!ecrire_corrige(nom_sortie, nom, corrige, erreurs)) return false;
+    const int numero = relire_provisoire(corrige);
+    if (numero != 0) fermer_descripteur(corrige.remplacement.lu);
+    return numero == 0 || dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
+}
+
+bool remplacer_par_corrige(const std::string& nom_sortie, const std::string& nom,
+                           T_CORRIGE& corrige, T_SORTIE_TEXTE& rapport, T_SORTIE_TEXTE& erreurs) {
+    // Made before SORTIE is replaced, and room taken for them: once it is,
+    // they are written with no memory to find.
+    const std::string corrections = texte_des_corrections(nom, corrige.faites);
+    rapport.tampon.reserve(rapport.tampon.size() + corrections.size());
+    const int numero = achever_remplacement(corrige.remplacement);
+    fermer_descripteur(corrige.remplacement.lu);
+    if (numero != 0) return dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
+    ecrire(rapport, corrections);
+    vider(rapport);
+    return true;
+}
+
+int rapporter_corrige(const std::string& nom_sortie, const T_CORRIGE& corrige,
+                      T_SORTIE_TEXTE& rapport, T_SORTIE_TEXTE& erreurs) {
+    const std::int64_t restants = ecrire_constats(rapport, nom_sortie, corrige.lu);
+    ecrire_resume(rapport, nom_sortie, corrige.lu, restants);
+    vider(rapport);
+    if (rapport.erreur == 0) return restants == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
+    ecrire(erreurs, "verifier_labyrinthe: " + nom_affiche(nom_sortie) + std::string(CORRIGE_ECRIT) +
+                        raison_ecriture_impossible(rapport.erreur) + "\n");
+    return STATUT_ILLISIBLE;
 }

@@ -14,9 +14,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "U_VERIF.h"
 #include "console.h"
+#include "systeme.h"
 
 enum T_CORRECTION : std::size_t {
     marque_retiree,          // the byte-order mark before the count
@@ -36,10 +38,34 @@ using T_CORRECTIONS = std::array<T_LIGNES, NB_CORRECTIONS>;
 // began in an earlier block of a file are read again from the file.
 void corriger(T_FLUX& entree, T_SORTIE_TEXTE& sortie, T_CORRECTIONS& faites);
 
-// verifier_labyrinthe --corriger SORTIE FICHIER: writes FICHIER mended in
-// the place of SORTIE (never FICHIER itself, and SORTIE left as it was when
-// the writing fails), reports each change with its line, then checks SORTIE
-// as any file and reports what remains. Returns the checker's exit status: 0
-// when nothing remains, 1 else, 2 when a file cannot be read or written.
-int corriger_fichier(const std::string& nom_sortie, const std::string& nom, T_SORTIE_TEXTE& rapport,
-                     T_SORTIE_TEXTE& erreurs);
+// A labyrinth file being mended for verifier_labyrinthe --corriger SORTIE
+// FICHIER: the changes made, the mended bytes as the game reads them, and
+// the temporary file beside SORTIE that holds them until it takes its place.
+struct T_CORRIGE {
+    T_CORRECTIONS faites{};
+    T_LABY_LU lu;
+    T_REMPLACEMENT remplacement;
+};
+
+// What follows SORTIE's name, then the reason, when the report fails after
+// the mended file took SORTIE's place.
+inline constexpr std::string_view CORRIGE_ECRIT = ": fichier corrigé écrit, rapport incomplet : ";
+
+// First writes FICHIER mended into a temporary file beside SORTIE (never
+// FICHIER itself) and reads these bytes back as the game will: what is
+// checked is what was written. False, said on erreurs, when one of them
+// cannot be read or written: SORTIE is then left as it was.
+bool preparer_corrige(const std::string& nom_sortie, const std::string& nom, T_CORRIGE& corrige,
+                      T_SORTIE_TEXTE& erreurs);
+
+// Then puts the mended file in SORTIE's place and at once reports each
+// change with its line; false, said on erreurs, when it cannot take the
+// place: SORTIE is left as it was, and no change is reported.
+bool remplacer_par_corrige(const std::string& nom_sortie, const std::string& nom,
+                           T_CORRIGE& corrige, T_SORTIE_TEXTE& rapport, T_SORTIE_TEXTE& erreurs);
+
+// Last reports what remains in the mended bytes, under SORTIE's name.
+// Returns the checker's exit status: 0 when nothing remains, 1 else, 2 when
+// the report cannot be written (said on erreurs, with SORTIE written).
+int rapporter_corrige(const std::string& nom_sortie, const T_CORRIGE& corrige,
+                      T_SORTIE_TEXTE& rapport, T_SORTIE_TEXTE& erreurs);

@@ -12,6 +12,8 @@ T_TEXTE_MANQUE_DE_MEMOIRE texte_manque;
 int statut_manque = 0;
 
 [[noreturn]] void manque_de_memoire() {
+    // A named temporary file would outlive the program otherwise.
+    retirer_provisoire();
     for (const std::string_view morceau : texte_manque)
         ecrire_texte(DESCRIPTEUR_ERREUR, morceau.data(), morceau.size());
     terminer_programme(statut_manque);

@@ -324,15 +324,21 @@ std::string raison_systeme(std::string_view a_defaut, int numero) {
 }   // namespace
 
 bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero, bool converti) {
-    const bool entree = nom == NOM_ENTREE_STANDARD;
+    if (nom == NOM_ENTREE_STANDARD)
+        return lire_labyrinthe_ouvert(DESCRIPTEUR_ENTREE, lu, numero, converti);
+    const int descripteur = ouvrir_en_lecture(nom, numero);
+    if (descripteur < 0) return false;
+    const bool lisible = lire_labyrinthe_ouvert(descripteur, lu, numero, converti);
+    // Read to its end: nothing is lost if the close fails.
+    fermer_descripteur(descripteur);
+    return lisible;
+}
+
+bool lire_labyrinthe_ouvert(int descripteur, T_LABY_LU& lu, int& numero, bool converti) {
     T_FLUX flux;
-    if (entree) {
-        // Read as a file is, in blocks: whatever it holds, memory does not grow with it.
-        flux.descripteur = DESCRIPTEUR_ENTREE;
-        flux.tampon.resize(TAILLE_BLOC_FICHIER + 1);
-    } else if (!ouvrir_flux(nom, flux, numero)) {
-        return false;
-    }
+    // Read in blocks: whatever it holds, memory does not grow with it.
+    flux.descripteur = descripteur;
+    flux.tampon.resize(TAILLE_BLOC_FICHIER + 1);
     flux.erreur_fatale = false;
     flux.conversion.active = converti;
     lu.releve.detaille = true;
@@ -341,8 +347,6 @@ bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero, b
     // walks of the bilan, on a huge labyrinth, would be done twice for nothing.
     if (!converti) lu.bilan = faire_bilan(lu.mat);
     numero = flux.erreur;
-    // Read to its end: nothing is lost if the close fails.
-    if (!entree) fermer_descripteur(flux.descripteur);
     return numero == 0;
 }
 
@@ -372,6 +376,8 @@ std::string raison_ecriture_impossible(int numero) {
             return "ce n'est pas un fichier ordinaire "
                    "(un dossier, un périphérique, un tube, un lien, un fichier du système)";
         case LE_FICHIER_LU: return "c'est le fichier à corriger : choisissez une autre sortie";
+        case PLUSIEURS_NOMS:
+            return "ce fichier a d'autres noms (liens physiques), qui garderaient l'ancien contenu";
         case PROVISOIRE_DISPARU:
             return "le fichier provisoire écrit à côté a disparu avant de prendre sa place";
         case ENOENT: return "dossier introuvable";

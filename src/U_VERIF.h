@@ -64,6 +64,9 @@ inline constexpr std::string_view NOM_ENTREE_STANDARD = "-";
 // device).
 bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero,
                            bool converti = false);
+// The same reading of an open file, from the place of its next read on; it
+// is left open. False with the system's error number when it cannot be read.
+bool lire_labyrinthe_ouvert(int descripteur, T_LABY_LU& lu, int& numero, bool converti = false);
 // The same reading of bytes held in memory.
 T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets);
 // Why a file cannot be read, in French.

@@ -23,8 +23,11 @@ inline constexpr int DESCRIPTEUR_ERREUR = 2;
 
 // Puts the standard streams in the state the game needs: bytes in and out
 // with no line-end translation, and a closed pipe or a size limit that fails
-// a write instead of killing the game with a signal. Tells whether standard
-// output is a terminal, and how the terminal shows the game's Latin-1.
+// a write instead of killing the game with a signal. A standard descriptor
+// the program was started without is held by the null device, opened so
+// that each use still fails as on a closed one, and no file the program
+// opens takes its number. Tells whether standard output is a terminal, and
+// how the terminal shows the game's Latin-1. Called first thing in main.
 void preparer_systeme();
 
 // The longest program name kept: the longest file name a system gives.
@@ -77,28 +80,39 @@ int fermer_descripteur(int descripteur);
 inline constexpr int LE_FICHIER_LU = -2;
 // The temporary file was gone when it was to take its place.
 inline constexpr int PROVISOIRE_DISPARU = -3;
+// The file to replace has other names (hard links), which would keep its
+// old bytes: it is refused.
+inline constexpr int PLUSIEURS_NOMS = -4;
 
 // How the temporary file beside a file being replaced is named, before the
-// number of the run: a short name, whatever the length of the file's own.
+// letters drawn for it: a short name, whatever the length of the file's own.
 inline constexpr char DEBUT_PROVISOIRE[] = ".provisoire-";
 
 // A file written in the place of another, as it is made: its bytes go into a
 // new temporary file beside it, which takes its place whole, in one step,
 // once every byte is on the disk. The file it replaces is never opened, so
-// that no failure and no name swapped meanwhile can cut or change it.
+// that no failure and no name swapped meanwhile can cut or change it. Where
+// the system allows, the temporary file has no name until it takes its
+// place, so that nothing is left of a run killed outright; else its name is
+// drawn at random, and removed by an ending signal (SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT, SIGXCPU) before the signal ends the program as it would
+// have, and by a tool's report of a lack of memory (retirer_provisoire).
 struct T_REMPLACEMENT {
     int descripteur = -1;     // the temporary file, open for writing and reading back
     int dossier = -1;         // the folder of both, held open where the system can
     int lu = -1;              // the file being read, which nom must never be, or -1
     std::string nom;          // the file it replaces (its last part where dossier is open)
     std::string provisoire;   // the temporary file's name, as nom
+    bool sans_nom = false;    // made without a name: provisoire is the one it will take
 };
 
-// Makes the temporary file beside nom, with nom's permission bits when nom
-// exists; lu is the descriptor of a file being read (or -1). Returns 0, or,
-// nothing made, the system's error number, PAS_UN_FICHIER_ORDINAIRE when nom
-// is there but no regular file (a link, a folder, a device, a pipe, a file
-// of the system's own), or LE_FICHIER_LU when nom stands for lu's file.
+// Makes the temporary file beside nom, with nom's owner and group where the
+// program may set them and its mode when nom exists; lu is the descriptor
+// of a file being read (or -1). Returns 0, or, nothing made, the system's
+// error number, PAS_UN_FICHIER_ORDINAIRE when nom is there but no regular
+// file (a link, a folder, a device, a pipe, a file of the system's own),
+// LE_FICHIER_LU when nom stands for lu's file (the same file seen through a
+// file system stacked on it included), or PLUSIEURS_NOMS.
 int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& remplacement);
 
 // Pushes the temporary file to the disk, checks nom again as
@@ -109,6 +123,15 @@ int achever_remplacement(T_REMPLACEMENT& remplacement);
 
 // Drops the temporary file: nom stays as it was.
 void abandonner_remplacement(T_REMPLACEMENT& remplacement);
+
+// Removes the named temporary file of the replacement under way, if any,
+// for an end that leaves no time for abandonner_remplacement: it takes no
+// memory and calls nothing but the system.
+void retirer_provisoire();
+
+// Puts the place of the next lire_descripteur at the file's start, to read
+// again what was written: 0, or the system's error number.
+int revenir_au_debut(int descripteur);
 
 // Where in the file the next lire_descripteur reads, in bytes from its
 // start; or -1 with the system's error number in numero.

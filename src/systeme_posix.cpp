@@ -96,9 +96,93 @@ bool locale_en_utf8() {
     return en_utf8;
 }
 
-// Temporary names tried in a folder: each run has its own, and one left by
-// a run that died, or another run's of the same number elsewhere, is passed over.
+// Temporary names tried in a folder: each is drawn at random, so that none
+// left by a run that died, whatever its process number, stands in the way.
 constexpr int ESSAIS_PROVISOIRE = 100;
+// Random characters of a temporary name: 13 of 32 letters and digits hold
+// 64 bits of chance.
+constexpr int CARACTERES_TIRES = 13;
+constexpr char ALPHABET_PROVISOIRE[] = "abcdefghijklmnopqrstuvwxyz234567";
+
+// The ending signals, after which a named temporary file must not stay: an
+// interruption, a termination, a hang-up, a quit, a CPU limit.
+constexpr int SIGNAUX_DE_FIN[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU};
+
+// The named temporary file of the replacement under way, kept ready for the
+// ending signals' handler and the report of a lack of memory, which can do
+// nothing but remove it: its name in a buffer of its own, and its folder,
+// -1 while no name is ready.
+char provisoire_pret[NAME_MAX + 1];
+volatile std::sig_atomic_t dossier_pret = -1;
+
+void retirer_provisoire_pret() {
+    const int dossier = dossier_pret;
+    if (dossier >= 0) ::unlinkat(dossier, provisoire_pret, 0);
+    dossier_pret = -1;
+}
+
+// Removes the named temporary file, then lets the signal end the program as
+// it would have: the handler was reset to the default as it was called.
+void finir_par_signal(int signal) {
+    retirer_provisoire_pret();
+    std::raise(signal);
+}
+
+// Installed once, before the first temporary name is made; a signal the
+// program was started to ignore (nohup, a job in the background) stays ignored.
+void garder_des_signaux_de_fin() {
+    static bool gardes = false;
+    if (gardes) return;
+    gardes = true;
+    for (const int signal : SIGNAUX_DE_FIN) {
+        struct sigaction avant {};
+        if (::sigaction(signal, nullptr, &avant) != 0 || avant.sa_handler == SIG_IGN) continue;
+        struct sigaction garde {};
+        garde.sa_handler = finir_par_signal;
+        garde.sa_flags = SA_RESETHAND;
+        ::sigemptyset(&garde.sa_mask);
+        ::sigaction(signal, &garde, nullptr);
+    }
+}
+
+// The ending signals held back while a temporary name is made, taken or
+// removed, so that none comes between a name and what knows of it; one
+// that came meanwhile is delivered as they are let through again.
+struct T_SIGNAUX_RETENUS {
+    sigset_t avant;
+};
+
+T_SIGNAUX_RETENUS retenir_les_signaux() {
+    sigset_t fin;
+    ::sigemptyset(&fin);
+    for (const int signal : SIGNAUX_DE_FIN) ::sigaddset(&fin, signal);
+    T_SIGNAUX_RETENUS retenus{};
+    ::sigprocmask(SIG_BLOCK, &fin, &retenus.avant);
+    return retenus;
+}
+
+void laisser_passer(const T_SIGNAUX_RETENUS& retenus) {
+    ::sigprocmask(SIG_SETMASK, &retenus.avant, nullptr);
+}
+
+// Marks the temporary name as the one to remove at an ending signal, or, with
+// an empty name, no longer.
+void tenir_pret(const T_REMPLACEMENT& remplacement, bool pret) {
+    dossier_pret = -1;
+    if (!pret) return;
+    const std::size_t longueur = std::min(remplacement.provisoire.size(), std::size_t{NAME_MAX});
+    std::memcpy(provisoire_pret, remplacement.provisoire.data(), longueur);
+    provisoire_pret[longueur] = '\0';
+    dossier_pret = remplacement.dossier;
+}
+
+// A temporary name drawn at random.
+void tirer_provisoire(T_REMPLACEMENT& remplacement) {
+    std::uint64_t hasard = graine_du_systeme();
+    remplacement.provisoire = DEBUT_PROVISOIRE;
+    for (int i = 0; i < CARACTERES_TIRES; ++i, hasard >>= 5)
+        remplacement.provisoire += ALPHABET_PROVISOIRE[hasard & 31];
+}
 
 // The folder of a file to replace is held only to name files in it: one
 // that may be written but not listed serves as well.
@@ -126,47 +210,132 @@ bool dossier_du_systeme(int dossier) {
     return false;
 }
 
+// True when both stand for one file: the same device and inode, or the same
+// inode, size and time of change on another device, as a file system stacked
+// on another (an overlay) shows the file beneath it.
+bool meme_fichier(const struct stat& un, const struct stat& autre) {
+    if (un.st_ino != autre.st_ino) return false;
+    return un.st_dev == autre.st_dev ||
+           (un.st_size == autre.st_size && un.st_mtim.tv_sec == autre.st_mtim.tv_sec &&
+            un.st_mtim.tv_nsec == autre.st_mtim.tv_nsec);
+}
+
 // 0 when the name to replace is free or a regular file other than the one
-// being read; else why it must not be written.
+// being read, with no other name; else why it must not be written.
 int examiner_cible(const T_REMPLACEMENT& remplacement) {
     struct stat etat {};
     struct stat lu {};
     const char* nom = remplacement.nom.c_str();
     // Followed through links: a link to the file being read is that file.
     if (remplacement.lu >= 0 && ::fstatat(remplacement.dossier, nom, &etat, 0) == 0 &&
-        ::fstat(remplacement.lu, &lu) == 0 && etat.st_dev == lu.st_dev && etat.st_ino == lu.st_ino)
+        ::fstat(remplacement.lu, &lu) == 0 && meme_fichier(etat, lu))
         return LE_FICHIER_LU;
     if (::fstatat(remplacement.dossier, nom, &etat, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? 0 : errno;
     if (!S_ISREG(etat.st_mode)) return PAS_UN_FICHIER_ORDINAIRE;
+    // Its other names would keep the old bytes.
+    if (etat.st_nlink > 1) return PLUSIEURS_NOMS;
     // A file its user may not write is not replaced either, though its
     // folder would let it be.
     return ::faccessat(remplacement.dossier, nom, W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
-int creer_provisoire(T_REMPLACEMENT& remplacement) {
-    for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai) {
-        remplacement.provisoire =
-            DEBUT_PROVISOIRE + std::to_string(::getpid()) + "-" + std::to_string(essai);
-        remplacement.descripteur = ::openat(remplacement.dossier, remplacement.provisoire.c_str(),
-                                            O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (remplacement.descripteur >= 0) return 0;
-        if (errno != EEXIST) break;
+// The temporary file with no name at all, where the system can make one
+// and give it a name later: a run killed outright leaves nothing behind.
+// -1 with errno where it cannot.
+int creer_sans_nom(const T_REMPLACEMENT& remplacement) {
+#if defined(O_TMPFILE) && defined(__linux__)
+    // Its name is given through /proc: without it, none could be.
+    if (::access("/proc/self/fd", X_OK) != 0) {
+        errno = EOPNOTSUPP;
+        return -1;
     }
-    const int numero = errno;
-    remplacement.provisoire.clear();
-    return numero;
+    return ::openat(remplacement.dossier, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+#else
+    (void)remplacement;
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
 }
 
-// A file replaced keeps who may read and write it; a new one has the
-// bits the user's mask gives.
+// Makes the temporary file: without a name where the file system allows,
+// else under a name drawn at random, removed at an ending signal.
+int creer_provisoire(T_REMPLACEMENT& remplacement) {
+    tirer_provisoire(remplacement);
+    remplacement.descripteur = creer_sans_nom(remplacement);
+    if (remplacement.descripteur >= 0) {
+        remplacement.sans_nom = true;
+        return 0;
+    }
+    // A file system without nameless files says so in one of these ways.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    garder_des_signaux_de_fin();
+    for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai, tirer_provisoire(remplacement)) {
+        const T_SIGNAUX_RETENUS retenus = retenir_les_signaux();
+        remplacement.descripteur = ::openat(remplacement.dossier, remplacement.provisoire.c_str(),
+                                            O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int numero = errno;
+        tenir_pret(remplacement, remplacement.descripteur >= 0);
+        laisser_passer(retenus);
+        if (remplacement.descripteur >= 0) return 0;
+        if (numero != EEXIST) {
+            remplacement.provisoire.clear();
+            return numero;
+        }
+    }
+    remplacement.provisoire.clear();
+    return EEXIST;
+}
+
+// A file replaced keeps who may read and write it: its owner and group
+// where the program may set them (root any, a user a group of his own), and
+// then its mode, set-user-ID and set-group-ID bits too where allowed (a
+// change of owner drops them). A new one has the bits the user's mask gives.
 int garder_les_droits(const T_REMPLACEMENT& remplacement) {
     struct stat etat {};
     if (::fstatat(remplacement.dossier, remplacement.nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
         return 0;
-    return ::fchmod(remplacement.descripteur, etat.st_mode & 0777) == 0 ? 0 : errno;
+    const int fichier = remplacement.descripteur;
+    if (::fchown(fichier, etat.st_uid, etat.st_gid) != 0 &&
+        ::fchown(fichier, static_cast<uid_t>(-1), etat.st_gid) != 0) {
+        // Kept as the program's own: the file stays the user's to mend.
+    }
+    if (::fchmod(fichier, etat.st_mode & 07777) == 0) return 0;
+    return ::fchmod(fichier, etat.st_mode & 0777) == 0 ? 0 : errno;
 }
 
+// Gives the nameless temporary file a name drawn at random, beside nom:
+// 0, or the system's error number.
+int nommer_provisoire(T_REMPLACEMENT& remplacement) {
+    char chemin[sizeof "/proc/self/fd/" + 3 * sizeof(int)];
+    std::snprintf(chemin, sizeof chemin, "/proc/self/fd/%d", remplacement.descripteur);
+    for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai, tirer_provisoire(remplacement)) {
+        if (::linkat(AT_FDCWD, chemin, remplacement.dossier, remplacement.provisoire.c_str(),
+                     AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+}
+
+// Puts the temporary file in nom's place, ending signals held back from the
+// moment it has a name: 0, or why not, the name it was given removed.
+int mettre_en_place(T_REMPLACEMENT& remplacement) {
+    const T_SIGNAUX_RETENUS retenus = retenir_les_signaux();
+    int numero = remplacement.sans_nom ? nommer_provisoire(remplacement) : 0;
+    const bool nomme = numero == 0;
+    if (numero == 0 && ::renameat(remplacement.dossier, remplacement.provisoire.c_str(),
+                                  remplacement.dossier, remplacement.nom.c_str()) != 0)
+        numero = errno == ENOENT && !remplacement.sans_nom ? PROVISOIRE_DISPARU : errno;
+    if (numero != 0 && nomme && numero != PROVISOIRE_DISPARU)
+        ::unlinkat(remplacement.dossier, remplacement.provisoire.c_str(), 0);
+    // Taken, removed, or vanished (and then maybe another run's since): no
+    // longer this run's to remove.
+    remplacement.provisoire.clear();
+    tenir_pret(remplacement, false);
+    laisser_passer(retenus);
+    return numero;
+}
 // Puts the running program file's whole path, as the system tells it, in
 // chemin, ended by a NUL; returns its length, 0 where the system cannot tell.
 // No memory is taken: the name is wanted before the program has any.
@@ -183,9 +352,25 @@ std::size_t chemin_du_programme(char (&chemin)[PATH_MAX + 1]) {
     return 0;
 }
 
+// A standard descriptor the program was started without is taken by
+// /dev/null, opened the wrong way round: no file the program opens gets its
+// number, and each use of it fails as on a closed one (EBADF).
+void reserver_descripteurs_standard() {
+    for (const int descripteur : {DESCRIPTEUR_ENTREE, DESCRIPTEUR_SORTIE, DESCRIPTEUR_ERREUR}) {
+        if (::fcntl(descripteur, F_GETFD) >= 0 || errno != EBADF) continue;
+        const int nul =
+            ::open("/dev/null", descripteur == DESCRIPTEUR_ENTREE ? O_WRONLY : O_RDONLY);
+        if (nul >= 0 && nul != descripteur) {
+            ::dup2(nul, descripteur);
+            ::close(nul);
+        }
+    }
+}
+
 }   // namespace
 
 void preparer_systeme() {
+    reserver_descripteurs_standard();
     // A reader that closes the pipe early, or a file-size limit, must meet
     // the fatal report, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
@@ -282,30 +467,40 @@ int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& rempl
 
 int achever_remplacement(T_REMPLACEMENT& remplacement) {
     int numero = ::fsync(remplacement.descripteur) == 0 ? 0 : errno;
-    if (::close(remplacement.descripteur) != 0 && numero == 0 && errno != EINTR) numero = errno;
-    remplacement.descripteur = -1;
+    // A nameless file must stay open until it has a name; its bytes are
+    // on the disk already, and nothing its close could say changes them.
+    if (!remplacement.sans_nom) {
+        if (::close(remplacement.descripteur) != 0 && numero == 0 && errno != EINTR) numero = errno;
+        remplacement.descripteur = -1;
+    }
     if (numero == 0) numero = examiner_cible(remplacement);
-    if (numero == 0 && ::renameat(remplacement.dossier, remplacement.provisoire.c_str(),
-                                  remplacement.dossier, remplacement.nom.c_str()) != 0)
-        numero = errno == ENOENT ? PROVISOIRE_DISPARU : errno;
-    // A temporary name that vanished may since be another run's: it is left alone.
-    if (numero == PROVISOIRE_DISPARU) remplacement.provisoire.clear();
+    if (numero == 0) numero = mettre_en_place(remplacement);
     if (numero != 0) {
         abandonner_remplacement(remplacement);
         return numero;
     }
+    if (remplacement.descripteur >= 0) ::close(remplacement.descripteur);
     ::close(remplacement.dossier);
-    remplacement.dossier = -1;
+    remplacement.descripteur = remplacement.dossier = -1;
     return 0;
 }
 
 void abandonner_remplacement(T_REMPLACEMENT& remplacement) {
     if (remplacement.descripteur >= 0) ::close(remplacement.descripteur);
-    if (remplacement.dossier >= 0 && !remplacement.provisoire.empty())
+    if (remplacement.dossier >= 0 && !remplacement.provisoire.empty() && !remplacement.sans_nom) {
+        const T_SIGNAUX_RETENUS retenus = retenir_les_signaux();
         ::unlinkat(remplacement.dossier, remplacement.provisoire.c_str(), 0);
+        tenir_pret(remplacement, false);
+        laisser_passer(retenus);
+    }
     if (remplacement.dossier >= 0) ::close(remplacement.dossier);
     remplacement.descripteur = remplacement.dossier = -1;
+    remplacement.provisoire.clear();
 }
+
+void retirer_provisoire() { retirer_provisoire_pret(); }
+
+int revenir_au_debut(int descripteur) { return ::lseek(descripteur, 0, SEEK_SET) == 0 ? 0 : errno; }
 
 std::int64_t position_de_lecture(int descripteur, int& numero) {
     const off_t position = ::lseek(descripteur, 0, SEEK_CUR);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -44,9 +45,71 @@ int ecrire_console(const char* octets, std::size_t taille) {
     return 0;
 }
 
-// Temporary names tried beside a file: each run has its own, and one left by
-// a run that died is passed over.
+// Temporary names tried beside a file: each is drawn at random, so that none
+// left by a run that died stands in the way.
 constexpr int ESSAIS_PROVISOIRE = 100;
+// Random characters of a temporary name: 13 of 32 letters and digits hold
+// 64 bits of chance.
+constexpr int CARACTERES_TIRES = 13;
+constexpr char ALPHABET_PROVISOIRE[] = "abcdefghijklmnopqrstuvwxyz234567";
+
+// The ending signals Windows has, after which a temporary file must not stay:
+// Ctrl-C, a termination, Ctrl-Break.
+constexpr int SIGNAUX_DE_FIN[] = {SIGINT, SIGTERM, SIGBREAK};
+
+// The temporary file of the replacement under way, kept ready for the
+// ending signals' handler and the report of a lack of memory, which can do
+// nothing but remove it: its name in a buffer of its own, and its
+// descriptor while it is open, closed first (an open file cannot be
+// removed here).
+char provisoire_pret[MAX_PATH + 1];
+volatile std::sig_atomic_t provisoire_tenu = 0;
+volatile std::sig_atomic_t descripteur_pret = -1;
+
+void retirer_provisoire_pret() {
+    if (provisoire_tenu == 0) return;
+    provisoire_tenu = 0;
+    if (descripteur_pret >= 0) _close(descripteur_pret);
+    _unlink(provisoire_pret);
+}
+
+// Removes the temporary file, then lets the signal end the program as it
+// would have.
+void finir_par_signal(int signal) {
+    retirer_provisoire_pret();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Installed once, before the first temporary file is made; a signal the
+// program was started to ignore stays ignored.
+void garder_des_signaux_de_fin() {
+    static bool gardes = false;
+    if (gardes) return;
+    gardes = true;
+    for (const int signal : SIGNAUX_DE_FIN)
+        if (std::signal(signal, finir_par_signal) == SIG_IGN) std::signal(signal, SIG_IGN);
+}
+
+// Marks the temporary file as the one to remove at an ending signal, or no
+// longer; its descriptor as it is now.
+void tenir_pret(const T_REMPLACEMENT& remplacement, bool pret) {
+    provisoire_tenu = 0;
+    descripteur_pret = remplacement.descripteur;
+    if (!pret || remplacement.provisoire.size() > MAX_PATH) return;
+    std::memcpy(provisoire_pret, remplacement.provisoire.c_str(),
+                remplacement.provisoire.size() + 1);
+    provisoire_tenu = 1;
+}
+
+// A temporary name beside the file, drawn at random.
+std::string nom_provisoire(const std::string& dossier) {
+    std::uint64_t hasard = graine_du_systeme();
+    std::string nom = dossier + DEBUT_PROVISOIRE;
+    for (int i = 0; i < CARACTERES_TIRES; ++i, hasard >>= 5)
+        nom += ALPHABET_PROVISOIRE[hasard & 31];
+    return nom;
+}
 
 // The C runtime's number for what MoveFileEx met.
 int numero_de(DWORD erreur) {
@@ -65,16 +128,22 @@ bool identite(HANDLE fichier, BY_HANDLE_FILE_INFORMATION& information) {
     return fichier != INVALID_HANDLE_VALUE && GetFileInformationByHandle(fichier, &information);
 }
 
+// The volume, the index and the count of names of the named file.
+bool identite_du_nom(const std::string& nom, BY_HANDLE_FILE_INFORMATION& information) {
+    const HANDLE fichier =
+        CreateFileA(nom.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const bool connu = identite(fichier, information);
+    if (fichier != INVALID_HANDLE_VALUE) CloseHandle(fichier);
+    return connu;
+}
+
 // True when the named file is the one open on the descriptor lu.
 bool est_le_fichier_lu(const std::string& nom, int lu) {
     BY_HANDLE_FILE_INFORMATION du_nom{};
     BY_HANDLE_FILE_INFORMATION du_lu{};
-    const HANDLE fichier =
-        CreateFileA(nom.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    const bool connu = identite(fichier, du_nom);
-    if (fichier != INVALID_HANDLE_VALUE) CloseHandle(fichier);
-    return connu && identite(reinterpret_cast<HANDLE>(_get_osfhandle(lu)), du_lu) &&
+    return identite_du_nom(nom, du_nom) &&
+           identite(reinterpret_cast<HANDLE>(_get_osfhandle(lu)), du_lu) &&
            du_nom.dwVolumeSerialNumber == du_lu.dwVolumeSerialNumber &&
            du_nom.nFileIndexHigh == du_lu.nFileIndexHigh &&
            du_nom.nFileIndexLow == du_lu.nFileIndexLow;
@@ -98,6 +167,10 @@ int examiner_cible(const T_REMPLACEMENT& remplacement) {
     if ((attributs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
         !est_fichier_ordinaire(remplacement.nom))
         return PAS_UN_FICHIER_ORDINAIRE;
+    // Its other names would keep the old bytes.
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (identite_du_nom(remplacement.nom, information) && information.nNumberOfLinks > 1)
+        return PLUSIEURS_NOMS;
     // A read-only file is not replaced, as MoveFileEx would refuse at the end.
     return (attributs & FILE_ATTRIBUTE_READONLY) != 0 ? EACCES : 0;
 }
@@ -112,9 +185,24 @@ std::size_t chemin_du_module(char (&chemin)[MAX_PATH]) {
     return 0;
 }
 
+// A standard descriptor the program was started without is taken by NUL,
+// opened the wrong way round: no file the program opens gets its number,
+// and each use of it fails as on a closed one (EBADF).
+void reserver_descripteurs_standard() {
+    for (const int descripteur : {DESCRIPTEUR_ENTREE, DESCRIPTEUR_SORTIE, DESCRIPTEUR_ERREUR}) {
+        if (_get_osfhandle(descripteur) != -1 || errno != EBADF) continue;
+        const int nul = _open("NUL", descripteur == DESCRIPTEUR_ENTREE ? _O_WRONLY : _O_RDONLY);
+        if (nul >= 0 && nul != descripteur) {
+            _dup2(nul, descripteur);
+            _close(nul);
+        }
+    }
+}
+
 }   // namespace
 
 void preparer_systeme() {
+    reserver_descripteurs_standard();
     // Bytes in and out as they are: no CR added before LF, none taken away.
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
@@ -192,15 +280,17 @@ int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& rempl
     if (barre + 1 == nom.size()) return PAS_UN_FICHIER_ORDINAIRE;   // names a folder
     const std::string dossier = barre == std::string::npos ? "" : nom.substr(0, barre + 1);
     int numero = examiner_cible(remplacement);
-    for (int essai = 0; numero == 0 && essai < ESSAIS_PROVISOIRE; ++essai) {
-        remplacement.provisoire = dossier + DEBUT_PROVISOIRE +
-                                  std::to_string(GetCurrentProcessId()) + "-" +
-                                  std::to_string(essai);
+    if (numero != 0) return numero;
+    garder_des_signaux_de_fin();
+    for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai) {
+        remplacement.provisoire = nom_provisoire(dossier);
         remplacement.descripteur =
             _open(remplacement.provisoire.c_str(),
                   _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+        numero = errno;
+        tenir_pret(remplacement, remplacement.descripteur >= 0);
         if (remplacement.descripteur >= 0) return 0;
-        if (errno != EEXIST || essai + 1 == ESSAIS_PROVISOIRE) numero = errno;
+        if (numero != EEXIST) break;
     }
     remplacement.provisoire.clear();
     return numero;
@@ -210,6 +300,8 @@ int achever_remplacement(T_REMPLACEMENT& remplacement) {
     int numero = _commit(remplacement.descripteur) == 0 ? 0 : errno;
     if (_close(remplacement.descripteur) != 0 && numero == 0) numero = errno;
     remplacement.descripteur = -1;
+    // Still removed at a signal until it has taken its place, by name alone.
+    tenir_pret(remplacement, true);
     if (numero == 0) numero = examiner_cible(remplacement);
     // Unlike rename, MoveFileEx may put a file in the place of another.
     if (numero == 0 && !MoveFileExA(remplacement.provisoire.c_str(), remplacement.nom.c_str(),
@@ -217,13 +309,23 @@ int achever_remplacement(T_REMPLACEMENT& remplacement) {
         numero = numero_de(GetLastError());
     if (numero == PROVISOIRE_DISPARU) remplacement.provisoire.clear();
     if (numero != 0) abandonner_remplacement(remplacement);
+    tenir_pret(remplacement, false);
+    remplacement.provisoire.clear();
     return numero;
 }
 
 void abandonner_remplacement(T_REMPLACEMENT& remplacement) {
+    tenir_pret(remplacement, false);
     if (remplacement.descripteur >= 0) _close(remplacement.descripteur);
     if (!remplacement.provisoire.empty()) _unlink(remplacement.provisoire.c_str());
     remplacement.descripteur = -1;
+    remplacement.provisoire.clear();
+}
+
+void retirer_provisoire() { retirer_provisoire_pret(); }
+
+int revenir_au_debut(int descripteur) {
+    return _lseeki64(descripteur, 0, SEEK_SET) == 0 ? 0 : errno;
 }
 
 std::int64_t position_de_lecture(int descripteur, int& numero) {

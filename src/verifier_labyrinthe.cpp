@@ -151,6 +151,20 @@ int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_
     return nb_constats == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
 }
 
+// --corriger: the file mended in SORTIE's place, then its bytes checked.
+// From the moment SORTIE is replaced, a lack of memory says that it was.
+int corriger_puis_verifier(const T_DEMANDE& demande, const std::string& sortie_affichee,
+                           T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs) {
+    T_CORRIGE corrige;
+    if (!preparer_corrige(demande.sortie, demande.nom, corrige, erreurs) ||
+        !remplacer_par_corrige(demande.sortie, demande.nom, corrige, sortie, erreurs))
+        return STATUT_ILLISIBLE;
+    finir_faute_de_memoire({"verifier_labyrinthe: ", sortie_affichee,
+                            ": fichier corrigé écrit, rapport incomplet : mémoire insuffisante\n"},
+                           STATUT_ILLISIBLE);
+    return rapporter_corrige(demande.sortie, corrige, sortie, erreurs);
+}
+
 // Writes what remains of both outputs; a failure of standard output is said
 // on the error output. Returns the status, STATUT_ILLISIBLE when either failed.
 int finir(T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs, int statut) {
@@ -178,11 +192,12 @@ int main(int argc, char* argv[]) {
     } else {
         // Written as every other line that names the file: one line of UTF-8.
         const std::string nom = nom_affiche(demande.nom);
+        const std::string sortie_affichee = nom_affiche(demande.sortie);
         finir_faute_de_memoire({"verifier_labyrinthe: ", nom, ": mémoire insuffisante\n"},
                                STATUT_ILLISIBLE);
         statut = demande.sortie.empty()
                      ? verifier(demande.nom, demande.dot, sortie, erreurs)
-                     : corriger_fichier(demande.sortie, demande.nom, sortie, erreurs);
+                     : corriger_puis_verifier(demande, sortie_affichee, sortie, erreurs);
     }
     return finir(sortie, erreurs, statut);
 }

@@ -32,8 +32,11 @@ struct T_CORRECTION_ESSAYEE {
 T_CORRECTION_ESSAYEE corriger_dans(const std::string& sortie, const std::string& fichier) {
     T_SORTIE_TEXTE rapport{-1, {}};
     T_SORTIE_TEXTE erreurs{-1, {}};
-    const int statut = corriger_fichier(sortie, fichier, rapport, erreurs);
-    return {statut, erreurs.tampon};
+    T_CORRIGE corrige;
+    if (!preparer_corrige(sortie, fichier, corrige, erreurs) ||
+        !remplacer_par_corrige(sortie, fichier, corrige, rapport, erreurs))
+        return {STATUT_ILLISIBLE, erreurs.tampon};
+    return {rapporter_corrige(sortie, corrige, rapport, erreurs), erreurs.tampon};
 }
 
 }   // namespace

@@ -42,7 +42,8 @@ linux_seulement() {
     *taille_limitee) echo "wine itself is killed by a file-size limit (SIGXFSZ)" ;;
     verificateur_*_pleine*|verificateur_sortie_fermee|verificateur_tube_ferme)
       echo "/dev/full and the error numbers of a closed descriptor or pipe (9, 32) are Linux's" ;;
-    corriger_*|generateur_*) echo "it needs the files of Linux (/proc, /dev/full, links, mounts)" ;;
+    corriger_*|generateur_*|remplacement_*)
+      echo "it needs the files of Linux (/proc, /dev/full, links, mounts)" ;;
   esac
 }
 raison=$(linux_seulement "$cas")
@@ -782,6 +783,7 @@ erreur_d_ecriture() {
 NON_ORDINAIRE="ce n'est pas un fichier ordinaire (un dossier, un périphérique, un tube, un lien, \
 un fichier du système)"
 LE_LU="c'est le fichier à corriger : choisissez une autre sortie"
+LIENS="ce fichier a d'autres noms (liens physiques), qui garderaient l'ancien contenu"
 
 # SORTIE REASON: the checker's run ended with status 2, and the report of
 # SORTIE with REASON is all its error output holds.
@@ -897,8 +899,9 @@ cas_corriger_sortie_echangee() {
   ecriture_refusee sortie.txt "$LE_LU"
   printf '1\n0\n0\n' | cmp - laby.txt || echec=1
   [ -L sortie.txt ] || { echo "sortie.txt is no longer the link"; echec=1; }
-  grep -q '^open \.provisoire-' journal || { echo "no temporary file made:"; cat journal; echec=1; }
-  grep -v '^open \.provisoire-' journal && { echo "opened for writing, above"; echec=1; }
+  temporaire='^\(open \.provisoire-\|sans nom \.$\)'
+  grep -q "$temporaire" journal || { echo "no temporary file made:"; cat journal; echec=1; }
+  grep -v "$temporaire" journal && { echo "opened for writing, above"; echec=1; }
   provisoires_absents .
   exit $echec
 }
@@ -962,6 +965,309 @@ cas_corriger_sans_droit() {
   exit $echec
 }
 
+# Blanks begun in an earlier block that cannot be read again (the seam fails
+# every read at a given place): FICHIER is said unreadable, and nothing is
+# written, nor read past the block in hand.
+cas_corriger_relecture_impossible() {
+  avec_interception
+  echec=0
+  { printf '1\r\n0'; repeter ' ' 300000; printf '0\r\n'; } >blancs.txt
+  CHAT_SOURIS_RELECTURE_ECHOUE=1 LD_PRELOAD=$interception "$verificateur" \
+    --corriger sortie.txt blancs.txt >obtenu 2>erreurs
+  statut=$?
+  ecriture_refusee blancs.txt "erreur d'entrée-sortie du disque (erreur système 5)"
+  [ -s obtenu ] && { echo "unexpected standard output"; echec=1; }
+  [ -e sortie.txt ] && { echo "sortie.txt made"; echec=1; }
+  provisoires_absents .
+  exit $echec
+}
+
+# A SORTIE with another name, whose bytes that name would keep: refused
+# before anything is written, by --corriger and by the maker.
+cas_remplacement_liens_physiques() {
+  echec=0
+  printf '1\n0\n0\n' >laby.txt
+  printf 'ancien' >sortie.txt
+  ln sortie.txt autre_nom.txt
+  corriger_echoue sortie.txt "$LIENS"
+  $lanceur "$generateur" --graine 7 sortie.txt >/dev/null 2>erreurs
+  statut=$?
+  [ "$statut" = 2 ] || { echo "generer_labyrinthe: exit status $statut, expected 2"; echec=1; }
+  printf 'generer_labyrinthe: sortie.txt: %s\n' "$LIENS" | cmp - erreurs || { cat erreurs; echec=1; }
+  [ "$(cat sortie.txt)" = ancien ] || { echo "sortie.txt written"; echec=1; }
+  provisoires_absents .
+  exit $echec
+}
+
+# The file read seen through an overlay mount of its folder, which shows it
+# with the same inode on another device: refused both ways.
+cas_corriger_sortie_superposee() {
+  avec_montage
+  echec=0
+  printf '3\n1\n2\n\n2\n\n0\n' >unix.txt
+  mkdir bas haut travail vue
+  cp unix.txt bas/f.txt
+  cp "$verificateur" ./verifier_labyrinthe
+  for paire in 'bas/f.txt vue/f.txt' 'vue/f.txt bas/f.txt'; do
+    set -- $paire
+    unshare -m env LANCEUR="$lanceur" sh -c 'mount -t overlay overlay \
+      -o lowerdir=bas,upperdir=haut,workdir=travail vue 2>/dev/null || exit 77
+      exec $LANCEUR ./verifier_labyrinthe --corriger "$0" "$1"' "$1" "$2" >obtenu 2>erreurs
+    statut=$?
+    [ "$statut" = 77 ] && { echo "skipped: no overlay file system here"; exit 77; }
+    ecriture_refusee "$1" "$LE_LU"
+  done
+  cmp unix.txt bas/f.txt || echec=1
+  [ -z "$(ls -A haut)" ] || { echo "written above the overlay:"; ls -A haut; echec=1; }
+  provisoires_absents bas
+  exit $echec
+}
+
+# A probe: true where the file system of the current folder makes files
+# with no name (O_TMPFILE).
+fichiers_sans_nom() {
+  command -v python3 >/dev/null &&
+    python3 -c 'import os; os.close(os.open(".", os.O_TMPFILE | os.O_WRONLY))' 2>/dev/null
+}
+
+# remplacer PROGRAM FOLDER [ENV...]: --corriger FOLDER/sortie.txt
+# FOLDER/unix.txt, or the maker's --graine 7 into FOLDER/sortie.txt, under
+# the seam with the settings ENV; its status in statut, its error output in
+# erreurs (with the shell's word for a signal that ended it).
+remplacer() {
+  programme=$1
+  dossier_cible=$2
+  shift 2
+  if [ "$programme" = corriger ]; then
+    env "$@" LD_PRELOAD="$interception" "$verificateur" --corriger "$dossier_cible/sortie.txt" \
+      "$dossier_cible/unix.txt" >/dev/null 2>erreurs
+  else
+    env "$@" LD_PRELOAD="$interception" "$generateur" --graine 7 "$dossier_cible/sortie.txt" \
+      >/dev/null 2>erreurs
+  fi
+  statut=$?
+}
+
+# The seam's settings for a temporary file with a name, and (a setting it
+# does not read) for one with none where the file system allows.
+AVEC_NOM=CHAT_SOURIS_SANS_NOM_REFUSE=1
+SANS_NOM=CHAT_SOURIS_SANS_NOM=
+
+# An ending signal in the middle of the writing of --corriger's or the
+# maker's file (sent by the seam at the first write to it), whether the
+# temporary file has a name or none: the signal ends the program as it
+# would have, SORTIE stays as it was and no temporary file is left. SIGKILL
+# leaves nothing only where the temporary has no name. A signal the program
+# was started to ignore stays ignored, and the file is written.
+cas_remplacement_interrompu() {
+  avec_interception
+  echec=0
+  ulimit -c 0   # SIGQUIT's core would be a file left behind
+  printf '3\n1\n2\n\n2\n\n0\n' >unix.txt
+  sans_nom=
+  fichiers_sans_nom && sans_nom=oui
+  # Linux's numbers, which dash's kill -l does not give from a name.
+  for signal_et_numero in INT:2 TERM:15 HUP:1 QUIT:3 XCPU:24 KILL:9; do
+    signal=${signal_et_numero%:*}
+    numero=${signal_et_numero#*:}
+    for refus in "$AVEC_NOM" "$SANS_NOM"; do
+      [ "$signal" = KILL ] && { [ -z "$sans_nom" ] || [ "$refus" != "$SANS_NOM" ]; } &&
+        continue
+      for programme in corriger generateur; do
+        mkdir d
+        cp unix.txt d/unix.txt
+        printf 'ancien' >d/sortie.txt
+        remplacer "$programme" d "$refus" CHAT_SOURIS_SIGNAL="$numero"
+        [ "$statut" = $((128 + numero)) ] ||
+          { echo "$programme, SIG$signal, $refus: status $statut"; echec=1; }
+        [ "$(cat d/sortie.txt)" = ancien ] || { echo "$programme, SIG$signal: written"; echec=1; }
+        [ "$(ls -A d | tr '\n' ' ')" = "sortie.txt unix.txt " ] ||
+          { echo "$programme, SIG$signal, $refus: left"; ls -A d; echec=1; }
+        rm -r d
+      done
+    done
+  done
+  mkdir d
+  cp unix.txt d/unix.txt
+  (trap '' HUP && remplacer generateur d CHAT_SOURIS_SANS_NOM_REFUSE=1 CHAT_SOURIS_SIGNAL=1 &&
+    exit "$statut")
+  statut=$?
+  [ "$statut" = 0 ] || { echo "SIGHUP ignored: status $statut"; echec=1; }
+  $lanceur "$generateur" --graine 7 | cmp - d/sortie.txt || echec=1
+  [ -s erreurs ] && { cat erreurs; echec=1; }
+  exit $echec
+}
+
+# Leftovers of earlier runs killed outright, under the names a run of
+# process number 1 (as in a container) once took: a later run, which names
+# its temporary file on a file system that has no nameless ones, writes
+# its file all the same, and leaves them be.
+cas_remplacement_apres_des_restes() {
+  avec_interception
+  unshare -pf true 2>/dev/null || { echo "skipped: no PID namespace here (unshare -p, as root)"; exit 77; }
+  echec=0
+  printf '3\n1\n2\n\n2\n\n0\n' >unix.txt
+  i=0
+  while [ $i -lt 100 ]; do : >.provisoire-1-$i; i=$((i + 1)); done
+  ls -A >avant
+  for programme in corriger generateur; do
+    CHAT_SOURIS_SANS_NOM_REFUSE=1 LD_PRELOAD=$interception unshare -pf sh -c '
+      if [ "$0" = corriger ]; then exec "$1" --corriger sortie.txt unix.txt >/dev/null
+      else exec "$2" --graine 7 sortie.txt; fi' "$programme" "$verificateur" "$generateur" \
+      2>erreurs
+    statut=$?
+    [ "$statut" = 0 ] && [ ! -s erreurs ] || { echo "$programme: status $statut"; cat erreurs; echec=1; }
+    [ -s sortie.txt ] || { echo "$programme: nothing written"; echec=1; }
+    rm -f sortie.txt
+    ls -A | grep -v '^erreurs$' | cmp -s - avant || { echo "$programme: files changed"; echec=1; }
+  done
+  exit $echec
+}
+
+# Run as root on a file of another user's, with its set-user-ID and
+# set-group-ID bits: --corriger and the maker keep its owner, group and
+# mode, whether the temporary file has a name or none.
+cas_remplacement_proprietaire() {
+  avec_interception
+  if [ "$(id -u)" != 0 ] || ! id nobody >/dev/null 2>&1; then
+    echo "skipped: only root may give a file to another user (and a user nobody is needed)"
+    exit 77
+  fi
+  echec=0
+  groupe=$(id -g nobody)
+  printf '3\n1\n2\n\n2\n\n0\n' >unix.txt
+  for refus in "$AVEC_NOM" "$SANS_NOM"; do
+    for programme in corriger generateur; do
+      printf 'ancien' >sortie.txt
+      chown "nobody:$groupe" sortie.txt
+      chmod 6754 sortie.txt
+      remplacer "$programme" . "$refus"
+      [ "$statut" = 0 ] && [ ! -s erreurs ] ||
+        { echo "$programme, $refus: status $statut"; cat erreurs; echec=1; }
+      [ "$(stat -c '%U %g %a' sortie.txt)" = "nobody $groupe 6754" ] ||
+        { echo "$programme, $refus: $(stat -c '%U %g %a' sortie.txt)"; echec=1; }
+      [ "$(cat sortie.txt)" != ancien ] || { echo "$programme: not written"; echec=1; }
+    done
+  done
+  provisoires_absents .
+  exit $echec
+}
+
+# SORTIE swapped for another labyrinth, with findings, right after the
+# mended file took its place: the report is that of the bytes written.
+cas_corriger_verdict_des_octets_ecrits() {
+  avec_interception
+  printf '3\n1\n2\n\n2\n\n0\n' >unix.txt
+  printf '2\r\n\r\n\r\n' >autre.txt
+  CHAT_SOURIS_APRES_RENOMMAGE=sortie.txt:autre.txt LD_PRELOAD=$interception \
+    "$verificateur" --corriger sortie.txt unix.txt >obtenu 2>erreurs
+  statut=$?
+  {
+    echo 'unix.txt:1: corrigé : fin de ligne Unix changée en CR LF (7 lignes en tout)'
+    echo 'sortie.txt: 3 salles, 2 chatières, 2 passages secrets, aucun constat'
+    echo 'sortie.txt: 1 salle quittée seulement par un passage secret,' \
+      '0 salle atteinte seulement grâce aux passages secrets'
+  } >attendu
+  verifier 0
+}
+
+# The report lost after SORTIE was replaced: the error output says SORTIE
+# was written, then why the report was lost.
+cas_corriger_rapport_perdu() {
+  [ -w /dev/full ] || { echo "skipped: no /dev/full here"; exit 77; }
+  printf '1\n0\n0\n' >laby.txt
+  $lanceur "$verificateur" --corriger sortie.txt laby.txt >/dev/full 2>erreurs
+  statut=$?
+  printf '1\r\n0\r\n0\r\n' | cmp - sortie.txt || exit 1
+  cp erreurs obtenu
+  {
+    echo 'verifier_labyrinthe: sortie.txt: fichier corrigé écrit, rapport incomplet : disque plein'
+    echo 'verifier_labyrinthe: sortie standard: disque plein'
+  } >attendu
+  : >erreurs
+  verifier 2
+}
+
+# The maker's labyrinth of 10000 rooms with Unix line ends, mended under an
+# address space of 7 to 40 MB: either SORTIE is left as it was and the
+# lack of memory is said about FICHIER, or it is replaced and its
+# "corrigé" line reported, with the lack of memory, if any, said about
+# SORTIE written. No temporary file is left.
+cas_corriger_sans_memoire() {
+  limite_de_memoire_possible
+  avec_commande prlimit util-linux
+  echec=0
+  $lanceur "$generateur" --salles 10000 --graine 1 2>/dev/null | tr -d '\r' >unix.txt
+  $lanceur "$verificateur" --corriger corrige.txt unix.txt >rapport 2>&1 || exit 1
+  ligne_corrige=$(head -n 1 rapport)
+  for mo in $(seq 7 40); do
+    echo ancien >sortie.txt
+    prlimit --as=$((mo * 1000000)) "$verificateur" --corriger sortie.txt unix.txt >obtenu 2>erreurs
+    statut=$?
+    if cmp -s sortie.txt corrige.txt && [ "$(head -n 1 obtenu)" = "$ligne_corrige" ]; then
+      case $statut in
+        0) [ ! -s erreurs ] ;;
+        2) echo 'verifier_labyrinthe: sortie.txt: fichier corrigé écrit, rapport incomplet :' \
+             'mémoire insuffisante' | cmp -s - erreurs ;;
+        *) false ;;
+      esac
+    elif [ "$(cat sortie.txt)" = ancien ] && [ ! -s obtenu ]; then
+      [ "$statut" = 127 ] ||
+        { [ "$statut" = 2 ] &&
+          echo 'verifier_labyrinthe: unix.txt: mémoire insuffisante' | cmp -s - erreurs; }
+    else
+      false
+    fi || { echo "under $mo MB: status $statut, $(head -c 300 erreurs)"; echec=1; }
+    provisoires_absents .
+  done
+  exit $echec
+}
+
+# Under a lack of memory in the middle of --corriger, with each of the
+# standard descriptors closed or not: no file the program opens takes a
+# closed one's number, so the report of the lack of memory goes to the
+# error output if it is open and into no file; the temporary file, named or
+# not, is removed, and SORTIE never made.
+cas_corriger_sans_memoire_descripteurs_fermes() {
+  limite_de_memoire_possible
+  avec_interception
+  avec_commande prlimit util-linux
+  echec=0
+  { printf '3\n1'; repeter ' ' 400000; printf '2\n\n2\n\n0\n'; } >blancs.txt
+  manque=$(printf 'verifier_labyrinthe: blancs.txt: m\303\251moire insuffisante')
+  # With memory enough, a closed standard output loses the report.
+  sortie_fermee=$(printf '%s\n%s' \
+    'verifier_labyrinthe: sortie.txt: fichier corrigé écrit, rapport incomplet : la sortie est fermée' \
+    'verifier_labyrinthe: sortie standard: la sortie est fermée')
+  for fermes in '' '<&-' '>&-' '2>&-' '<&- >&-' '<&- 2>&-' '>&- 2>&-' '<&- >&- 2>&-'; do
+    for refus in "$AVEC_NOM" "$SANS_NOM"; do
+      manques=0
+      for ko in $(seq 6000 100 7000); do
+        eval "env $refus LD_PRELOAD=\$interception prlimit --as=$((ko * 1024)) \
+          \"\$verificateur\" --corriger sortie.txt blancs.txt $fermes" >sortie 2>erreurs
+        statut=$?
+        case $fermes in *'2>&-'*) : >erreurs ;; esac
+        case $statut in
+          0 | 1 | 127) ;;
+          # Where the error output is closed, the status alone tells.
+          2) { [ ! -s erreurs ] || [ "$(cat erreurs)" = "$manque" ]; } && manques=$((manques + 1))
+             if [ -s erreurs ] && [ "$(cat erreurs)" != "$manque" ] &&
+               ! printf '%s\n' "$sortie_fermee" | cmp -s - erreurs; then
+               echo "'$fermes' $refus under $ko KB: $(head -c 200 erreurs)"; echec=1
+             fi ;;
+          *) echo "'$fermes' $refus under $ko KB: status $statut"; echec=1 ;;
+        esac
+        restes=$(ls -A | grep -v -e '^blancs\.txt$' -e '^sortie$' -e '^erreurs$' -e '^sortie\.txt$')
+        [ -n "$restes" ] && { echo "'$fermes' $refus under $ko KB, left: $restes"; echec=1; }
+        [ -f sortie.txt ] && grep -q moire sortie.txt && { echo "'$fermes': message in SORTIE"; echec=1; }
+        rm -f sortie.txt
+      done
+      [ "$manques" -gt 0 ] || { echo "'$fermes' $refus: memory never ran short"; echec=1; }
+    done
+  done
+  exit $echec
+}
+
 # The maker: a temporary name of its own, whatever the file's name and
 # whatever another run leaves or writes beside it, the file's permission
 # bits kept, and a system file refused.
@@ -998,12 +1304,13 @@ cas_generateur_remplacement() {
   exit $echec
 }
 
-# The temporary file gone before it could take the file's place: said as
-# such, not as a missing folder, and the file left as it was.
+# The temporary file, named on a file system that has no nameless files,
+# gone before it could take the file's place: said as such, not as a
+# missing folder, and the file left as it was.
 cas_generateur_provisoire_disparu() {
   avec_interception
   printf 'ancien' >laby.txt
-  CHAT_SOURIS_PROVISOIRE_DISPARU=1 LD_PRELOAD=$interception "$generateur" --graine 7 laby.txt \
+  CHAT_SOURIS_SANS_NOM_REFUSE=1 CHAT_SOURIS_PROVISOIRE_DISPARU=1 LD_PRELOAD=$interception "$generateur" --graine 7 laby.txt \
     >obtenu 2>erreurs
   statut=$?
   cp laby.txt obtenu

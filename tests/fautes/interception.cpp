@@ -13,9 +13,21 @@
 //       it pushes to the disk: a temporary file that vanished before it
 //       could take its place;
 //   CHAT_SOURIS_JOURNAL=FILE  each open that may write, make or empty a
-//       file adds a line "open PATH" to FILE.
+//       file adds a line "open PATH" to FILE ("sans nom PATH" for a file
+//       made with no name in the folder PATH);
+//   CHAT_SOURIS_SANS_NOM_REFUSE=1  every open of a file with no name
+//       (O_TMPFILE) fails as on a file system that has none (EOPNOTSUPP);
+//   CHAT_SOURIS_APRES_RENOMMAGE=NAME:OTHER  the first renameat that puts a
+//       file in place is followed by a rename of OTHER over NAME: the
+//       output of --corriger swapped once it is written;
+//   CHAT_SOURIS_RELECTURE_ECHOUE=1  every read at a given place (pread)
+//       fails as a disk would (EIO): blanks of an earlier block that
+//       --corriger cannot read again;
+//   CHAT_SOURIS_SIGNAL=N  the first write to a descriptor above 2 first
+//       sends the program signal N: a signal in the middle of a file's writing.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,22 +58,30 @@ void echanger_si_demande(const char* chemin) {
     std::rename(echange.substr(deux_points + 1).c_str(), chemin);
 }
 
+// Renames OTHER over NAME, as NAME:OTHER asks.
+void renommer_par_dessus(const std::string& echange) {
+    const std::size_t deux_points = echange.find(':');
+    std::rename(echange.substr(deux_points + 1).c_str(), echange.substr(0, deux_points).c_str());
+}
+
+// True for an open that makes a file, named or not.
+bool cree(int drapeaux) { return (drapeaux & O_CREAT) != 0 || (drapeaux & O_TMPFILE) == O_TMPFILE; }
+
 // Renames OTHER over NAME the first time a file may be made.
 void echanger_a_la_creation(int drapeaux) {
     static bool fait = false;
     const char* demande = std::getenv("CHAT_SOURIS_ECHANGE_A_LA_CREATION");
-    if (fait || demande == nullptr || (drapeaux & O_CREAT) == 0) return;
+    if (fait || demande == nullptr || !cree(drapeaux)) return;
     fait = true;
-    const std::string echange = demande;
-    const std::size_t deux_points = echange.find(':');
-    std::rename(echange.substr(deux_points + 1).c_str(), echange.substr(0, deux_points).c_str());
+    renommer_par_dessus(demande);
 }
 
 void noter_ecriture(const char* chemin, int drapeaux) {
     const char* journal = std::getenv("CHAT_SOURIS_JOURNAL");
     if (journal == nullptr || (drapeaux & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) == 0) return;
     if (std::FILE* fichier = std::fopen(journal, "a")) {
-        std::fprintf(fichier, "open %s\n", chemin);
+        std::fprintf(fichier, (drapeaux & O_TMPFILE) == O_TMPFILE ? "sans nom %s\n" : "open %s\n",
+                     chemin);
         std::fclose(fichier);
     }
 }
@@ -69,7 +89,7 @@ void noter_ecriture(const char* chemin, int drapeaux) {
 // The mode follows the flags only where the call may make a file: read
 // otherwise, it would be a word the caller never passed.
 mode_t mode_demande(int drapeaux, va_list suite) {
-    return (drapeaux & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(suite, int)) : 0;
+    return cree(drapeaux) ? static_cast<mode_t>(va_arg(suite, int)) : 0;
 }
 
 // What the seam does before any open that names a file, whichever entry
@@ -91,6 +111,10 @@ using T_OPENAT = int (*)(int, const char*, int, ...);
 int ouvrir_dans(const char* nom_suivante, int dossier, const char* chemin, int drapeaux,
                 va_list suite) {
     const mode_t mode = mode_demande(drapeaux, suite);
+    if ((drapeaux & O_TMPFILE) == O_TMPFILE && std::getenv("CHAT_SOURIS_SANS_NOM_REFUSE")) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
     avant_ouverture(chemin, drapeaux);
     return suivante<T_OPENAT>(nom_suivante)(dossier, chemin, drapeaux, mode);
 }
@@ -149,4 +173,35 @@ extern "C" int fsync(int descripteur) {
         }
     }
     return suivante<int (*)(int)>("fsync")(descripteur);
+}
+
+extern "C" ssize_t write(int descripteur, const void* octets, size_t taille) {
+    static bool fait = false;
+    const char* signal = std::getenv("CHAT_SOURIS_SIGNAL");
+    if (!fait && signal != nullptr && descripteur > 2) {
+        fait = true;
+        kill(getpid(), std::atoi(signal));
+    }
+    return suivante<ssize_t (*)(int, const void*, size_t)>("write")(descripteur, octets, taille);
+}
+
+extern "C" int renameat(int dossier, const char* ancien, int nouveau_dossier, const char* nouveau) {
+    const int resultat = suivante<int (*)(int, const char*, int, const char*)>(
+        "renameat")(dossier, ancien, nouveau_dossier, nouveau);
+    static bool fait = false;
+    const char* demande = std::getenv("CHAT_SOURIS_APRES_RENOMMAGE");
+    if (resultat == 0 && !fait && demande != nullptr) {
+        fait = true;
+        renommer_par_dessus(demande);
+    }
+    return resultat;
+}
+
+extern "C" ssize_t pread(int descripteur, void* octets, size_t taille, off_t position) {
+    if (std::getenv("CHAT_SOURIS_RELECTURE_ECHOUE")) {
+        errno = EIO;
+        return -1;
+    }
+    return suivante<ssize_t (*)(int, void*, size_t, off_t)>("pread")(descripteur, octets, taille,
+                                                                     position);
 }
