@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "U_NOMS.h"
 #include "systeme.h"
 
 namespace {
