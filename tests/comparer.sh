@@ -22,17 +22,43 @@ comparer() {
   return $echec
 }
 
-# enregistrer_ou_comparer OBTAINED STATUS [EXPECTED [ERRORS]]
-# The end of a run in a golden case's folder: compares it with attendu (or
-# EXPECTED) and statut, or with ENREGISTRER=1 writes both from the run
-# instead: read what it wrote before committing it. Ends the script.
+# comparer_erreurs EXPECTED WRITTEN
+# The error output written (file WRITTEN) must be the file EXPECTED, or empty
+# when there is no such file. Returns 0 when it is, else shows both.
+comparer_erreurs() {
+  if [ -f "$1" ]; then
+    cmp -s "$1" "$2" && return 0
+    echo "--- error output expected"; od -c "$1" | head -n 20
+  else
+    [ -s "$2" ] || return 0
+  fi
+  echo "--- error output written"; od -c "$2" | head -n 20
+  return 1
+}
+
+# enregistrer OBTAINED STATUS ERRORS
+# Writes a golden case's attendu, statut and erreurs (when the run wrote any)
+# in the current folder from a run's standard output, status and error output.
+enregistrer() {
+  cp "$1" attendu
+  echo "$2" >statut
+  if [ -s "$3" ]; then cp "$3" erreurs; else rm -f erreurs; fi
+  echo "recorded $(pwd): status $2"
+}
+
+# enregistrer_ou_comparer OBTAINED STATUS ERRORS [EXPECTED]
+# The end of a run in a golden case's folder, the current one: compares the
+# standard output (file OBTAINED) with attendu (or EXPECTED), the status with
+# statut and the error output (file ERRORS) with erreurs (empty when absent);
+# or with ENREGISTRER=1 records them instead: read what it wrote before
+# committing it. Ends the script.
 enregistrer_ou_comparer() {
   if [ "${ENREGISTRER:-0}" = 1 ]; then
-    cp "$1" attendu
-    echo "$2" >statut
-    echo "recorded $(pwd): status $2"
+    enregistrer "$1" "$2" "$3"
     exit 0
   fi
-  comparer "$1" "$2" "${3:-attendu}" "$(cat statut)" "${4:-}"
-  exit $?
+  echec=0
+  comparer "$1" "$2" "${4:-attendu}" "$(cat statut)" || echec=1
+  comparer_erreurs erreurs "$3" || echec=1
+  exit $echec
 }
