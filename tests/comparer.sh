@@ -3,23 +3,25 @@
 # comparer OBTAINED STATUS EXPECTED EXPECTED_STATUS [ERRORS]
 # The bytes written (file OBTAINED) must be those of the file EXPECTED, the
 # exit status EXPECTED_STATUS, and the file ERRORS, where the run's error
-# output went, empty. Returns 0 when all hold, else says what differs.
+# output went, empty. Returns 0 when all hold, else says what differs. Its
+# verdict is kept in a variable of its own, ecart, so that a caller's echec
+# from an earlier comparison stands.
 comparer() {
-  echec=0
+  ecart=0
   if ! cmp "$3" "$1"; then
     echo "--- expected (tail)"; tail -c 600 "$3" | od -c | tail -n 20
     echo "--- written (tail)"; tail -c 600 "$1" | od -c | tail -n 20
-    echec=1
+    ecart=1
   fi
   if [ "$2" != "$4" ]; then
     echo "exit status $2, expected $4"
-    echec=1
+    ecart=1
   fi
   if [ -n "${5:-}" ] && [ -s "$5" ]; then
     echo "--- written to standard error"; head -c 2000 "$5"
-    echec=1
+    ecart=1
   fi
-  return $echec
+  return $ecart
 }
 
 # comparer_erreurs EXPECTED WRITTEN
