@@ -2,13 +2,12 @@
 # Every sample labyrinth: no finding, CR LF to its last line, at least one
 # room that only a secret passage leaves, and its picture beside it.
 #   labyrinthes_fournis.sh CHECKER LABYRINTH_FOLDER
-# CHAT_SOURIS_LANCEUR, when set, is a command the checker is run under.
-set -u
-verificateur=$1
+. "$(dirname "$0")/prologue.sh"
+verificateur=$(absolu "$1")
 cd "$2" || exit 1
 echec=0
 for fichier in *.txt; do
-  rapport=$(${CHAT_SOURIS_LANCEUR:-} "$verificateur" "$fichier")
+  rapport=$($lanceur "$verificateur" "$fichier")
   statut=$?
   if [ "$statut" != 0 ]; then
     echo "$fichier: exit status $statut, expected 0"; echo "$rapport"; echec=1

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Plays one recorded case of the game and compares it byte for byte.
-#   transcript.sh GAME CASE_FOLDER STEPPING_GAME
+#   transcript.sh CASE_FOLDER GAME STEPPING_GAME
 # The game runs in the case's folder, so the labyrinth files kept there can be
 # named in the answers. The folder holds:
 #   reponses   the player's answers, fed as standard input (absent: /dev/null)
@@ -10,21 +10,17 @@
 #              with a clock that moves 15 s at each reading, instead of GAME
 #   attendu    every byte the game must write
 #   statut     the exit status it must end with
+#   erreurs    optional: every byte it must write on the error output (none
+#              when absent)
 # Nothing else steers a run: the same case writes the same bytes on every run.
 # ENREGISTRER=1 writes attendu and statut from the run instead of comparing
 # (see comparer.sh).
-# Nothing may reach standard error.
 # CHAT_SOURIS_LANCEUR, when set, is a command the game is run under, e.g.
-# "valgrind --error-exitcode=99 --leak-check=full --quiet" (see CONTRIBUTING.md), or
-# the emulator of a cross build.
-set -u
-. "$(dirname "$0")/comparer.sh"
-# The game is run from the case's folder: a relative path must still name it.
-absolu() { case $1 in /*) echo "$1" ;; *) echo "$(pwd)/$1" ;; esac; }
-jeu=$(absolu "$1")
-cas=$2
+# "valgrind --error-exitcode=99 --leak-check=full --quiet" (see CONTRIBUTING.md).
+. "$(dirname "$0")/prologue.sh"
+cas=$1
+jeu=$(absolu "$2")
 jeu_pas=$(absolu "$3")
-lanceur=${CHAT_SOURIS_LANCEUR:-}
 cd "$cas" || exit 1
 if [ -f horloge ]; then
   if [ "$(cat horloge)" != pas ]; then
@@ -33,8 +29,6 @@ if [ -f horloge ]; then
   fi
   jeu=$jeu_pas
 fi
-obtenu=$(mktemp)
-trap 'rm -f "$obtenu" "$obtenu".*' EXIT
 entree=reponses
 [ -f reponses ] || entree=/dev/null
 
@@ -43,15 +37,15 @@ entree=reponses
 attendu=attendu
 nom=$(basename "$jeu")
 if [ "$nom" != chat_souris ] && [ -f attendu ]; then
-  LC_ALL=C sed "s/ dans le module chat_souris / dans le module $nom /" attendu >"$obtenu.attendu"
-  attendu=$obtenu.attendu
+  LC_ALL=C sed "s/ dans le module chat_souris / dans le module $nom /" attendu >"$dossier/attendu"
+  attendu=$dossier/attendu
 fi
 
 # The arguments are words split at blanks, never file patterns.
 set -f
 set -- $(cat arguments 2>/dev/null)
 set +f
-$lanceur "$jeu" "$@" <"$entree" >"$obtenu" 2>"$obtenu.erreurs"
+$lanceur "$jeu" "$@" <"$entree" >"$dossier/sortie" 2>"$dossier/erreurs"
 statut=$?
 
-enregistrer_ou_comparer "$obtenu" "$statut" "$attendu" "$obtenu.erreurs"
+enregistrer_ou_comparer "$dossier/sortie" "$statut" "$dossier/erreurs" "$attendu"

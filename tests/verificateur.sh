@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the labyrinth checker on one case and compares its report byte for byte.
-#   verificateur.sh CHECKER CASE_FOLDER [SYSTEM]
+#   verificateur.sh CASE_FOLDER CHECKER [SYSTEM]
 # The checker runs on a copy of the case's laby.txt, in a temporary folder.
 # The folder holds:
 #   laby.txt         the labyrinth file, byte-exact
@@ -19,21 +19,11 @@
 #   statut_corrige   its exit status.
 # ENREGISTRER=1 writes the expected files from the run instead of comparing
 # (to record a --corriger case, create an empty corrige first): read what it
-# wrote before committing it. CHAT_SOURIS_LANCEUR, when set, is a command the
-# checker is run under (the emulator of a cross build).
-set -u
-. "$(dirname "$0")/comparer.sh"
-verificateur=$1
-# The checker is run from another folder: a relative path must still name it.
-case $verificateur in /*) ;; *) verificateur=$(pwd)/$verificateur ;; esac
-cas=$(cd "$2" && pwd) || exit 1
-if [ "${3:-Linux}" != Linux ] && [ -f "$cas/linux_seulement" ]; then
-  echo "skipped on $3: $(cat "$cas/linux_seulement")"
-  exit 77
-fi
-lanceur=${CHAT_SOURIS_LANCEUR:-}
-dossier=$(mktemp -d)
-trap 'rm -rf "$dossier"' EXIT
+# wrote before committing it.
+. "$(dirname "$0")/prologue.sh"
+cas=$(cd "$1" && pwd) || exit 1
+verificateur=$(absolu "$2")
+[ -f "$cas/linux_seulement" ] && seulement_sous_linux "${3:-Linux}" "$(cat "$cas/linux_seulement")"
 nom=laby.txt
 [ -f "$cas/nom" ] && nom=$(cat "$cas/nom")
 entree=/dev/null
@@ -54,22 +44,17 @@ if [ -f "$cas/corrige" ]; then
 fi
 
 if [ "${ENREGISTRER:-0}" = 1 ]; then
-  cp rapport "$cas/attendu"
-  echo "$statut" >"$cas/statut"
-  if [ -s erreurs ]; then cp erreurs "$cas/erreurs"; else rm -f "$cas/erreurs"; fi
   if [ -f "$cas/corrige" ]; then
     cp corrige.txt "$cas/corrige"
     cp rapport_corrige "$cas/rapport_corrige"
     echo "$statut_corrige" >"$cas/statut_corrige"
   fi
-  echo "recorded $cas: status $statut"
+  cd "$cas" && enregistrer "$dossier/rapport" "$statut" "$dossier/erreurs"
   exit 0
 fi
 echec=0
 comparer rapport "$statut" "$cas/attendu" "$(cat "$cas/statut")" || echec=1
-erreurs_attendues=$cas/erreurs
-[ -f "$erreurs_attendues" ] || { erreurs_attendues=$dossier/aucune_erreur; : >"$erreurs_attendues"; }
-cmp "$erreurs_attendues" erreurs || { echo "--- error output"; head -c 2000 erreurs; echec=1; }
+comparer_erreurs "$cas/erreurs" erreurs || echec=1
 if [ -f "$cas/corrige" ]; then
   cmp "$cas/corrige" corrige.txt || { echo "--- the file written by --corriger differs"; echec=1; }
   comparer rapport_corrige "$statut_corrige" "$cas/rapport_corrige" "$(cat "$cas/statut_corrige")" ||

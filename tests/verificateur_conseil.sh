@@ -4,19 +4,11 @@
 # and nothing else, runs nothing the name holds, and the report stays one
 # UTF-8 line per finding.
 #   verificateur_conseil.sh CHECKER [SYSTEM]
-# CHAT_SOURIS_LANCEUR, when set, is a command the checker is run under.
-set -u
-verificateur=$1
-case $verificateur in /*) ;; *) verificateur=$(pwd)/$verificateur ;; esac
-if [ "${2:-Linux}" != Linux ]; then
-  echo "skipped on $2: its file names cannot hold a line feed or a byte that is not UTF-8"
-  exit 77
-fi
+. "$(dirname "$0")/prologue.sh"
+verificateur=$(absolu "$1")
+seulement_sous_linux "${2:-Linux}" "its file names cannot hold a line feed or a byte that is not UTF-8"
 command -v bash >/dev/null || { echo "skipped: the advice is pasted into bash (Debian package bash)"; exit 77; }
 command -v iconv >/dev/null || { echo "skipped: iconv is missing (Debian package libc-bin)"; exit 77; }
-lanceur=${CHAT_SOURIS_LANCEUR:-}
-dossier=$(mktemp -d)
-trap 'rm -rf "$dossier"' EXIT
 cd "$dossier" || exit 1
 echec=0
 # The names, one per line as printf formats.

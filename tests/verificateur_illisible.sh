@@ -1,44 +1,30 @@
 #!/bin/sh
-# The checker on a file it cannot read, or on a wrong command line: status 2
-# and a message on the error output, nothing on standard output.
-#   verificateur_illisible.sh CHECKER CASE [SYSTEM]
-# CASE: introuvable, dossier, lecture_refusee, sans_argument, option_inconnue.
-# CHAT_SOURIS_LANCEUR, when set, is a command the checker is run under.
-set -u
-verificateur=$1
-cas=$2
-dossier=$(mktemp -d)
-trap 'chmod -R u+rwx "$dossier"; rm -rf "$dossier"' EXIT
+# The checker on a file it may not read: status 2 and the reason on the error
+# output, nothing on standard output. A script rather than a folder of
+# tests/ligne_de_commande/: the file's permissions are not kept by git, and
+# the test runs as the user nobody when the tests run as root, who reads
+# every file.
+#   verificateur_illisible.sh CHECKER [SYSTEM]
+. "$(dirname "$0")/prologue.sh"
+verificateur=$(absolu "$1")
+seulement_sous_linux "${2:-Linux}" "it runs the checker as the user nobody, who has no wine prefix"
 cd "$dossier" || exit 1
-lanceur=${CHAT_SOURIS_LANCEUR:-}
 verifier() { $lanceur "$verificateur" "$@"; }
+if [ "$(id -u)" = 0 ]; then
+  if ! id nobody >/dev/null 2>&1 || ! command -v setpriv >/dev/null; then
+    echo "skipped: run as root, and no user nobody or no setpriv to drop to"
+    exit 77
+  fi
+  chmod 755 "$dossier"
+  verifier() {
+    setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups $lanceur "$verificateur" "$@"
+  }
+fi
 printf '1\r\n' >laby.txt
-case $cas in
-  introuvable) set -- absent.txt; attendu="absent.txt: fichier introuvable" ;;
-  dossier) mkdir salles; set -- salles; attendu="salles: ce n'est pas un fichier ordinaire" ;;
-  lecture_refusee)
-    if [ "${3:-Linux}" != Linux ]; then
-      echo "skipped on $3: it runs the checker as the user nobody, who has no wine prefix"
-      exit 77
-    fi
-    # Root reads every file, whatever its permissions: run the checker as nobody.
-    if [ "$(id -u)" = 0 ]; then
-      if ! id nobody >/dev/null 2>&1 || ! command -v setpriv >/dev/null; then
-        echo "skipped: run as root, and no user nobody or no setpriv to drop to"
-        exit 77
-      fi
-      chmod 755 "$dossier"
-      verifier() {
-        setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups $lanceur "$verificateur" "$@"
-      }
-    fi
-    chmod 000 laby.txt; set -- laby.txt; attendu="laby.txt: lecture refusée" ;;
-  sans_argument) set --; attendu="usage : verifier_labyrinthe FICHIER [--dot]" ;;
-  option_inconnue) set -- laby.txt --png; attendu="usage : verifier_labyrinthe FICHIER [--dot]" ;;
-  *) echo "unknown case $cas"; exit 1 ;;
-esac
-verifier "$@" >sortie 2>erreurs
+chmod 000 laby.txt
+verifier laby.txt >sortie 2>erreurs
 statut=$?
+attendu="laby.txt: lecture refusée"
 echec=0
 [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
 [ -s sortie ] && { echo "unexpected standard output:"; cat sortie; echec=1; }
