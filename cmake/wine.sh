@@ -14,4 +14,12 @@ mkdir -p "$WINEPREFIX"
 # its last program, so that the next one starts at once.
 flock -o "$WINEPREFIX/.demarrage" sh -c \
   'if wineserver -p30 >/dev/null 2>&1; then wine cmd /c exit </dev/null >/dev/null 2>&1; fi'
+# Debian's wine has no preloader to reserve the address of the shared user
+# data before the kernel places the program: with address-space randomisation
+# on, a start now and then fails before the program runs. So randomisation is
+# turned off for wine, where the system allows it (some containers refuse the
+# call, and wine then runs as it is).
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  exec setarch "$(uname -m)" -R wine "$@"
+fi
 exec wine "$@"
