@@ -488,7 +488,10 @@ void vider(T_SORTIE_TEXTE& sortie) {
     sortie.tampon.clear();
 }
 
-std::string nom_affiche(std::string_view nom) { return echappe(nom, "\\"); }
+std::string nom_affiche(std::string_view nom) {
+    // Where a backslash parts folders, it is written once, as the name was typed.
+    return echappe(nom, separe_un_dossier('\\') ? "" : "\\");
+}
 
 std::string nom_pour_le_shell(std::string_view nom) {
     if (!nom.empty() && std::all_of(nom.begin(), nom.end(), sur_pour_le_shell))
