@@ -150,7 +150,11 @@ std::wstring nom_large(const std::string& nom) {
     const int taille = static_cast<int>(std::min<std::size_t>(nom.size(), INT_MAX));
     const int larges =
         MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, nom.data(), taille, nullptr, 0);
-    if (larges == 0 && taille > 0) return {nom.begin(), nom.end()};
+    if (larges == 0 && taille > 0) {
+        std::wstring latin1;
+        for (const char c : nom) latin1 += static_cast<wchar_t>(static_cast<unsigned char>(c));
+        return latin1;
+    }
     std::wstring texte(static_cast<std::size_t>(larges), L'\0');
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, nom.data(), taille, texte.data(), larges);
     return texte;
