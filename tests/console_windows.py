@@ -43,6 +43,9 @@ import tty
 
 # No run takes more than a few seconds; past this the program is stuck.
 DELAI = 20
+# How long the terminal is read with nothing on it before looking whether
+# the program has ended.
+ATTENTE_FIN = 0.5
 COLONNES = 300
 LABYRINTHES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "labyrinthes")
 # A labyrinth of rooms with no way out, whose report names it on every one
@@ -51,7 +54,7 @@ LABYRINTHES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "la
 ISOLEES = "été_à_noël.txt"
 SALLES_ISOLEES = 300
 # What a program alone in its console says before it waits.
-FERMER = "Appuyez sur Entrée pour fermer cette fenêtre.".encode("utf-8")
+FERMER = "Appuyez sur Entrée pour fermer cette fenêtre."
 # The console's cursor and title, and its clearing of a line.
 AVANCE = re.compile(rb"\x1b\[([0-9]*)C")
 SEQUENCE = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07")
@@ -82,11 +85,17 @@ def sur_terminal(commande, dossier, env, saisie):
     try:
         while True:
             reste = limite - time.monotonic()
-            if reste <= 0 or not select.select([maitre], [], [], reste)[0]:
-                etat = "running" if processus.poll() is None else "ended, its terminal open"
+            if reste <= 0:
                 processus.kill()
-                sys.exit("%s was still %s after %d s, having shown\n%s"
-                         % (commande[-1], etat, DELAI, b"".join(morceaux).decode("utf-8", "replace")))
+                sys.exit("%s was still running after %d s, having shown\n%s"
+                         % (commande[-1], DELAI, b"".join(morceaux).decode("utf-8", "replace")))
+            if not select.select([maitre], [], [], min(reste, ATTENTE_FIN))[0]:
+                # Everything the program wrote was on the terminal before it
+                # ended; a process wine started meanwhile (its server, a
+                # service) may keep the terminal open long after.
+                if processus.poll() is not None:
+                    break
+                continue
             try:
                 morceau = os.read(maitre, 1 << 16)
             except OSError:   # EIO: every descriptor of the terminal is closed
@@ -97,7 +106,7 @@ def sur_terminal(commande, dossier, env, saisie):
             if a_taper:
                 os.write(maitre, a_taper)
                 a_taper = b""
-            if not repondu and FERMER in SEQUENCE.sub(b"", b"".join(morceaux)):
+            if not repondu and FERMER in vu_sur_terminal(b"".join(morceaux)):
                 os.write(maitre, b"\r")
                 repondu = True
     finally:
