@@ -56,8 +56,8 @@ verifier_tidy() {
   # With the stricter warnings, which clang-tidy reports as findings too.
   cmake -S . -B "$construction" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
     -DCHAT_SOURIS_STRICT=ON >/dev/null || return 1
-  # Windows' body of systeme is not in a Linux build's compile database.
-  fichiers_cpp | grep '\.cpp$' | grep -v -e '^src/systeme_windows' -e "^$SEAM" | tidy || return 1
+  # The Windows bodies of systeme and U_FENETRE are not in a Linux build's compile database.
+  fichiers_cpp | grep '\.cpp$' | grep -v -e '^src/.*_windows\.cpp$' -e "^$SEAM" | tidy || return 1
   echo "$SEAM" | tidy --checks=-readability-inconsistent-declaration-parameter-name
 }
 
@@ -65,7 +65,7 @@ verifier_modules() {
   python3 - src <<'EOF'
 import os, re, sys
 dossier = sys.argv[1]
-# systeme_posix.cpp and systeme_windows.cpp are the two bodies of systeme.
+# systeme_posix.cpp and systeme_windows.cpp are the two bodies of systeme (and so for U_FENETRE).
 module = lambda nom: re.sub(r"_(posix|windows)$", "", os.path.splitext(nom)[0])
 inclus = {}
 for nom in os.listdir(dossier):

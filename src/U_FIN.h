@@ -9,7 +9,19 @@
 #include <string_view>
 
 // Ends the program with this exit status; every end of the game comes here.
+// A status other than 0 first keeps a window of the program's own open, as
+// garder_la_fenetre_ouverte does.
 [[noreturn]] void terminer_programme(int statut);
+
+// Where the program is alone in a console window of its own, which would
+// close with it, and someone is at its keyboard: drops what was typed ahead,
+// says "Appuyez sur Entrée pour fermer cette fenêtre." on a line of its own,
+// and waits for a new Enter or the end of input. Elsewhere does nothing.
+void garder_la_fenetre_ouverte();
+
+// A tool for authors ends: its window, when it has one of its own, stays open
+// as garder_la_fenetre_ouverte says, whatever its status. Returns statut.
+int finir_outil(int statut);
 
 // The pieces a tool's report of a lack of memory is written in: its own
 // name, the file it was working on, and the reason.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "systeme.h"
+
 namespace {
 
 // What a UTF-8 lead byte announces: the length of its sequence (0: none),
@@ -78,7 +80,10 @@ bool sur_pour_le_shell(char c) {
 
 }   // namespace
 
-std::string nom_affiche(std::string_view nom) { return echappe(nom, "\\"); }
+std::string nom_affiche(std::string_view nom) {
+    // Where a backslash parts folders, it is written once, as the name was typed.
+    return echappe(nom, separe_un_dossier('\\') ? "" : "\\");
+}
 
 std::string nom_pour_le_shell(std::string_view nom) {
     if (!nom.empty() && std::all_of(nom.begin(), nom.end(), sur_pour_le_shell))

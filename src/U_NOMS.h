@@ -7,7 +7,8 @@
 #include <string_view>
 
 // A name as a line of text writes it, one UTF-8 line whatever its bytes: a
-// byte that is not UTF-8, or a control character, as \xHH, and \ as \\.
+// byte that is not UTF-8, or a control character, as \xHH, and \ as \\ but
+// on Windows, where it parts folders and is written once.
 std::string nom_affiche(std::string_view nom);
 // A file name as a shell reads it back, for a command the author may paste:
 // as it is when it holds nothing the shell reads otherwise, else between

@@ -216,7 +216,8 @@ int executer(int argc, char* argv[]) {
 }   // namespace
 
 int main(int argc, char* argv[]) {
+    prendre_arguments(argc, argv);
     preparer_systeme();
     finir_faute_de_memoire({"generer_labyrinthe: mémoire insuffisante\n"}, STATUT_REFUS);
-    return executer(argc, argv);
+    return finir_outil(executer(argc, argv));
 }

@@ -6,6 +6,7 @@
 #include "systeme.h"
 
 int main(int argc, char* argv[]) {
+    prendre_arguments(argc, argv);
     init_console(nom_du_programme(argv[0]));
     const T_LIGNE_DE_COMMANDE ligne = lire_ligne_de_commande(argc, argv);
     if (ligne.graine_donnee) fixer_graine(ligne.graine);

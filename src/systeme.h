@@ -30,6 +30,12 @@ inline constexpr int DESCRIPTEUR_ERREUR = 2;
 // how the terminal shows the game's Latin-1. Called first thing in main.
 void preparer_systeme();
 
+// Puts in argc and argv the words of the command line as the system holds
+// them: on Windows its UTF-16 words in UTF-8, whatever the code page (main's
+// own are in the code page, where a letter it lacks is lost); elsewhere
+// main's own, left as they are.
+void prendre_arguments(int& argc, char**& argv);
+
 // The longest program name kept: the longest file name a system gives.
 inline constexpr std::size_t LONGUEUR_NOM_PROGRAMME_MAX = 255;
 

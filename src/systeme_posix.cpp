@@ -379,6 +379,8 @@ void preparer_systeme() {
     terminal_utf8 = terminal && locale_en_utf8();
 }
 
+void prendre_arguments(int& /*argc*/, char**& /*argv*/) {}
+
 const char* nom_du_programme(const char* argv0) {
     static char nom[LONGUEUR_NOM_PROGRAMME_MAX + 1];
     char lien[PATH_MAX + 1];

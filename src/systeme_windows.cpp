@@ -8,19 +8,23 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
 #include <ntsecapi.h>
+#include <shellapi.h>
 
 #include "systeme.h"
 
 namespace {
 
-HANDLE console = nullptr;   // standard output's console, when it is one
+HANDLE console = nullptr;          // standard output's console, when it is one
+HANDLE console_erreur = nullptr;   // the error output's, when it is one
+HANDLE console_entree = nullptr;   // standard input's, when it is one
 
 // Latin-1 characters shown at a time on the console.
 constexpr std::size_t BLOC_CONSOLE = 4096;
@@ -45,6 +49,135 @@ int ecrire_console(const char* octets, std::size_t taille) {
     return 0;
 }
 
+// UTF-8 bytes shown at a time on a console, and the longest character.
+constexpr std::size_t BLOC_TEXTE = 4096;
+constexpr std::size_t OCTETS_PAR_CARACTERE_MAX = 4;
+
+// The first bytes of a character a write ended in, kept for the next write to
+// the same console: a text written in blocks may cut one in two.
+struct T_DEBUT_DE_CARACTERE {
+    char octets[OCTETS_PAR_CARACTERE_MAX] = {};
+    std::size_t taille = 0;
+};
+T_DEBUT_DE_CARACTERE debut_sortie;
+T_DEBUT_DE_CARACTERE debut_erreur;
+
+// How many bytes of UTF-8 a character that begins with this byte takes; 1
+// for a byte that begins none, which the conversion shows as a mark.
+std::size_t longueur_utf8(unsigned char premier) {
+    if ((premier & 0xE0) == 0xC0) return 2;
+    if ((premier & 0xF0) == 0xE0) return 3;
+    if ((premier & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+// How many of the bytes make whole characters: all but the beginning of a
+// last character cut short.
+std::size_t caracteres_entiers(const char* octets, std::size_t taille) {
+    for (std::size_t recul = 1; recul <= std::min(taille, OCTETS_PAR_CARACTERE_MAX); ++recul) {
+        const auto octet = static_cast<unsigned char>(octets[taille - recul]);
+        if ((octet & 0xC0) != 0x80) return longueur_utf8(octet) > recul ? taille - recul : taille;
+    }
+    return taille;
+}
+
+// Writes every UTF-16 character, as many calls as the console needs.
+int ecrire_console_large(HANDLE sortie, const wchar_t* texte, std::size_t taille) {
+    while (taille > 0) {
+        DWORD ecrits = 0;
+        if (!WriteConsoleW(sortie, texte, static_cast<DWORD>(taille), &ecrits, nullptr) ||
+            ecrits == 0)
+            return EIO;
+        texte += ecrits;
+        taille -= ecrits;
+    }
+    return 0;
+}
+
+// Shows UTF-8 text on a console, whatever its code page, by its UTF-16 form.
+// The beginning of a character cut at the end waits in debut for the rest.
+int ecrire_console_utf8(HANDLE sortie, T_DEBUT_DE_CARACTERE& debut, const char* octets,
+                        std::size_t taille) {
+    char bloc[OCTETS_PAR_CARACTERE_MAX + BLOC_TEXTE];
+    wchar_t texte[OCTETS_PAR_CARACTERE_MAX + BLOC_TEXTE];
+    while (taille > 0) {
+        std::memcpy(bloc, debut.octets, debut.taille);
+        const std::size_t pris = std::min(taille, BLOC_TEXTE);
+        std::memcpy(bloc + debut.taille, octets, pris);
+        const std::size_t plein = debut.taille + pris;
+        const std::size_t entiers = caracteres_entiers(bloc, plein);
+        debut.taille = plein - entiers;
+        std::memcpy(debut.octets, bloc + entiers, debut.taille);
+        octets += pris;
+        taille -= pris;
+        const int larges = MultiByteToWideChar(CP_UTF8, 0, bloc, static_cast<int>(entiers), texte,
+                                               static_cast<int>(std::size(texte)));
+        if (entiers > 0 && larges == 0) return EIO;
+        if (const int numero =
+                ecrire_console_large(sortie, texte, static_cast<std::size_t>(larges));
+            numero != 0)
+            return numero;
+    }
+    return 0;
+}
+
+// Standard input on a console, read as the characters typed: each is the
+// Latin-1 byte of the same number, the game's own; one outside Latin-1 is a
+// ?, which names no file on Windows. The second half of a pair of UTF-16
+// units gives nothing: the first gave the ?.
+long lire_console(char* octets, std::size_t taille, int& numero) {
+    wchar_t texte[BLOC_TEXTE];
+    DWORD lus = 0;
+    if (!ReadConsoleW(console_entree, texte, static_cast<DWORD>(std::min(taille, BLOC_TEXTE)), &lus,
+                      nullptr)) {
+        numero = EIO;
+        return -1;
+    }
+    std::size_t ecrits = 0;
+    for (DWORD i = 0; i < lus; ++i) {
+        const wchar_t c = texte[i];
+        if (c >= 0xDC00 && c <= 0xDFFF) continue;
+        octets[ecrits++] = c <= 0xFF ? static_cast<char>(c) : '?';
+    }
+    return static_cast<long>(ecrits);
+}
+
+// The UTF-16 name Windows opens for a name of the programs: the tools' names
+// are UTF-8, the game's Latin-1. A name that reads as UTF-8 is taken as
+// UTF-8; any other stands for the Latin-1 characters of its bytes, as a
+// name typed at the game's prompt arrives (a Latin-1 letter past 127 next to
+// ASCII is never UTF-8).
+std::wstring nom_large(const std::string& nom) {
+    const int taille = static_cast<int>(std::min<std::size_t>(nom.size(), INT_MAX));
+    const int larges =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, nom.data(), taille, nullptr, 0);
+    if (larges == 0 && taille > 0) {
+        std::wstring latin1;
+        for (const char c : nom) latin1 += static_cast<wchar_t>(static_cast<unsigned char>(c));
+        return latin1;
+    }
+    std::wstring texte(static_cast<std::size_t>(larges), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, nom.data(), taille, texte.data(), larges);
+    return texte;
+}
+
+// The UTF-8 of a UTF-16 text that Windows gave.
+std::string utf8_de(const wchar_t* texte) {
+    const int taille = WideCharToMultiByte(CP_UTF8, 0, texte, -1, nullptr, 0, nullptr, nullptr);
+    if (taille <= 1) return {};
+    std::string octets(static_cast<std::size_t>(taille), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, texte, -1, octets.data(), taille, nullptr, nullptr);
+    octets.pop_back();   // its NUL
+    return octets;
+}
+
+// The console behind a descriptor, or nullptr when it is none.
+HANDLE console_de(DWORD descripteur) {
+    const HANDLE poignee = GetStdHandle(descripteur);
+    DWORD mode = 0;
+    return poignee != INVALID_HANDLE_VALUE && GetConsoleMode(poignee, &mode) ? poignee : nullptr;
+}
+
 // Temporary names tried beside a file: each is drawn at random, so that none
 // left by a run that died stands in the way.
 constexpr int ESSAIS_PROVISOIRE = 100;
@@ -62,7 +195,7 @@ constexpr int SIGNAUX_DE_FIN[] = {SIGINT, SIGTERM, SIGBREAK};
 // nothing but remove it: its name in a buffer of its own, and its
 // descriptor while it is open, closed first (an open file cannot be
 // removed here).
-char provisoire_pret[MAX_PATH + 1];
+wchar_t provisoire_pret[MAX_PATH + 1];
 volatile std::sig_atomic_t provisoire_tenu = 0;
 volatile std::sig_atomic_t descripteur_pret = -1;
 
@@ -70,7 +203,7 @@ void retirer_provisoire_pret() {
     if (provisoire_tenu == 0) return;
     provisoire_tenu = 0;
     if (descripteur_pret >= 0) _close(descripteur_pret);
-    _unlink(provisoire_pret);
+    _wunlink(provisoire_pret);
 }
 
 // Removes the temporary file, then lets the signal end the program as it
@@ -96,9 +229,10 @@ void garder_des_signaux_de_fin() {
 void tenir_pret(const T_REMPLACEMENT& remplacement, bool pret) {
     provisoire_tenu = 0;
     descripteur_pret = remplacement.descripteur;
-    if (!pret || remplacement.provisoire.size() > MAX_PATH) return;
-    std::memcpy(provisoire_pret, remplacement.provisoire.c_str(),
-                remplacement.provisoire.size() + 1);
+    if (!pret) return;
+    const std::wstring large = nom_large(remplacement.provisoire);
+    if (large.size() > MAX_PATH) return;
+    std::wmemcpy(provisoire_pret, large.c_str(), large.size() + 1);
     provisoire_tenu = 1;
 }
 
@@ -130,9 +264,9 @@ bool identite(HANDLE fichier, BY_HANDLE_FILE_INFORMATION& information) {
 
 // The volume, the index and the count of names of the named file.
 bool identite_du_nom(const std::string& nom, BY_HANDLE_FILE_INFORMATION& information) {
-    const HANDLE fichier =
-        CreateFileA(nom.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE fichier = CreateFileW(nom_large(nom).c_str(), 0,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     const bool connu = identite(fichier, information);
     if (fichier != INVALID_HANDLE_VALUE) CloseHandle(fichier);
     return connu;
@@ -152,10 +286,9 @@ bool est_le_fichier_lu(const std::string& nom, int lu) {
 // 0 when the name to replace is free or a regular file other than the one
 // being read; else why it must not be written.
 int examiner_cible(const T_REMPLACEMENT& remplacement) {
-    const char* nom = remplacement.nom.c_str();
     if (remplacement.lu >= 0 && est_le_fichier_lu(remplacement.nom, remplacement.lu))
         return LE_FICHIER_LU;
-    const DWORD attributs = GetFileAttributesA(nom);
+    const DWORD attributs = GetFileAttributesW(nom_large(remplacement.nom).c_str());
     if (attributs == INVALID_FILE_ATTRIBUTES) {
         switch (GetLastError()) {
             case ERROR_FILE_NOT_FOUND: return 0;
@@ -207,9 +340,24 @@ void preparer_systeme() {
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
     _setmode(2, _O_BINARY);
-    const HANDLE sortie = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD mode = 0;
-    console = sortie != INVALID_HANDLE_VALUE && GetConsoleMode(sortie, &mode) ? sortie : nullptr;
+    console = console_de(STD_OUTPUT_HANDLE);
+    console_erreur = console_de(STD_ERROR_HANDLE);
+    console_entree = console_de(STD_INPUT_HANDLE);
+}
+
+void prendre_arguments(int& argc, char**& argv) {
+    // Kept for the whole run, as main's own are.
+    static std::vector<std::string> mots;
+    static std::vector<char*> debuts;
+    int nombre = 0;
+    LPWSTR* larges = CommandLineToArgvW(GetCommandLineW(), &nombre);
+    if (larges == nullptr) return;
+    for (int i = 0; i < nombre; ++i) mots.push_back(utf8_de(larges[i]));
+    LocalFree(static_cast<HLOCAL>(larges));
+    for (std::string& mot : mots) debuts.push_back(mot.data());
+    debuts.push_back(nullptr);
+    argc = nombre;
+    argv = debuts.data();
 }
 
 const char* nom_du_programme(const char* argv0) {
@@ -238,10 +386,16 @@ int ecrire_sortie(const char* octets, std::size_t taille) {
 }
 
 int ecrire_texte(int descripteur, const char* octets, std::size_t taille) {
+    if (descripteur == DESCRIPTEUR_SORTIE && console != nullptr)
+        return ecrire_console_utf8(console, debut_sortie, octets, taille);
+    if (descripteur == DESCRIPTEUR_ERREUR && console_erreur != nullptr)
+        return ecrire_console_utf8(console_erreur, debut_erreur, octets, taille);
     return ecrire_descripteur(descripteur, octets, taille);
 }
 
 long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& numero) {
+    if (descripteur == DESCRIPTEUR_ENTREE && console_entree != nullptr)
+        return lire_console(octets, taille, numero);
     const int lus =
         _read(descripteur, octets, static_cast<unsigned>(taille < BLOC_MAX ? taille : BLOC_MAX));
     if (lus < 0) numero = errno;
@@ -252,11 +406,11 @@ std::size_t longueur_chemin_max() { return MAX_PATH; }
 
 bool est_fichier_ordinaire(const std::string& nom) {
     struct _stat64 etat {};
-    return _stat64(nom.c_str(), &etat) == 0 && (etat.st_mode & _S_IFMT) == _S_IFREG;
+    return _wstat64(nom_large(nom).c_str(), &etat) == 0 && (etat.st_mode & _S_IFMT) == _S_IFREG;
 }
 
 int ouvrir_en_lecture(const std::string& nom, int& numero) {
-    const int descripteur = _open(nom.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    const int descripteur = _wopen(nom_large(nom).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (descripteur < 0) {
         // A folder does not open here at all: it is no regular file, as elsewhere.
         numero = errno == EACCES && !est_fichier_ordinaire(nom) ? PAS_UN_FICHIER_ORDINAIRE : errno;
@@ -285,8 +439,8 @@ int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& rempl
     for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai) {
         remplacement.provisoire = nom_provisoire(dossier);
         remplacement.descripteur =
-            _open(remplacement.provisoire.c_str(),
-                  _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+            _wopen(nom_large(remplacement.provisoire).c_str(),
+                   _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
         numero = errno;
         tenir_pret(remplacement, remplacement.descripteur >= 0);
         if (remplacement.descripteur >= 0) return 0;
@@ -304,7 +458,8 @@ int achever_remplacement(T_REMPLACEMENT& remplacement) {
     tenir_pret(remplacement, true);
     if (numero == 0) numero = examiner_cible(remplacement);
     // Unlike rename, MoveFileEx may put a file in the place of another.
-    if (numero == 0 && !MoveFileExA(remplacement.provisoire.c_str(), remplacement.nom.c_str(),
+    if (numero == 0 && !MoveFileExW(nom_large(remplacement.provisoire).c_str(),
+                                    nom_large(remplacement.nom).c_str(),
                                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         numero = numero_de(GetLastError());
     if (numero == PROVISOIRE_DISPARU) remplacement.provisoire.clear();
@@ -317,7 +472,7 @@ int achever_remplacement(T_REMPLACEMENT& remplacement) {
 void abandonner_remplacement(T_REMPLACEMENT& remplacement) {
     tenir_pret(remplacement, false);
     if (remplacement.descripteur >= 0) _close(remplacement.descripteur);
-    if (!remplacement.provisoire.empty()) _unlink(remplacement.provisoire.c_str());
+    if (!remplacement.provisoire.empty()) _wunlink(nom_large(remplacement.provisoire).c_str());
     remplacement.descripteur = -1;
     remplacement.provisoire.clear();
 }

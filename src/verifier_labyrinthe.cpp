@@ -179,6 +179,7 @@ int finir(T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs, int statut) {
 }   // namespace
 
 int main(int argc, char* argv[]) {
+    prendre_arguments(argc, argv);
     preparer_systeme();
     finir_faute_de_memoire({"verifier_labyrinthe: mémoire insuffisante\n"}, STATUT_ILLISIBLE);
     T_SORTIE_TEXTE sortie{DESCRIPTEUR_SORTIE, {}};
@@ -199,5 +200,5 @@ int main(int argc, char* argv[]) {
                      ? verifier(demande.nom, demande.dot, sortie, erreurs)
                      : corriger_puis_verifier(demande, sortie_affichee, sortie, erreurs);
     }
-    return finir(sortie, erreurs, statut);
+    return finir_outil(finir(sortie, erreurs, statut));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "U_NOMS.h"
+#include "systeme.h"
 
 // A name in a line of text is one UTF-8 line; in a command, one word of
 // the shell that stands for the name itself.
@@ -13,6 +14,8 @@ TEST(NomDeFichier, AfficheEtCiteSansQueRienNeSExecute) {
         std::string affiche;
         std::string pour_le_shell;
     };
+    // On Windows a backslash parts folders and is written once; elsewhere twice.
+    const std::string barre = separe_un_dossier('\\') ? "\\" : "\\\\";
     const std::vector<T_CAS> cas = {
         {"laby1.txt", "laby1.txt", "laby1.txt"},
         {"labyrinthes/a-b_c+1,2:3@4%.txt", "labyrinthes/a-b_c+1,2:3@4%.txt",
@@ -20,12 +23,12 @@ TEST(NomDeFichier, AfficheEtCiteSansQueRienNeSExecute) {
         {"a b.txt", "a b.txt", "'a b.txt'"},
         {"x;touch PWNED;.txt", "x;touch PWNED;.txt", "'x;touch PWNED;.txt'"},
         {"l'a.txt", "l'a.txt", "'l'\\''a.txt'"},
-        {"a\\b.txt", "a\\\\b.txt", "'a\\b.txt'"},
+        {"a\\b.txt", "a" + barre + "b.txt", "'a\\b.txt'"},
         {"$(id)`id`*?.txt", "$(id)`id`*?.txt", "'$(id)`id`*?.txt'"},
         {"\xc3\xa9t\xc3\xa9.txt", "\xc3\xa9t\xc3\xa9.txt", "'\xc3\xa9t\xc3\xa9.txt'"},
         {"\xf0\x9f\x90\xb1", "\xf0\x9f\x90\xb1", "'\xf0\x9f\x90\xb1'"},
         {"caf\xe9.txt", "caf\\xE9.txt", "$'caf\\xE9.txt'"},
-        {"a\nb'\\", "a\\x0Ab'\\\\", "$'a\\x0Ab\\'\\\\'"},
+        {"a\nb'\\", "a\\x0Ab'" + barre, "$'a\\x0Ab\\'\\\\'"},
         {"\t\x7f\x1b[31m", "\\x09\\x7F\\x1B[31m", "$'\\x09\\x7F\\x1B[31m'"},
         // Not UTF-8: an overlong form, a surrogate, a C1 control, a cut sequence.
         {"\xc0\xaf", "\\xC0\\xAF", "$'\\xC0\\xAF'"},

@@ -9,6 +9,7 @@
 #include "U_FINS_UNIX.h"
 #include "U_VERIF.h"
 #include "outils_essai.h"
+#include "systeme.h"
 
 namespace {
 
