@@ -42,4 +42,21 @@ TEST(Noms, UnNomAccentueOuvreSonFichierEnUtf8CommeEnLatin1) {
 #endif
 }
 
+// A file replaced by an accented UTF-8 name, as the tools are given it, is
+// made under that name, not under its bytes read in another code page.
+TEST(Noms, UnFichierRemplaceGardeSonNomAccentue) {
+#ifndef _WIN32
+    GTEST_SKIP() << "a name is bytes on this system, written as they are";
+#else
+    const std::string dossier = dossier_temporaire();
+    T_REMPLACEMENT remplacement;
+    ASSERT_EQ(commencer_remplacement(dossier + "/\xC3\xA9t\xC3\xA9.txt", -1, remplacement), 0);
+    ASSERT_EQ(ecrire_descripteur(remplacement.descripteur, "1\r\n\r\n", 5), 0);
+    ASSERT_EQ(achever_remplacement(remplacement), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(dossier) /
+                                                 std::filesystem::path(L"\u00E9t\u00E9.txt")));
+    effacer(dossier);
+#endif
+}
+
 }   // namespace
