@@ -256,7 +256,7 @@ namespace {
 // nothing (carriage returns only) is followed by the next.
 long lire_converti(T_FLUX& flux, int& numero) {
     const std::size_t place = (flux.tampon.size() - 1) / CROISSANCE_CONVERSION;
-    std::vector<char> lus(place);
+    T_TAMPON lus(place);
     for (;;) {
         const long taille = lire_descripteur(flux.descripteur, lus.data(), place, numero);
         if (taille < 0) return taille;
@@ -269,6 +269,17 @@ long lire_converti(T_FLUX& flux, int& numero) {
     }
 }
 
+// Reads the next bytes into the buffer as lire_descripteur does, from the
+// stream's own position in the file when it keeps one.
+long lire_bloc(T_FLUX& flux, int& numero) {
+    const std::size_t place = flux.tampon.size() - 1;
+    if (flux.position < 0) return lire_descripteur(flux.descripteur, flux.tampon.data(), place, numero);
+    const long lus =
+        lire_a_la_position(flux.descripteur, flux.position, flux.tampon.data(), place, numero);
+    if (lus > 0) flux.position += lus;
+    return lus;
+}
+
 }   // namespace
 
 bool remplir(T_FLUX& flux) {
@@ -279,9 +290,7 @@ bool remplir(T_FLUX& flux) {
     }
     if (flux.entree_standard) envoyer_sortie();
     int numero = 0;
-    const long lus = flux.conversion.active ? lire_converti(flux, numero)
-                                            : lire_descripteur(flux.descripteur, flux.tampon.data(),
-                                                               flux.tampon.size() - 1, numero);
+    const long lus = flux.conversion.active ? lire_converti(flux, numero) : lire_bloc(flux, numero);
     if (lus > 0) {
         flux.debut = 0;
         flux.fin = static_cast<std::size_t>(lus);

@@ -129,3 +129,8 @@ std::string dossier_du_programme();
 // True when the character parts a path's folders (/, and on Windows \ and
 // the : of a drive).
 bool separe_un_dossier(char c);
+
+// Asks the system to back the memory from debut, taille bytes, with huge
+// pages where it has them (transparent huge pages on Linux): a large table
+// then takes one fault every 2 MB, not every 4 KB. Nothing elsewhere.
+void demander_grandes_pages(void* debut, std::size_t taille);

@@ -16,6 +16,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <strings.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #ifdef __linux__
 #include <sys/vfs.h>
@@ -349,3 +350,20 @@ std::string dossier_du_programme() {
 }
 
 bool separe_un_dossier(char c) { return c == '/'; }
+
+void demander_grandes_pages(void* debut, std::size_t taille) {
+#ifdef MADV_HUGEPAGE
+    // Only whole pages may be advised: the part of the block they cover.
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto adresse = reinterpret_cast<std::uintptr_t>(debut);
+    const std::uintptr_t premiere = (adresse + page - 1) & ~(page - 1);
+    const std::uintptr_t fin = (adresse + taille) & ~(page - 1);
+    // Only a wish: where the system refuses, the pages are the usual ones.
+    if (fin > premiere)
+        static_cast<void>(
+            ::madvise(reinterpret_cast<void*>(premiere), fin - premiere, MADV_HUGEPAGE));
+#else
+    static_cast<void>(debut);
+    static_cast<void>(taille);
+#endif
+}

@@ -271,3 +271,7 @@ std::string dossier_du_programme() {
 }
 
 bool separe_un_dossier(char c) { return c == '/' || c == '\\' || c == ':'; }
+
+// Windows gives large pages only to a program granted the right to lock
+// memory: nothing to ask.
+void demander_grandes_pages(void* /*debut*/, std::size_t /*taille*/) {}
