@@ -5,6 +5,7 @@
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 
 #include "systeme.h"
 
@@ -343,20 +344,37 @@ void ecrire_nombre(T_SORTIE_TEXTE& sortie, std::int64_t valeur) {
     ecrire(sortie, std::string_view(texte, static_cast<std::size_t>(fin - texte)));
 }
 
-// The passages leaving room i, in the order of the rooms they lead to.
+// The longest text of a room number, and of an arrow: "  " i " -> " j, then
+// the longer of the two ends.
+constexpr std::size_t LONGUEUR_NUMERO_MAX = 11;
+constexpr std::string_view FLECHE = " -> ";
+constexpr std::string_view FIN_CHATIERE = ";\n";
+constexpr std::string_view FIN_SECRET = " [style=dashed, color=red];\n";
+constexpr std::size_t LONGUEUR_FLECHE_MAX =
+    2 + LONGUEUR_NUMERO_MAX + FLECHE.size() + LONGUEUR_NUMERO_MAX + FIN_SECRET.size();
+
+// The passages leaving room i, in the order of the rooms they lead to. Each
+// arrow is one copy of the row's own start, the room it leads to and its
+// end: a dense labyrinth has 10^8 of them.
 void ecrire_fleches(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, std::int32_t i) {
+    std::array<char, LONGUEUR_FLECHE_MAX> fleche{' ', ' '};
+    char* const vers = std::to_chars(fleche.data() + 2, fleche.data() + fleche.size(), i).ptr;
+    std::copy(FLECHE.begin(), FLECHE.end(), vers);
     const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
     const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
     for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
         for (T_MOT mot = chatieres[m] | secrets[m]; mot != 0; mot &= mot - 1) {
             const int b = std::countr_zero(mot);
+            char* const fin =
+                std::to_chars(vers + FLECHE.size(), fleche.data() + fleche.size(), colonne_de(m, b))
+                    .ptr;
             for (const bool secret : {false, true}) {
                 if (((secret ? secrets[m] : chatieres[m]) >> b & 1U) == 0) continue;
-                ecrire(sortie, "  ");
-                ecrire_nombre(sortie, i);
-                ecrire(sortie, " -> ");
-                ecrire_nombre(sortie, colonne_de(m, b));
-                ecrire(sortie, secret ? " [style=dashed, color=red];\n" : ";\n");
+                const std::string_view bout = secret ? FIN_SECRET : FIN_CHATIERE;
+                std::memcpy(fin, bout.data(), bout.size());
+                ecrire(sortie, std::string_view(fleche.data(),
+                                                static_cast<std::size_t>(fin - fleche.data()) +
+                                                    bout.size()));
             }
         }
     }
@@ -417,13 +435,18 @@ bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero, b
     return numero == 0;
 }
 
-T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets) {
+T_LABY_LU lire_labyrinthe_du_flux(T_FLUX& flux) {
     T_LABY_LU lu;
     lu.releve.detaille = true;
-    T_FLUX flux = flux_de_texte(octets, false);
+    flux.erreur_fatale = false;
     lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
     lu.bilan = faire_bilan(lu.mat);
     return lu;
+}
+
+T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets) {
+    T_FLUX flux = flux_de_texte(octets, false);
+    return lire_labyrinthe_du_flux(flux);
 }
 
 std::string raison_illisible(int numero) {
