@@ -273,7 +273,8 @@ long lire_converti(T_FLUX& flux, int& numero) {
 // stream's own position in the file when it keeps one.
 long lire_bloc(T_FLUX& flux, int& numero) {
     const std::size_t place = flux.tampon.size() - 1;
-    if (flux.position < 0) return lire_descripteur(flux.descripteur, flux.tampon.data(), place, numero);
+    if (flux.position < 0)
+        return lire_descripteur(flux.descripteur, flux.tampon.data(), place, numero);
     const long lus =
         lire_a_la_position(flux.descripteur, flux.position, flux.tampon.data(), place, numero);
     if (lus > 0) flux.position += lus;

@@ -35,10 +35,10 @@ struct T_ALLOCATION_PAGE {
     template <class U>
     constexpr explicit T_ALLOCATION_PAGE(const T_ALLOCATION_PAGE<U>& /*autre*/) noexcept {}
     T* allocate(std::size_t nombre) {
-        return static_cast<T*>(::operator new(nombre * sizeof(T), std::align_val_t{TAILLE_PAGE}));
+        return static_cast<T*>(::operator new (nombre * sizeof(T), std::align_val_t{TAILLE_PAGE}));
     }
     void deallocate(T* place, std::size_t /*nombre*/) noexcept {
-        ::operator delete(place, std::align_val_t{TAILLE_PAGE});
+        ::operator delete (place, std::align_val_t{TAILLE_PAGE});
     }
     friend bool operator==(const T_ALLOCATION_PAGE&, const T_ALLOCATION_PAGE&) { return true; }
 };

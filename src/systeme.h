@@ -107,6 +107,12 @@ int achever_remplacement(T_REMPLACEMENT& remplacement);
 // Drops the temporary file: nom stays as it was.
 void abandonner_remplacement(T_REMPLACEMENT& remplacement);
 
+// A file of the system's temporary folder that no name leads to, open for
+// writing and reading back, which is gone once closed: its descriptor,
+// never one of the standard three, or -1 with the system's error number in
+// numero.
+int ouvrir_provisoire(int& numero);
+
 // Where in the file the next lire_descripteur reads, in bytes from its
 // start; or -1 with the system's error number in numero.
 std::int64_t position_de_lecture(int descripteur, int& numero);

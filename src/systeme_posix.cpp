@@ -319,6 +319,19 @@ std::int64_t position_de_lecture(int descripteur, int& numero) {
     return position;
 }
 
+int ouvrir_provisoire(int& numero) {
+    std::FILE* fichier = std::tmpfile();
+    if (fichier == nullptr) {
+        numero = errno;
+        return -1;
+    }
+    // A copy above the standard descriptors: closed ones, the file took them.
+    const int descripteur = ::fcntl(::fileno(fichier), F_DUPFD_CLOEXEC, DESCRIPTEUR_ERREUR + 1);
+    if (descripteur < 0) numero = errno;
+    std::fclose(fichier);
+    return descripteur;
+}
+
 long lire_a_la_position(int descripteur, std::int64_t position, char* octets, std::size_t taille,
                         int& numero) {
     for (;;) {
@@ -354,14 +367,13 @@ bool separe_un_dossier(char c) { return c == '/'; }
 void demander_grandes_pages(void* debut, std::size_t taille) {
 #ifdef MADV_HUGEPAGE
     // Only whole pages may be advised: the part of the block they cover.
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto adresse = reinterpret_cast<std::uintptr_t>(debut);
-    const std::uintptr_t premiere = (adresse + page - 1) & ~(page - 1);
-    const std::uintptr_t fin = (adresse + taille) & ~(page - 1);
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t avant = (page - reinterpret_cast<std::uintptr_t>(debut) % page) % page;
+    if (taille <= avant) return;
+    const std::size_t pages = (taille - avant) / page * page;
     // Only a wish: where the system refuses, the pages are the usual ones.
-    if (fin > premiere)
-        static_cast<void>(
-            ::madvise(reinterpret_cast<void*>(premiere), fin - premiere, MADV_HUGEPAGE));
+    if (pages > 0)
+        static_cast<void>(::madvise(static_cast<char*>(debut) + avant, pages, MADV_HUGEPAGE));
 #else
     static_cast<void>(debut);
     static_cast<void>(taille);
