@@ -203,31 +203,48 @@ void finir_ligne(T_ECRITURE& ecriture) {
     avancer(ecriture, fin);
 }
 
-// A line of the file: the rooms whose bits are set in the row, in order.
-void ecrire_rangee(T_ECRITURE& ecriture, const T_MOT* ligne, std::size_t mots) {
+// --- What the check keeps and counts ------------------------------------
+
+// What a word of a row adds to the row's mix: a word that holds no passage,
+// nothing. place is the word's place in the row, counted on from the end of
+// the flaps' row for the secret passages', so that a passage of one kind
+// does not mix as one of the other.
+std::uint64_t melange_du_mot(std::size_t place, T_MOT mot) {
+    constexpr std::uint64_t DECALAGE = 0x9E3779B97F4A7C15;
+    constexpr std::uint64_t MULTIPLICATEUR = 0xBF58476D1CE4E5B9;
+    std::uint64_t melange = (mot ^ (place * DECALAGE)) * MULTIPLICATEUR;
+    return melange ^ (melange >> 31);
+}
+
+// The mix of row i of both planes, different for nearly any two rows that
+// differ: the check compares the rows read back with those written.
+std::uint64_t melange_de(const T_MAT_LAB& mat, std::int32_t i) {
+    std::uint64_t melange = 0;
+    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
+        const T_MOT* ligne = ligne_de(mat, genre, i);
+        const std::size_t decalage = genre == T_GENRE::chatiere ? 0 : mat.mots_par_ligne;
+        for (std::size_t m = 0; m < mat.mots_par_ligne; ++m)
+            if (ligne[m] != 0) melange += melange_du_mot(decalage + m, ligne[m]);
+    }
+    return melange;
+}
+
+// Writes a line of the file, the rooms whose bits are set in the row in
+// order; returns what the row adds to its room's mix, place being where
+// melange_de counts its words from.
+std::uint64_t ecrire_rangee(T_ECRITURE& ecriture, const T_MOT* ligne, std::size_t mots,
+                            std::size_t place) {
+    std::uint64_t melange = 0;
     bool apres_un_autre = false;
-    for (std::size_t m = 0; m < mots; ++m)
+    for (std::size_t m = 0; m < mots; ++m) {
+        if (ligne[m] == 0) continue;
+        melange += melange_du_mot(place + m, ligne[m]);
         for (T_MOT mot = ligne[m]; mot != 0; mot &= mot - 1) {
             ecrire_nombre(ecriture, colonne_de(m, std::countr_zero(mot)), apres_un_autre);
             apres_un_autre = true;
         }
-    finir_ligne(ecriture);
-}
-
-// --- What the check keeps and counts ------------------------------------
-
-// A mix of the words of row i of both planes, different for nearly any two
-// rows that differ: the check compares the rows read back with these.
-std::uint64_t melange_de(const T_MAT_LAB& mat, std::int32_t i) {
-    constexpr std::uint64_t MULTIPLICATEUR = 0x9E3779B97F4A7C15;
-    std::uint64_t melange = static_cast<std::uint64_t>(i);
-    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
-        const T_MOT* ligne = ligne_de(mat, genre, i);
-        for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
-            melange = (melange ^ ligne[m]) * MULTIPLICATEUR;
-            melange ^= melange >> 29;
-        }
     }
+    finir_ligne(ecriture);
     return melange;
 }
 
@@ -237,37 +254,55 @@ std::int64_t chiffres_de(std::int64_t nombre) {
     return chiffres;
 }
 
-// The bytes of the line ecrire_rangee writes for the row, counted without
-// writing it: each number's digits, a space between two, CR LF.
-std::int64_t taille_de_rangee(const T_MOT* ligne, std::size_t mots) {
-    std::int64_t passages = 0;
-    std::int64_t taille = 2;
-    for (std::size_t m = 0; m < mots; ++m) {
-        if (ligne[m] == 0) continue;
-        const std::int32_t premier = colonne_de(m, 0);
-        passages += std::popcount(ligne[m]);
-        taille += std::popcount(ligne[m]) * chiffres_de(premier);
-        // The columns of the word from 10, 100, 1000... on take one digit more.
-        for (std::int32_t seuil = 10; seuil < premier + BITS_PAR_MOT; seuil *= 10)
-            if (seuil > premier) taille += std::popcount(ligne[m] >> (seuil - premier));
-    }
-    return taille + (passages > 0 ? passages - 1 : 0);
-}
-
-// The bytes ecrire_labyrinthe writes for the matrix.
-std::int64_t taille_du_fichier(const T_MAT_LAB& mat) {
-    std::int64_t taille = chiffres_de(mat.cote) + 2;
-    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret})
-        for (std::int32_t i = 0; i < mat.cote; ++i)
-            taille += taille_de_rangee(ligne_de(mat, genre, i), mat.mots_par_ligne);
+// The bytes the numbers of word m of a row take in its line: each one's
+// digits, and a space before each.
+std::int64_t taille_du_mot(std::size_t m, T_MOT mot) {
+    const std::int32_t premier = colonne_de(m, 0);
+    std::int64_t taille = std::popcount(mot) * (chiffres_de(premier) + 1);
+    // The columns of the word from 10, 100, 1000... on take one digit more.
+    for (std::int32_t seuil = 10; seuil < premier + BITS_PAR_MOT; seuil *= 10)
+        if (seuil > premier) taille += std::popcount(mot >> (seuil - premier));
     return taille;
 }
 
-bool memes_rangees(const T_MAT_LAB& mat, const T_TRACE& trace) {
-    if (trace.lignes.size() != static_cast<std::size_t>(mat.cote)) return false;
-    for (std::int32_t i = 0; i < mat.cote; ++i)
-        if (melange_de(mat, i) != trace.lignes[static_cast<std::size_t>(i)]) return false;
-    return true;
+// What one pass over the matrix read back tells the check.
+struct T_PARCOURS {
+    bool memes_rangees = true;    // every row mixes as the trace's
+    std::int64_t octets = 0;      // of the file ecrire_labyrinthe writes for it
+    std::int64_t secrets = 0;     // secret passages, the diagonal's included
+    std::vector<T_MOT> entrees;   // the rooms a flap from another room leads into
+};
+
+T_PARCOURS parcourir(const T_MAT_LAB& mat, const T_TRACE& trace) {
+    T_PARCOURS parcours{trace.lignes.size() == static_cast<std::size_t>(mat.cote),
+                        chiffres_de(mat.cote) + 2, 0, std::vector<T_MOT>(mat.mots_par_ligne, 0)};
+    for (std::int32_t i = 0; i < mat.cote && parcours.memes_rangees; ++i) {
+        const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
+        const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
+        std::uint64_t melange = 0;
+        // Each of the room's two lines ends in CR LF, and its first number
+        // has no space before it.
+        std::int64_t octets = 4;
+        bool avec_chatiere = false;
+        bool avec_secret = false;
+        for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
+            if (chatieres[m] != 0) {
+                melange += melange_du_mot(m, chatieres[m]);
+                octets += taille_du_mot(m, chatieres[m]);
+                parcours.entrees[m] |= m == mot_de(i) ? chatieres[m] & ~masque_de(i) : chatieres[m];
+                avec_chatiere = true;
+            }
+            if (secrets[m] != 0) {
+                melange += melange_du_mot(mat.mots_par_ligne + m, secrets[m]);
+                octets += taille_du_mot(m, secrets[m]);
+                parcours.secrets += std::popcount(secrets[m]);
+                avec_secret = true;
+            }
+        }
+        parcours.octets += octets - (avec_chatiere ? 1 : 0) - (avec_secret ? 1 : 0);
+        parcours.memes_rangees = melange == trace.lignes[static_cast<std::size_t>(i)];
+    }
+    return parcours;
 }
 
 bool sans_boucle(const T_MAT_LAB& mat) {
@@ -308,13 +343,7 @@ bool toutes_menent_a_0(const T_MAT_LAB& mat, const std::vector<std::int32_t>& re
 
 // A room that a flap from another room leads into, that no flap leaves and
 // that a secret passage does.
-bool a_un_cul_de_sac(const T_MAT_LAB& mat) {
-    std::vector<T_MOT> entrees(mat.mots_par_ligne, 0);
-    for (std::int32_t i = 0; i < mat.cote; ++i) {
-        const T_MOT* ligne = ligne_de(mat, T_GENRE::chatiere, i);
-        for (std::size_t m = 0; m < mat.mots_par_ligne; ++m)
-            entrees[m] |= m == mot_de(i) ? ligne[m] & ~masque_de(i) : ligne[m];
-    }
+bool a_un_cul_de_sac(const T_MAT_LAB& mat, const std::vector<T_MOT>& entrees) {
     for (std::int32_t k = 0; k < mat.cote; ++k)
         if (bit_de(entrees.data(), k) && !mene_ailleurs(mat, T_GENRE::chatiere, k) &&
             mene_ailleurs(mat, T_GENRE::secret, k))
@@ -323,15 +352,14 @@ bool a_un_cul_de_sac(const T_MAT_LAB& mat) {
 }
 
 // Which promise of a labyrinth made the matrix read back breaks, or empty.
-std::string defaut_du_plan(const T_MAT_LAB& mat, const T_TRACE& trace,
+std::string defaut_du_plan(const T_MAT_LAB& mat, const T_PARCOURS& parcours, const T_TRACE& trace,
                            const T_DEMANDE_LABY& demande) {
-    if (const std::int64_t secrets = nombre_passages(mat, T_GENRE::secret);
-        secrets != demande.secrets)
-        return std::to_string(secrets) + " passages secrets au lieu de " +
+    if (parcours.secrets != demande.secrets)
+        return std::to_string(parcours.secrets) + " passages secrets au lieu de " +
                std::to_string(demande.secrets);
     if (!sans_boucle(mat)) return "un passage mène d'une salle à elle-même";
     if (!toutes_menent_a_0(mat, trace.retour)) return "une salle ne mène pas à la salle 0";
-    if (culs_de_sac_voulus(demande) > 0 && !a_un_cul_de_sac(mat))
+    if (culs_de_sac_voulus(demande) > 0 && !a_un_cul_de_sac(mat, parcours.entrees))
         return "aucune salle où mène une chatière n'est quittée seulement par un passage secret";
     return {};
 }
@@ -372,15 +400,20 @@ T_TRACE trace_de(const T_LABY_TIRE& laby, std::int64_t octets) {
 }
 
 int ecrire_labyrinthe(T_LABY_TIRE& laby, int descripteur, T_TRACE& trace) {
-    trace = trace_de(laby, 0);
+    const T_MAT_LAB& mat = laby.mat;
+    trace = {mat.cote, std::vector<std::uint64_t>(static_cast<std::size_t>(mat.cote), 0),
+             std::move(laby.retour), 0};
     T_ECRITURE ecriture{descripteur, T_TAMPON(TAILLE_BLOC_ECRIT)};
-    ecrire_nombre(ecriture, laby.mat.cote, false);
+    ecrire_nombre(ecriture, mat.cote, false);
     finir_ligne(ecriture);
-    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret})
-        for (std::int32_t i = 0; i < laby.mat.cote && ecriture.erreur == 0; ++i)
-            ecrire_rangee(ecriture, ligne_de(laby.mat, genre, i), laby.mat.mots_par_ligne);
+    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
+        const std::size_t place = genre == T_GENRE::chatiere ? 0 : mat.mots_par_ligne;
+        for (std::int32_t i = 0; i < mat.cote && ecriture.erreur == 0; ++i)
+            trace.lignes[static_cast<std::size_t>(i)] +=
+                ecrire_rangee(ecriture, ligne_de(mat, genre, i), mat.mots_par_ligne, place);
+    }
     vider(ecriture);
-    laby.mat = {};
+    laby = {};
     trace.octets = ecriture.octets;
     return ecriture.erreur;
 }
@@ -395,9 +428,10 @@ std::string defaut_du_labyrinthe(T_FLUX& fichier, const T_TRACE& trace,
     T_SORTIE_TEXTE constats{-1, {}};
     if (ecrire_constats(constats, "labyrinthe", lu) != 0)
         return "le vérificateur trouve : " + constats.tampon.substr(0, constats.tampon.find('\n'));
-    if (lu.n != demande.salles || trace.salles != demande.salles || !memes_rangees(lu.mat, trace))
+    const T_PARCOURS parcours = parcourir(lu.mat, trace);
+    if (lu.n != demande.salles || trace.salles != demande.salles || !parcours.memes_rangees)
         return "le fichier relu n'est pas le labyrinthe prévu";
-    if (octets_lus(fichier) != trace.octets || taille_du_fichier(lu.mat) != trace.octets)
+    if (octets_lus(fichier) != trace.octets || parcours.octets != trace.octets)
         return "le fichier n'a pas la forme sans piège";
-    return defaut_du_plan(lu.mat, trace, demande);
+    return defaut_du_plan(lu.mat, parcours, trace, demande);
 }
