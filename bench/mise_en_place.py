@@ -3,6 +3,7 @@
 machine's I/O floor and the least memory a matrix of two bits a cell needs.
 
     python3 bench/mise_en_place.py [--construction build] [--tours 5] [--salles N ...]
+                                   [--coeurs 2,3] [--sans-table]
     python3 bench/mise_en_place.py --salles N --ecrire FICHIER
 
 For each size n (500, 2000 and NB_SALLES_MAX, 10000, unless --salles says
@@ -25,15 +26,25 @@ per size, the median of the ratios run by run of the processor time (user +
 system) and of the wall time, and the peak memory (maximum resident set) of
 each program against 2n^2/8 bytes, the matrix's two planes.
 
+Then, per size and alternating, against floors that share none of the
+programs' code: the game with its output into /dev/null against `cat` of the
+file and of the listing into /dev/null (target 2.5); `verifier_labyrinthe
+--dot` against the checker on the file plus `cat` of the graph it writes
+(target 1.5); `--corriger` against `cp` of the file and the checker on the
+copy (target 1.3).
+
 Then, alternating as above: the game, the checker and the loader on a file of
 one room and a word of 8 MB of zeros, against the dense labyrinth nearest
 that size (the processor time's median ratio run by run, target 3); and the
 checker against the loader on the sparse labyrinth of NB_SALLES_MAX rooms
-that generer_labyrinthe --graine 1 makes with its other defaults (target 1.3).
+that generer_labyrinthe --graine 1 makes with its other defaults (target 1.3),
+and against `cat` of it (target 6).
 
-Then the labyrinth maker's peak memory as it makes a labyrinth of
-NB_SALLES_MAX rooms with its defaults, against the game's peak setting up a
-game on that file (the answers above, its output thrown away). Then (unless
+Then the labyrinth maker as it makes a labyrinth of NB_SALLES_MAX rooms with
+its defaults, and one with every secret passage: its peak memory against the
+game's peak setting up a game on that file (the answers above, its output
+thrown away; target 1.25), and its processor time against `head -c` writing
+as many bytes into a file (target 12). Then (unless
 --sans-table) it has generer_labyrinthe make two labyrinths of NB_SALLES_MAX
 rooms, one with its defaults and one with every secret passage (489 MB), and
 compares the game's peak memory on each, run by run: the room table keeps no
