@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <memory>
 
 #include "systeme.h"
 
@@ -344,38 +345,88 @@ void ecrire_nombre(T_SORTIE_TEXTE& sortie, std::int64_t valeur) {
     ecrire(sortie, std::string_view(texte, static_cast<std::size_t>(fin - texte)));
 }
 
-// The longest text of a room number, and of an arrow: "  " i " -> " j, then
-// the longer of the two ends.
-constexpr std::size_t LONGUEUR_NUMERO_MAX = 11;
-constexpr std::string_view FLECHE = " -> ";
-constexpr std::string_view FIN_CHATIERE = ";\n";
-constexpr std::string_view FIN_SECRET = " [style=dashed, color=red];\n";
-constexpr std::size_t LONGUEUR_FLECHE_MAX =
-    2 + LONGUEUR_NUMERO_MAX + FLECHE.size() + LONGUEUR_NUMERO_MAX + FIN_SECRET.size();
+// A piece of an arrow's text, copied whole (its N bytes) and counted for
+// its taille: a copy of a fixed size costs a few instructions.
+template <std::size_t N>
+struct T_PIECE {
+    std::array<char, N> octets{};
+    std::size_t taille = 0;
+};
 
-// The passages leaving room i, in the order of the rooms they lead to. Each
-// arrow is one copy of the row's own start, the room it leads to and its
-// end: a dense labyrinth has 10^8 of them.
-void ecrire_fleches(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, std::int32_t i) {
-    std::array<char, LONGUEUR_FLECHE_MAX> fleche{' ', ' '};
-    char* const vers = std::to_chars(fleche.data() + 2, fleche.data() + fleche.size(), i).ptr;
-    std::copy(FLECHE.begin(), FLECHE.end(), vers);
+template <std::size_t N>
+constexpr T_PIECE<N> piece_de(std::string_view texte) {
+    T_PIECE<N> piece;
+    for (const char c : texte) piece.octets[piece.taille++] = c;
+    return piece;
+}
+
+template <std::size_t N>
+char* poser(char* place, const T_PIECE<N>& piece) {
+    std::memcpy(place, piece.octets.data(), N);
+    return place + piece.taille;
+}
+
+// Room numbers have at most 4 digits (NB_SALLES_MAX rooms, from 0), and the
+// start of an arrow, "  " i " -> ", at most 10 bytes.
+using T_PIECE_COURTE = T_PIECE<16>;
+// The ends of an arrow, as the graph draws a flap and a secret passage.
+constexpr auto FIN_CHATIERE = piece_de<32>(";\n");
+constexpr auto FIN_SECRET = piece_de<32>(" [style=dashed, color=red];\n");
+
+// Bytes of arrows gathered before each write, and the room left at the
+// block's end for the two arrows of a cell, each piece copied whole.
+constexpr std::size_t TAILLE_BLOC_FLECHES = 1 << 17;
+constexpr std::size_t MARGE_FLECHE =
+    2 * (2 * sizeof(T_PIECE_COURTE::octets) + FIN_SECRET.octets.size());
+
+// The arrows of a graph as they are made: the block being filled, and the
+// text of every room number, made once.
+struct T_FLECHES {
+    std::array<char, TAILLE_BLOC_FLECHES> bloc;
+    char* place = bloc.data();
+    std::vector<T_PIECE_COURTE> numeros;
+};
+
+T_PIECE_COURTE texte_numero(std::string_view avant, std::int32_t numero, std::string_view apres) {
+    T_PIECE_COURTE piece = piece_de<16>(avant);
+    char* debut = piece.octets.data() + piece.taille;
+    char* fin = std::to_chars(debut, piece.octets.data() + piece.octets.size(), numero).ptr;
+    piece.taille += static_cast<std::size_t>(fin - debut);
+    for (const char c : apres) piece.octets[piece.taille++] = c;
+    return piece;
+}
+
+// Writes the block out, straight to the output's descriptor where it has
+// one: a graph of 1.5 GB is not copied once more into the output's buffer.
+void vider_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches) {
+    const std::string_view bloc(fleches.bloc.data(),
+                                static_cast<std::size_t>(fleches.place - fleches.bloc.data()));
+    fleches.place = fleches.bloc.data();
+    if (sortie.descripteur < 0) return ecrire(sortie, bloc);
+    vider(sortie);
+    if (sortie.erreur == 0)
+        sortie.erreur = ecrire_texte(sortie.descripteur, bloc.data(), bloc.size());
+}
+
+// The passages leaving room i, in the order of the rooms they lead to: a
+// dense labyrinth has 10^8 of them, each the row's own start, the number of
+// the room it leads to and its end, copied.
+void ecrire_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches, const T_MAT_LAB& mat,
+                    std::int32_t i) {
+    const T_PIECE_COURTE debut = texte_numero("  ", i, " -> ");
     const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
     const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
+    const char* const limite = fleches.bloc.data() + fleches.bloc.size() - MARGE_FLECHE;
     for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
         for (T_MOT mot = chatieres[m] | secrets[m]; mot != 0; mot &= mot - 1) {
-            const int b = std::countr_zero(mot);
-            char* const fin =
-                std::to_chars(vers + FLECHE.size(), fleche.data() + fleche.size(), colonne_de(m, b))
-                    .ptr;
-            for (const bool secret : {false, true}) {
-                if (((secret ? secrets[m] : chatieres[m]) >> b & 1U) == 0) continue;
-                const std::string_view bout = secret ? FIN_SECRET : FIN_CHATIERE;
-                std::memcpy(fin, bout.data(), bout.size());
-                ecrire(sortie, std::string_view(fleche.data(),
-                                                static_cast<std::size_t>(fin - fleche.data()) +
-                                                    bout.size()));
-            }
+            const T_MOT bit = mot & (~mot + 1);
+            const T_PIECE_COURTE& vers =
+                fleches.numeros[static_cast<std::size_t>(colonne_de(m, std::countr_zero(mot)))];
+            if (fleches.place > limite) vider_fleches(sortie, fleches);
+            if ((chatieres[m] & bit) != 0)
+                fleches.place = poser(poser(poser(fleches.place, debut), vers), FIN_CHATIERE);
+            if ((secrets[m] & bit) != 0)
+                fleches.place = poser(poser(poser(fleches.place, debut), vers), FIN_SECRET);
         }
     }
 }
@@ -618,6 +669,10 @@ void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat) {
         ecrire_nombre(sortie, k);
         ecrire(sortie, k == 0 ? " [shape=doublecircle];\n" : ";\n");
     }
-    for (std::int32_t i = 0; i < mat.cote; ++i) ecrire_fleches(sortie, mat, i);
+    // The block is large: on the heap, with the numbers.
+    auto fleches = std::make_unique<T_FLECHES>();
+    for (std::int32_t k = 0; k < mat.cote; ++k) fleches->numeros.push_back(texte_numero("", k, ""));
+    for (std::int32_t i = 0; i < mat.cote; ++i) ecrire_fleches(sortie, *fleches, mat, i);
+    vider_fleches(sortie, *fleches);
     ecrire(sortie, "}\n");
 }
