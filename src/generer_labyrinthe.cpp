@@ -1,7 +1,8 @@
 // The labyrinth maker for authors:
 //   generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]
-// It draws a labyrinth, reads it back as the game and the checker will, and
-// only then writes it, to FICHIER or to standard output. Its texts are
+// It draws a labyrinth, writes it into a temporary file, reads that back as
+// the game and the checker will, and only then puts it in FICHIER's place or
+// copies it to standard output. Its texts are
 // UTF-8 with bare line feeds, like the checker's.
 #include <charconv>
 #include <cstdint>
