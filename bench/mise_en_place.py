@@ -3,6 +3,7 @@
 machine's I/O floor and the least memory a matrix of two bits a cell needs.
 
     python3 bench/mise_en_place.py [--construction build] [--tours 5] [--salles N ...]
+                                   [--coeurs 2,3] [--sans-table]
     python3 bench/mise_en_place.py --salles N --ecrire FICHIER
 
 For each size n (500, 2000 and NB_SALLES_MAX, 10000, unless --salles says
@@ -25,15 +26,25 @@ per size, the median of the ratios run by run of the processor time (user +
 system) and of the wall time, and the peak memory (maximum resident set) of
 each program against 2n^2/8 bytes, the matrix's two planes.
 
+Then, per size and alternating, against floors that share none of the
+programs' code: the game with its output into /dev/null against `cat` of the
+file and of the listing into /dev/null (target 2.5); `verifier_labyrinthe
+--dot` against the checker on the file plus `cat` of the graph it writes
+(target 1.5); `--corriger` against `cp` of the file and the checker on the
+copy (target 1.3).
+
 Then, alternating as above: the game, the checker and the loader on a file of
 one room and a word of 8 MB of zeros, against the dense labyrinth nearest
 that size (the processor time's median ratio run by run, target 3); and the
 checker against the loader on the sparse labyrinth of NB_SALLES_MAX rooms
-that generer_labyrinthe --graine 1 makes with its other defaults (target 1.3).
+that generer_labyrinthe --graine 1 makes with its other defaults (target 1.3),
+and against `cat` of it (target 6).
 
-Then the labyrinth maker's peak memory as it makes a labyrinth of
-NB_SALLES_MAX rooms with its defaults, against the game's peak setting up a
-game on that file (the answers above, its output thrown away). Then (unless
+Then the labyrinth maker as it makes a labyrinth of NB_SALLES_MAX rooms with
+its defaults, and one with every secret passage: its peak memory against the
+game's peak setting up a game on that file (the answers above, its output
+thrown away; target 1.25), and its processor time against `head -c` writing
+as many bytes into a file (target 12). Then (unless
 --sans-table) it has generer_labyrinthe make two labyrinths of NB_SALLES_MAX
 rooms, one with its defaults and one with every secret passage (489 MB), and
 compares the game's peak memory on each, run by run: the room table keeps no
@@ -85,6 +96,14 @@ CIBLE_GENERATEUR = 1.25
 # The game's peak on every secret passage against its peak on the generator's
 # defaults, for as many rooms: what the room table may grow by.
 CIBLE_TABLE = 1.25
+# Floors that share none of the programs' code: --dot against the checker
+# and cat of its graph, --corriger against cp and the checker, the checker on
+# the sparse labyrinth against cat of it, the maker against head -c of as
+# many bytes.
+CIBLE_DOT = 1.5
+CIBLE_CORRIGER = 1.3
+CIBLE_CLAIRSEME = 6.0
+CIBLE_HEAD = 12.0
 # The seed of the generator's labyrinths: any fixed one, so runs compare.
 GRAINE_TABLE = 1
 # A file of one word of digits, this long, against a dense labyrinth of the
@@ -136,24 +155,31 @@ class Lecteur:
             self.copie.write(morceau)
 
 
-def lancer(commande, entree, lecteur, memoire):
+def lancer(commande, entree, lecteur, memoire, fichier=None):
     """Runs one program; returns (wall s, processor s, peak KiB, status).
 
-    The peak comes from /usr/bin/time, written into the file memoire: a child
-    of this script inherits its peak (tens of MiB) through fork, a child of
-    time only time's (about 2 MiB)."""
+    Its standard output goes through a pipe to lecteur, or into fichier (a
+    path: /dev/null, or a file it writes as the maker does), lecteur then
+    left untouched. The peak comes from /usr/bin/time, written into the file
+    memoire: a child of this script inherits its peak (tens of MiB) through
+    fork, a child of time only time's (about 2 MiB)."""
     debut = time.perf_counter()
+    destination = open(fichier, "wb") if fichier is not None else subprocess.PIPE
     processus = subprocess.Popen([MESUREUR, "-f", "%M", "-o", memoire] + commande,
-                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-    sortie = processus.stdout.fileno()
-    fcntl.fcntl(sortie, fcntl.F_SETPIPE_SZ, TAILLE_TUBE)
+                                 stdin=subprocess.PIPE, stdout=destination)
     processus.stdin.write(entree)
     processus.stdin.close()
-    while morceau := os.read(sortie, TAILLE_LECTURE):
-        lecteur.lire(morceau)
+    if fichier is None:
+        sortie = processus.stdout.fileno()
+        fcntl.fcntl(sortie, fcntl.F_SETPIPE_SZ, TAILLE_TUBE)
+        while morceau := os.read(sortie, TAILLE_LECTURE):
+            lecteur.lire(morceau)
     _, etat, usage = os.wait4(processus.pid, 0)
     mur = time.perf_counter() - debut
-    processus.stdout.close()
+    if fichier is None:
+        processus.stdout.close()
+    else:
+        destination.close()
     with open(memoire) as rapport:
         pic = int(rapport.read().split()[-1])
     return mur, usage.ru_utime + usage.ru_stime, pic, os.waitstatus_to_exitcode(etat)
@@ -208,12 +234,70 @@ def mesurer(n, construction, tours, dossier):
             if liste_ecrite:
                 listes.add((lecteur.taille, lecteur.hachage.hexdigest()))
             mesures[nom].append((mur, processeur, memoire))
-    os.remove(chemin)
-    os.remove(liste)
     if len(listes) != 1:
         sys.exit("the listings differ on n = %d: %s" % (n, listes))
     print("  listing: the same bytes from every run of the game and of the floor (SHA-256)")
     rapporter(n, mesures)
+    mesurer_planchers(construction, tours, dossier, chemin, liste)
+    os.remove(chemin)
+    os.remove(liste)
+
+
+def alterner(tours, dossier, essais):
+    """Runs each trial of essais in turn, tours times: each is a list of
+    (command, standard input, output file or None for a pipe, statuses
+    taken) whose processor times add up. Returns the processor times per
+    trial, run by run."""
+    temps = {nom: [] for nom in essais}
+    for _ in range(tours):
+        for nom, etapes in essais.items():
+            total = 0.0
+            for commande, entree, fichier, statuts in etapes:
+                _, processeur, _, statut = lancer(commande, entree, Lecteur(b"", None),
+                                                  os.path.join(dossier, "memoire"), fichier)
+                if statut not in statuts:
+                    sys.exit("%s failed (status %d): %s" % (nom, statut, " ".join(commande)))
+                total += processeur
+            temps[nom].append(total)
+    return temps
+
+
+def comparer(temps, programme, plancher, texte, cible):
+    """Prints the median ratio run by run of a trial's processor time against
+    a floor's."""
+    print("  %s: %.3f s against %.3f s of processor, x%.2f (target %.1f)"
+          % (texte, statistics.median(temps[programme]), statistics.median(temps[plancher]),
+             statistics.median(p / f for p, f in zip(temps[programme], temps[plancher])), cible))
+
+
+def mesurer_planchers(construction, tours, dossier, chemin, liste):
+    """The programs against floors that share none of their code, on the dense
+    labyrinth: the game into /dev/null against `cat` of the file and of the
+    listing; --dot against the checker plus `cat` of the graph it writes;
+    --corriger against `cp` of the file and the checker on the copy."""
+    verificateur = os.path.join(construction, "verifier_labyrinthe")
+    jeu, reponses = programmes(construction, chemin, liste)["jeu"][:2]
+    graphe = os.path.join(dossier, "graphe.dot")
+    copie = os.path.join(dossier, "copie.txt")
+    subprocess.run([verificateur, "--dot", chemin], stdout=open(graphe, "wb"), check=True)
+    tous = (0, 1)   # the checker says 1 when it has a finding to report
+    temps = alterner(tours, dossier, {
+        "jeu": [(jeu, reponses, os.devnull, (0,))],
+        "cat": [(["cat", chemin, liste], b"", os.devnull, (0,))],
+        "dot": [([verificateur, "--dot", chemin], b"", None, tous)],
+        "verif_cat": [([verificateur, chemin], b"", None, tous),
+                      (["cat", graphe], b"", None, (0,))],
+        "corriger": [([verificateur, "--corriger", copie, chemin], b"", None, tous)],
+        "cp_verif": [(["cp", chemin, copie], b"", None, (0,)),
+                     ([verificateur, copie], b"", None, tous)],
+    })
+    os.remove(graphe)
+    os.remove(copie)
+    comparer(temps, "jeu", "cat", "game into /dev/null / cat of the file and the listing",
+             CIBLE_PLANCHER)
+    comparer(temps, "dot", "verif_cat", "--dot / the checker and cat of the graph", CIBLE_DOT)
+    comparer(temps, "corriger", "cp_verif", "--corriger / cp and the checker on the copy",
+             CIBLE_CORRIGER)
 
 
 def rapporter(n, mesures):
@@ -247,22 +331,38 @@ def pic_memoire(commande, entree, memoire):
 
 
 def mesurer_generateur(construction, tours, dossier):
-    """The maker's peak making a labyrinth of NB_SALLES_MAX rooms of its
-    defaults, against the game's peak on that file, run after run."""
+    """The maker making a labyrinth of NB_SALLES_MAX rooms, with its defaults
+    and with every secret passage: its peak against the game's setting up a
+    game on that file, and its processor time against `head -c` writing as
+    many bytes into a file, run after run."""
     n = nb_salles_max(construction)
-    chemin = os.path.join(dossier, "genere_%d.txt" % n)
-    memoire = os.path.join(dossier, "memoire")
-    generateur = [os.path.join(construction, "generer_labyrinthe"), "--salles", str(n),
-                  "--graine", "1", chemin]
-    jeu, reponses = programmes(construction, chemin, None)["jeu"][:2]
-    pics = []
-    for _ in range(tours):
-        pics.append((pic_memoire(generateur, b"", memoire), pic_memoire(jeu, reponses, memoire)))
-    os.remove(chemin)
-    print("generer_labyrinthe --salles %d --graine 1: peak %.1f MiB, the game's on its file "
-          "%.1f MiB; maker / game: x%.2f (target %.2f)"
-          % (n, max(p[0] for p in pics) / 1024, max(p[1] for p in pics) / 1024,
-             statistics.median(p[0] / p[1] for p in pics), CIBLE_GENERATEUR))
+    for nom, options in (("defaults", []), ("every secret passage",
+                                            ["--secrets", str(n * (n - 1))])):
+        chemin = os.path.join(dossier, "genere_%d.txt" % n)
+        memoire = os.path.join(dossier, "memoire")
+        generateur = [os.path.join(construction, "generer_labyrinthe"), "--salles", str(n),
+                      "--graine", "1"] + options + [chemin]
+        jeu, reponses = programmes(construction, chemin, None)["jeu"][:2]
+        subprocess.run(generateur, check=True)
+        taille = os.path.getsize(chemin)
+        ecrits = os.path.join(dossier, "zeros.txt")
+        pics, temps = [], {"maker": [], "head": []}
+        for _ in range(tours):
+            _, processeur, pic, statut = lancer(generateur, b"", None, memoire, os.devnull)
+            if statut != 0:
+                sys.exit("generer_labyrinthe failed (status %d)" % statut)
+            temps["maker"].append(processeur)
+            pics.append((pic, pic_memoire(jeu, reponses, memoire)))
+            temps["head"].append(lancer(["head", "-c", str(taille), "/dev/zero"], b"", None,
+                                        memoire, ecrits)[1])
+        os.remove(chemin)
+        os.remove(ecrits)
+        print("generer_labyrinthe --salles %d --graine 1, %s (%.1f MB): peak %.1f MiB, the "
+              "game's on its file %.1f MiB; maker / game: x%.2f (target %.2f)"
+              % (n, nom, taille / 1e6, max(p[0] for p in pics) / 1024,
+                 max(p[1] for p in pics) / 1024,
+                 statistics.median(p[0] / p[1] for p in pics), CIBLE_GENERATEUR), flush=True)
+        comparer(temps, "maker", "head", "maker / head -c of its size", CIBLE_HEAD)
 
 
 def mesurer_table(n, construction, tours, dossier):
@@ -366,10 +466,12 @@ def mesurer_clairseme(construction, tours, dossier):
                     "--graine", "1", chemin], check=True)
     print("the sparse labyrinth of %d rooms (%.2f MB) of generer_labyrinthe --graine 1"
           % (n, os.path.getsize(chemin) / 1e6), flush=True)
-    mesures = {nom: [] for nom in ("verif", "chargeur")}
+    mesures = {nom: [] for nom in ("verif", "chargeur", "cat")}
     for _ in range(tours):
         for nom in mesures:
-            commande, entree, tete, marque, _ = programmes(construction, chemin, "")[nom]
+            commande, entree, tete, marque, _ = (programmes(construction, chemin, "")[nom]
+                                                 if nom != "cat" else
+                                                 (["cat", chemin], b"", b"", None, False))
             _, processeur, _, statut = lancer(commande, entree, Lecteur(tete, marque),
                                               os.path.join(dossier, "memoire"))
             if statut != 0:
@@ -379,6 +481,7 @@ def mesurer_clairseme(construction, tours, dossier):
           % (statistics.median(mesures["verif"]), statistics.median(mesures["chargeur"]),
              statistics.median(v / c for v, c in zip(mesures["verif"], mesures["chargeur"])),
              CIBLE_VERIFICATEUR))
+    comparer(mesures, "verif", "cat", "checker / cat of the file", CIBLE_CLAIRSEME)
     os.remove(chemin)
 
 
@@ -398,7 +501,12 @@ def main():
                                 "NB_SALLES_MAX rooms (it needs 0.5 GB in the temporary folder)")
     arguments.add_argument("--ecrire", metavar="FICHIER",
                            help="only write the dense labyrinth of the one size given")
+    arguments.add_argument("--coeurs", metavar="LISTE",
+                           help="pin the script and every program it runs to these cores "
+                                "(for example 2,3): a shared machine then disturbs them less")
     options = arguments.parse_args()
+    if options.coeurs:
+        os.sched_setaffinity(0, {int(c) for c in options.coeurs.split(",")})
     if options.ecrire:
         if options.salles is None or len(options.salles) != 1:
             sys.exit("--ecrire writes one labyrinth: give one size with --salles")

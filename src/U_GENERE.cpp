@@ -1,15 +1,15 @@
 #include "U_GENERE.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
-#include <numeric>
 #include <random>
-#include <span>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "U_HASARD.h"
 #include "U_VERIF.h"
+#include "systeme.h"
 
 namespace {
 
@@ -26,8 +26,9 @@ constexpr std::int32_t SALLES_PAR_CUL_DE_SAC = 8;
 constexpr std::int32_t SALLES_PAR_CHATIERE_EN_PLUS = 2;
 
 // The labyrinth being made. Its matrix is there for the draws, which must
-// know which cells already hold a secret passage; it is let go once its
-// passages are listed, before the file is read back into another.
+// know which cells already hold a secret passage; the file is written
+// straight from it, and it is let go before the file is read back into
+// another.
 struct T_CHANTIER {
     std::mt19937_64 hasard;
     T_MAT_LAB mat;
@@ -154,183 +155,229 @@ std::int32_t culs_de_sac_voulus(const T_DEMANDE_LABY& demande) {
     return std::min(demande.secrets, std::max(1, demande.salles / SALLES_PAR_CUL_DE_SAC));
 }
 
-void ecrire_nombre(std::string& octets, std::int32_t nombre) {
-    char chiffres[16];
-    const char* fin = std::to_chars(chiffres, chiffres + sizeof chiffres, nombre).ptr;
-    octets.append(chiffres, static_cast<std::size_t>(fin - chiffres));
+// --- Writing the file ---------------------------------------------------
+
+// Bytes gathered before each write: a few writes for even the largest file.
+constexpr std::size_t TAILLE_BLOC_ECRIT = 1 << 18;
+// The most bytes one number takes, with the space before it, or a line end.
+constexpr std::size_t LONGUEUR_NOMBRE_MAX = 12;
+
+// The file being written: the block being filled, and what became of it.
+struct T_ECRITURE {
+    int descripteur = -1;
+    T_TAMPON bloc;
+    std::size_t rempli = 0;
+    std::int64_t octets = 0;   // written so far, the block's included
+    int erreur = 0;            // the system's error number of the first failed write
+};
+
+void vider(T_ECRITURE& ecriture) {
+    if (ecriture.erreur == 0)
+        ecriture.erreur =
+            ecrire_descripteur(ecriture.descripteur, ecriture.bloc.data(), ecriture.rempli);
+    ecriture.rempli = 0;
 }
 
-// The rooms the passages of the lists lead to from room i.
-std::span<const std::int32_t> rangee(const T_LISTES& listes, std::int32_t i) {
-    const auto salle = static_cast<std::size_t>(i);
-    return std::span(listes.salles)
-        .subspan(listes.debut[salle], listes.debut[salle + 1] - listes.debut[salle]);
+// Where the next bytes go, with room for LONGUEUR_NOMBRE_MAX of them.
+char* place(T_ECRITURE& ecriture) {
+    if (ecriture.bloc.size() - ecriture.rempli < LONGUEUR_NOMBRE_MAX) vider(ecriture);
+    return ecriture.bloc.data() + ecriture.rempli;
 }
 
-bool mene_a(const T_LISTES& listes, std::int32_t i, std::int32_t j) {
-    const std::span<const std::int32_t> vers = rangee(listes, i);
-    return std::binary_search(vers.begin(), vers.end(), j);
+void avancer(T_ECRITURE& ecriture, const char* fin) {
+    const auto taille = static_cast<std::size_t>(fin - (ecriture.bloc.data() + ecriture.rempli));
+    ecriture.rempli += taille;
+    ecriture.octets += static_cast<std::int64_t>(taille);
 }
 
-// True when a passage of the lists leads from the room to another room.
-bool mene_ailleurs(const T_LISTES& listes, std::int32_t salle) {
-    return rangee(listes, salle).size() > (mene_a(listes, salle, salle) ? 1U : 0U);
+void ecrire_nombre(T_ECRITURE& ecriture, std::int32_t nombre, bool apres_un_autre) {
+    char* debut = place(ecriture);
+    if (apres_un_autre) *debut++ = ' ';
+    avancer(ecriture, std::to_chars(debut, debut + LONGUEUR_NOMBRE_MAX - 1, nombre).ptr);
 }
 
-T_LISTES listes_de(const T_MAT_LAB& mat, T_GENRE genre) {
-    T_LISTES listes;
-    for (std::int32_t i = 0; i < mat.cote; ++i) {
-        listes.debut.push_back(listes.salles.size());
-        for (std::int32_t j = passage_suivant(mat, genre, i, 0); j < mat.cote;
-             j = passage_suivant(mat, genre, i, j + 1))
-            listes.salles.push_back(j);
+void finir_ligne(T_ECRITURE& ecriture) {
+    char* fin = place(ecriture);
+    *fin++ = '\r';
+    *fin++ = '\n';
+    avancer(ecriture, fin);
+}
+
+// --- What the check keeps and counts ------------------------------------
+
+// What a word of a row adds to the row's mix: a word that holds no passage,
+// nothing. place is the word's place in the row, counted on from the end of
+// the flaps' row for the secret passages', so that a passage of one kind
+// does not mix as one of the other.
+std::uint64_t melange_du_mot(std::size_t place, T_MOT mot) {
+    constexpr std::uint64_t DECALAGE = 0x9E3779B97F4A7C15;
+    constexpr std::uint64_t MULTIPLICATEUR = 0xBF58476D1CE4E5B9;
+    std::uint64_t melange = (mot ^ (place * DECALAGE)) * MULTIPLICATEUR;
+    return melange ^ (melange >> 31);
+}
+
+// The mix of row i of both planes, different for nearly any two rows that
+// differ: the check compares the rows read back with those written.
+std::uint64_t melange_de(const T_MAT_LAB& mat, std::int32_t i) {
+    std::uint64_t melange = 0;
+    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
+        const T_MOT* ligne = ligne_de(mat, genre, i);
+        const std::size_t decalage = genre == T_GENRE::chatiere ? 0 : mat.mots_par_ligne;
+        for (std::size_t m = 0; m < mat.mots_par_ligne; ++m)
+            if (ligne[m] != 0) melange += melange_du_mot(decalage + m, ligne[m]);
     }
-    listes.debut.push_back(listes.salles.size());
-    return listes;
+    return melange;
 }
 
-// True when the lists hold, room for room, the passages of this kind of
-// the matrix.
-bool memes_passages(const T_MAT_LAB& mat, T_GENRE genre, const T_LISTES& listes) {
-    if (listes.debut.size() != static_cast<std::size_t>(mat.cote) + 1) return false;
-    for (std::int32_t i = 0; i < mat.cote; ++i) {
-        const std::span<const std::int32_t> vers = rangee(listes, i);
-        std::size_t k = 0;
-        for (std::int32_t j = passage_suivant(mat, genre, i, 0); j < mat.cote;
-             j = passage_suivant(mat, genre, i, j + 1), ++k)
-            if (k == vers.size() || vers[k] != j) return false;
-        if (k != vers.size()) return false;
+// Writes a line of the file, the rooms whose bits are set in the row in
+// order; returns what the row adds to its room's mix, place being where
+// melange_de counts its words from.
+std::uint64_t ecrire_rangee(T_ECRITURE& ecriture, const T_MOT* ligne, std::size_t mots,
+                            std::size_t place) {
+    std::uint64_t melange = 0;
+    bool apres_un_autre = false;
+    for (std::size_t m = 0; m < mots; ++m) {
+        if (ligne[m] == 0) continue;
+        melange += melange_du_mot(place + m, ligne[m]);
+        for (T_MOT mot = ligne[m]; mot != 0; mot &= mot - 1) {
+            ecrire_nombre(ecriture, colonne_de(m, std::countr_zero(mot)), apres_un_autre);
+            apres_un_autre = true;
+        }
     }
+    finir_ligne(ecriture);
+    return melange;
+}
+
+std::int64_t chiffres_de(std::int64_t nombre) {
+    std::int64_t chiffres = 1;
+    for (; nombre >= 10; nombre /= 10) ++chiffres;
+    return chiffres;
+}
+
+// The bytes the numbers of word m of a row take in its line: each one's
+// digits, and a space before each.
+std::int64_t taille_du_mot(std::size_t m, T_MOT mot) {
+    const std::int32_t premier = colonne_de(m, 0);
+    std::int64_t taille = std::popcount(mot) * (chiffres_de(premier) + 1);
+    // The columns of the word from 10, 100, 1000... on take one digit more.
+    for (std::int32_t seuil = 10; seuil < premier + BITS_PAR_MOT; seuil *= 10)
+        if (seuil > premier) taille += std::popcount(mot >> (seuil - premier));
+    return taille;
+}
+
+// What one pass over the matrix read back tells the check.
+struct T_PARCOURS {
+    bool memes_rangees = true;    // every row mixes as the trace's
+    std::int64_t octets = 0;      // of the file ecrire_labyrinthe writes for it
+    std::int64_t secrets = 0;     // secret passages, the diagonal's included
+    std::vector<T_MOT> entrees;   // the rooms a flap from another room leads into
+};
+
+T_PARCOURS parcourir(const T_MAT_LAB& mat, const T_TRACE& trace) {
+    T_PARCOURS parcours{trace.lignes.size() == static_cast<std::size_t>(mat.cote),
+                        chiffres_de(mat.cote) + 2, 0, std::vector<T_MOT>(mat.mots_par_ligne, 0)};
+    for (std::int32_t i = 0; i < mat.cote && parcours.memes_rangees; ++i) {
+        const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
+        const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
+        std::uint64_t melange = 0;
+        // Each of the room's two lines ends in CR LF, and its first number
+        // has no space before it.
+        std::int64_t octets = 4;
+        bool avec_chatiere = false;
+        bool avec_secret = false;
+        for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
+            if (chatieres[m] != 0) {
+                melange += melange_du_mot(m, chatieres[m]);
+                octets += taille_du_mot(m, chatieres[m]);
+                parcours.entrees[m] |= m == mot_de(i) ? chatieres[m] & ~masque_de(i) : chatieres[m];
+                avec_chatiere = true;
+            }
+            if (secrets[m] != 0) {
+                melange += melange_du_mot(mat.mots_par_ligne + m, secrets[m]);
+                octets += taille_du_mot(m, secrets[m]);
+                parcours.secrets += std::popcount(secrets[m]);
+                avec_secret = true;
+            }
+        }
+        parcours.octets += octets - (avec_chatiere ? 1 : 0) - (avec_secret ? 1 : 0);
+        parcours.memes_rangees = melange == trace.lignes[static_cast<std::size_t>(i)];
+    }
+    return parcours;
+}
+
+bool sans_boucle(const T_MAT_LAB& mat) {
+    for (std::int32_t k = 0; k < mat.cote; ++k)
+        if (bit_de(ligne_de(mat, T_GENRE::chatiere, k), k) ||
+            bit_de(ligne_de(mat, T_GENRE::secret, k), k))
+            return false;
     return true;
 }
 
-// The lines of a plan's file: the room count, a line of flaps per room,
-// then a line of secret passages per room.
-std::int32_t lignes_du_fichier(const T_PLAN& plan) { return 1 + 2 * plan.salles; }
-
-// Appends line k (from 0) of the plan's file, with its line end.
-void ecrire_ligne(std::string& octets, const T_PLAN& plan, std::int32_t k) {
-    if (k == 0) {
-        ecrire_nombre(octets, plan.salles);
-    } else {
-        const bool chatieres = k <= plan.salles;
-        const std::span<const std::int32_t> vers = rangee(chatieres ? plan.chatieres : plan.secrets,
-                                                          chatieres ? k - 1 : k - 1 - plan.salles);
-        for (std::size_t p = 0; p < vers.size(); ++p) {
-            if (p > 0) octets += ' ';
-            ecrire_nombre(octets, vers[p]);
+// Every room leads to room 0 when, from each, the ways back of the trace
+// are passages of the matrix and reach room 0 without coming round again.
+bool toutes_menent_a_0(const T_MAT_LAB& mat, const std::vector<std::int32_t>& retour) {
+    enum T_ETAT : char { inconnue, en_chemin, menant_a_0 };
+    const auto n = static_cast<std::size_t>(mat.cote);
+    if (retour.size() != n) return false;
+    std::vector<T_ETAT> etats(n, inconnue);
+    etats[0] = menant_a_0;
+    std::vector<std::int32_t> chemin;
+    for (std::int32_t depart = 0; depart < mat.cote; ++depart) {
+        chemin.clear();
+        std::int32_t salle = depart;
+        while (etats[static_cast<std::size_t>(salle)] == inconnue) {
+            etats[static_cast<std::size_t>(salle)] = en_chemin;
+            chemin.push_back(salle);
+            const std::int32_t vers = retour[static_cast<std::size_t>(salle)];
+            if (vers < 0 || vers >= mat.cote || vers == salle ||
+                !est_relie(cellule(mat, salle, vers)))
+                return false;
+            salle = vers;
         }
+        if (etats[static_cast<std::size_t>(salle)] == en_chemin) return false;
+        for (const std::int32_t menant : chemin)
+            etats[static_cast<std::size_t>(menant)] = menant_a_0;
     }
-    octets += "\r\n";
-}
-
-// True when the bytes are the plan's file, byte for byte. Compared line by
-// line: a file of every secret passage is half a gigabyte, not to be made
-// twice.
-bool a_la_forme(const T_PLAN& plan, std::string_view octets) {
-    std::string ligne;
-    for (std::int32_t k = 0; k < lignes_du_fichier(plan); ++k) {
-        ligne.clear();
-        ecrire_ligne(ligne, plan, k);
-        if (octets.substr(0, ligne.size()) != ligne) return false;
-        octets.remove_prefix(ligne.size());
-    }
-    return octets.empty();
-}
-
-bool sans_boucle(const T_PLAN& plan) {
-    for (std::int32_t k = 0; k < plan.salles; ++k)
-        if (mene_a(plan.chatieres, k, k) || mene_a(plan.secrets, k, k)) return false;
     return true;
-}
-
-// The passages of both kinds taken backwards: the rooms that lead to each
-// room. Counted first, so that the lists take no more than they hold.
-T_LISTES entrees_de(const T_PLAN& plan) {
-    const auto n = static_cast<std::size_t>(plan.salles);
-    T_LISTES entrees{std::vector<std::size_t>(n + 1, 0), {}};
-    for (const T_LISTES* listes : {&plan.chatieres, &plan.secrets})
-        for (const std::int32_t j : listes->salles)
-            ++entrees.debut[static_cast<std::size_t>(j) + 1];
-    std::partial_sum(entrees.debut.begin(), entrees.debut.end(), entrees.debut.begin());
-    entrees.salles.resize(entrees.debut.back());
-    std::vector<std::size_t> place(entrees.debut.begin(), entrees.debut.end() - 1);
-    for (const T_LISTES* listes : {&plan.chatieres, &plan.secrets})
-        for (std::int32_t i = 0; i < plan.salles; ++i)
-            for (const std::int32_t j : rangee(*listes, i))
-                entrees.salles[place[static_cast<std::size_t>(j)]++] = i;
-    return entrees;
-}
-
-// Every room leads to room 0 when room 0 reaches every room along the
-// passages taken backwards.
-bool toutes_menent_a_0(const T_PLAN& plan) {
-    const T_LISTES entrees = entrees_de(plan);
-    std::vector<bool> atteinte(static_cast<std::size_t>(plan.salles), false);
-    std::vector<std::int32_t> a_suivre{0};
-    atteinte[0] = true;
-    std::int32_t atteintes = 1;
-    while (!a_suivre.empty()) {
-        const std::int32_t salle = a_suivre.back();
-        a_suivre.pop_back();
-        for (const std::int32_t avant : rangee(entrees, salle)) {
-            if (atteinte[static_cast<std::size_t>(avant)]) continue;
-            atteinte[static_cast<std::size_t>(avant)] = true;
-            ++atteintes;
-            a_suivre.push_back(avant);
-        }
-    }
-    return atteintes == plan.salles;
 }
 
 // A room that a flap from another room leads into, that no flap leaves and
 // that a secret passage does.
-bool a_un_cul_de_sac(const T_PLAN& plan) {
-    std::vector<bool> entree(static_cast<std::size_t>(plan.salles), false);
-    for (std::int32_t i = 0; i < plan.salles; ++i)
-        for (const std::int32_t j : rangee(plan.chatieres, i))
-            if (j != i) entree[static_cast<std::size_t>(j)] = true;
-    for (std::int32_t k = 0; k < plan.salles; ++k)
-        if (entree[static_cast<std::size_t>(k)] && !mene_ailleurs(plan.chatieres, k) &&
-            mene_ailleurs(plan.secrets, k))
+bool a_un_cul_de_sac(const T_MAT_LAB& mat, const std::vector<T_MOT>& entrees) {
+    for (std::int32_t k = 0; k < mat.cote; ++k)
+        if (bit_de(entrees.data(), k) && !mene_ailleurs(mat, T_GENRE::chatiere, k) &&
+            mene_ailleurs(mat, T_GENRE::secret, k))
             return true;
     return false;
 }
 
-// What the game's reader and the checker make of the bytes: empty when the
-// checker finds nothing, and the bytes are the plan's file read back as it.
-// The matrix read back is let go on return.
-std::string defaut_de_relecture(const T_LABY_GENERE& laby, std::int32_t salles) {
-    // The checker's findings include every room out of reach of room 0 and
-    // every room with no way out.
-    const T_LABY_LU lu = lire_labyrinthe_en_memoire(laby.octets);
-    T_SORTIE_TEXTE constats{-1, {}};
-    if (ecrire_constats(constats, "labyrinthe", lu) != 0)
-        return "le vérificateur trouve : " + constats.tampon.substr(0, constats.tampon.find('\n'));
-    if (lu.n != salles || laby.plan.salles != salles ||
-        !memes_passages(lu.mat, T_GENRE::chatiere, laby.plan.chatieres) ||
-        !memes_passages(lu.mat, T_GENRE::secret, laby.plan.secrets))
-        return "le fichier relu n'est pas le labyrinthe prévu";
-    if (!a_la_forme(laby.plan, laby.octets)) return "le fichier n'a pas la forme sans piège";
-    return {};
-}
-
-// Which promise of a labyrinth made the plan breaks, or empty.
-std::string defaut_du_plan(const T_PLAN& plan, const T_DEMANDE_LABY& demande) {
-    if (const std::size_t secrets = plan.secrets.salles.size();
-        secrets != static_cast<std::size_t>(demande.secrets))
-        return std::to_string(secrets) + " passages secrets au lieu de " +
+// Which promise of a labyrinth made the matrix read back breaks, or empty.
+std::string defaut_du_plan(const T_MAT_LAB& mat, const T_PARCOURS& parcours, const T_TRACE& trace,
+                           const T_DEMANDE_LABY& demande) {
+    if (parcours.secrets != demande.secrets)
+        return std::to_string(parcours.secrets) + " passages secrets au lieu de " +
                std::to_string(demande.secrets);
-    if (!sans_boucle(plan)) return "un passage mène d'une salle à elle-même";
-    if (!toutes_menent_a_0(plan)) return "une salle ne mène pas à la salle 0";
-    if (culs_de_sac_voulus(demande) > 0 && !a_un_cul_de_sac(plan))
+    if (!sans_boucle(mat)) return "un passage mène d'une salle à elle-même";
+    if (!toutes_menent_a_0(mat, trace.retour)) return "une salle ne mène pas à la salle 0";
+    if (culs_de_sac_voulus(demande) > 0 && !a_un_cul_de_sac(mat, parcours.entrees))
         return "aucune salle où mène une chatière n'est quittée seulement par un passage secret";
     return {};
 }
 
-// The plan of the request, drawn on a matrix that is let go once its
-// passages are listed.
-T_PLAN plan_tire(const T_DEMANDE_LABY& demande) {
+// The bytes the stream has taken, from its file or its text.
+std::int64_t octets_lus(const T_FLUX& fichier) {
+    return fichier.position >= 0 ? fichier.position : static_cast<std::int64_t>(fichier.fin);
+}
+
+}   // namespace
+
+std::int32_t secrets_par_defaut(std::int32_t salles) {
+    return std::min(std::max(1, salles / 3), secrets_max(salles));
+}
+
+std::int32_t secrets_max(std::int32_t salles) { return salles * (salles - 1); }
+
+T_LABY_TIRE tirer_labyrinthe(const T_DEMANDE_LABY& demande) {
     const auto salles = static_cast<std::size_t>(demande.salles);
     T_CHANTIER chantier{std::mt19937_64(demande.graine),
                         {},
@@ -342,35 +389,49 @@ T_PLAN plan_tire(const T_DEMANDE_LABY& demande) {
     poser_retours(chantier);
     poser_chatieres_en_plus(chantier);
     poser_secrets(chantier, demande.secrets);
-    return plan_en_listes(chantier.mat);
+    return {std::move(chantier.mat), std::move(chantier.retour)};
 }
 
-}   // namespace
-
-std::int32_t secrets_par_defaut(std::int32_t salles) {
-    return std::min(std::max(1, salles / 3), secrets_max(salles));
+T_TRACE trace_de(const T_LABY_TIRE& laby, std::int64_t octets) {
+    T_TRACE trace{laby.mat.cote, {}, laby.retour, octets};
+    for (std::int32_t i = 0; i < laby.mat.cote; ++i)
+        trace.lignes.push_back(melange_de(laby.mat, i));
+    return trace;
 }
 
-std::int32_t secrets_max(std::int32_t salles) { return salles * (salles - 1); }
-
-T_LABY_GENERE generer_labyrinthe(const T_DEMANDE_LABY& demande) {
-    T_LABY_GENERE laby{plan_tire(demande), {}};
-    laby.octets = texte_du_labyrinthe(laby.plan);
-    return laby;
+int ecrire_labyrinthe(T_LABY_TIRE& laby, int descripteur, T_TRACE& trace) {
+    const T_MAT_LAB& mat = laby.mat;
+    trace = {mat.cote, std::vector<std::uint64_t>(static_cast<std::size_t>(mat.cote), 0),
+             std::move(laby.retour), 0};
+    T_ECRITURE ecriture{descripteur, T_TAMPON(TAILLE_BLOC_ECRIT)};
+    ecrire_nombre(ecriture, mat.cote, false);
+    finir_ligne(ecriture);
+    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
+        const std::size_t place = genre == T_GENRE::chatiere ? 0 : mat.mots_par_ligne;
+        for (std::int32_t i = 0; i < mat.cote && ecriture.erreur == 0; ++i)
+            trace.lignes[static_cast<std::size_t>(i)] +=
+                ecrire_rangee(ecriture, ligne_de(mat, genre, i), mat.mots_par_ligne, place);
+    }
+    vider(ecriture);
+    laby = {};
+    trace.octets = ecriture.octets;
+    return ecriture.erreur;
 }
 
-T_PLAN plan_en_listes(const T_MAT_LAB& mat) {
-    return {mat.cote, listes_de(mat, T_GENRE::chatiere), listes_de(mat, T_GENRE::secret)};
-}
-
-std::string texte_du_labyrinthe(const T_PLAN& plan) {
-    std::string octets;
-    for (std::int32_t k = 0; k < lignes_du_fichier(plan); ++k) ecrire_ligne(octets, plan, k);
-    return octets;
-}
-
-std::string defaut_du_labyrinthe(const T_LABY_GENERE& laby, const T_DEMANDE_LABY& demande) {
-    if (std::string defaut = defaut_de_relecture(laby, demande.salles); !defaut.empty())
-        return defaut;
-    return defaut_du_plan(laby.plan, demande);
+std::string defaut_du_labyrinthe(T_FLUX& fichier, const T_TRACE& trace,
+                                 const T_DEMANDE_LABY& demande) {
+    // The checker's findings include every room out of reach of room 0 and
+    // every room with no way out.
+    const T_LABY_LU lu = lire_labyrinthe_du_flux(fichier);
+    if (fichier.erreur != 0)
+        return "le fichier ne se relit pas (erreur système " + std::to_string(fichier.erreur) + ")";
+    T_SORTIE_TEXTE constats{-1, {}};
+    if (ecrire_constats(constats, "labyrinthe", lu) != 0)
+        return "le vérificateur trouve : " + constats.tampon.substr(0, constats.tampon.find('\n'));
+    const T_PARCOURS parcours = parcourir(lu.mat, trace);
+    if (lu.n != demande.salles || trace.salles != demande.salles || !parcours.memes_rangees)
+        return "le fichier relu n'est pas le labyrinthe prévu";
+    if (octets_lus(fichier) != trace.octets || parcours.octets != trace.octets)
+        return "le fichier n'a pas la forme sans piège";
+    return defaut_du_plan(lu.mat, parcours, trace, demande);
 }

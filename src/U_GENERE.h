@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "U_GRAPH.h"
+#include "console.h"
 
 // The rooms of a labyrinth when the author names no number: as many as the
 // middle one of the five samples (laby3.txt), small enough to see whole.
@@ -27,26 +28,21 @@ struct T_DEMANDE_LABY {
     std::uint64_t graine = 0;   // the same seed makes the same bytes on every platform
 };
 
-// The passages of one kind, room by room, as the file lists them: those
-// leaving room i lead to salles[debut[i]] up to salles[debut[i + 1] - 1],
-// in increasing order. A few bytes a passage, where the game's matrix
-// takes two bits a cell (25 MB for 10000 rooms, however few the passages).
-struct T_LISTES {
-    std::vector<std::size_t> debut;   // one per room, and the end of the last
-    std::vector<std::int32_t> salles;
+// A labyrinth drawn: its passages, and each room's way back towards room 0
+// (a flap, or a dead end's secret passage, to a room placed before it in an
+// order drawn), which shows that every room leads there.
+struct T_LABY_TIRE {
+    T_MAT_LAB mat;
+    std::vector<std::int32_t> retour;   // one per room; room 0's is itself
 };
 
-// A labyrinth planned: its rooms, and its passages as lists.
-struct T_PLAN {
+// What the check of a file keeps of the labyrinth it was written from, once
+// its matrix is let go: 16 bytes a room where the matrix takes 2500.
+struct T_TRACE {
     std::int32_t salles = 0;
-    T_LISTES chatieres;
-    T_LISTES secrets;
-};
-
-// A labyrinth made: the passages planned, and the file that declares them.
-struct T_LABY_GENERE {
-    T_PLAN plan;
-    std::string octets;
+    std::vector<std::uint64_t> lignes;   // per room, a mix of its rows of both planes
+    std::vector<std::int32_t> retour;
+    std::int64_t octets = 0;   // of the file written
 };
 
 // A third of the rooms, at least one, where there is room for one.
@@ -55,18 +51,22 @@ std::int32_t secrets_par_defaut(std::int32_t salles);
 std::int32_t secrets_max(std::int32_t salles);
 
 // The labyrinth of the request, which must be within its bounds.
-T_LABY_GENERE generer_labyrinthe(const T_DEMANDE_LABY& demande);
+T_LABY_TIRE tirer_labyrinthe(const T_DEMANDE_LABY& demande);
 
-// The passages of a matrix, as lists.
-T_PLAN plan_en_listes(const T_MAT_LAB& mat);
+// The trace of a labyrinth whose file holds octets bytes.
+T_TRACE trace_de(const T_LABY_TIRE& laby, std::int64_t octets);
 
-// The file of a plan as the game reads it with no trap: the room count,
-// every flap line, every secret line, each number after a single space and
-// each line ended by CR LF right after its last number.
-std::string texte_du_labyrinthe(const T_PLAN& plan);
+// Writes the file of the labyrinth into the descriptor, in blocks, as the
+// game reads it with no trap: the room count, every flap line, every secret
+// line, each number after a single space and each line ended by CR LF right
+// after its last number. The matrix is then let go, its trace kept for the
+// check. Returns 0, or the system's error number.
+int ecrire_labyrinthe(T_LABY_TIRE& laby, int descripteur, T_TRACE& trace);
 
-// What is wrong with the labyrinth made for this request, in French; empty
-// when its bytes read back, by the game's reader, as the plan, in the form
-// texte_du_labyrinthe writes, with no finding of the checker, and keep every
-// promise above. It holds no matrix but the one read back.
-std::string defaut_du_labyrinthe(const T_LABY_GENERE& laby, const T_DEMANDE_LABY& demande);
+// What is wrong with the file the stream reads, in French; empty when its
+// bytes read back, by the game's reader, as the labyrinth traced, with no
+// finding of the checker, are as many as ecrire_labyrinthe writes for it (the
+// fewest that hold those passages), and keep every promise above. It holds no
+// matrix but the one read back.
+std::string defaut_du_labyrinthe(T_FLUX& fichier, const T_TRACE& trace,
+                                 const T_DEMANDE_LABY& demande);

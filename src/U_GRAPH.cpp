@@ -7,7 +7,12 @@
 #include <string_view>
 
 #include "U_DOSSIER.h"
+#include "systeme.h"
+
 namespace {
+
+// The smallest plane worth huge pages: one of them, on x86-64.
+constexpr std::size_t TAILLE_GRANDE_PAGE = std::size_t{2} << 20;
 
 // --- The listing ----------------------------------------------------------
 
@@ -338,12 +343,28 @@ void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bo
 
 }   // namespace
 
+void* allouer_zeros(std::size_t taille) {
+    for (;;) {
+        if (void* place = std::calloc(taille, 1)) {
+            if (taille >= TAILLE_GRANDE_PAGE) demander_grandes_pages(place, taille);
+            return place;
+        }
+        const std::new_handler secours = std::get_new_handler();
+        if (secours == nullptr) throw std::bad_alloc();
+        secours();
+    }
+}
+
 void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     mat.cote = n;
     mat.mots_par_ligne = (static_cast<std::size_t>(n) + BITS_PAR_MOT - 1) / BITS_PAR_MOT;
     const std::size_t mots = mat.mots_par_ligne * static_cast<std::size_t>(n);
-    mat.chatieres.assign(mots, 0);
-    mat.secrets.assign(mots, 0);
+    // The last game's planes go back first, so that two are never held, and
+    // the new ones come zeroed from the system.
+    mat.chatieres = {};
+    mat.secrets = {};
+    mat.chatieres = T_PLAN_BITS(mots);
+    mat.secrets = T_PLAN_BITS(mots);
 }
 
 std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre) {

@@ -5,6 +5,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "U_GENRE.h"
@@ -30,6 +33,36 @@ struct T_PASSAGE {
 using T_MOT = std::uint64_t;
 inline constexpr std::int32_t BITS_PAR_MOT = 64;
 
+// taille bytes of zeros from calloc, as operator new takes memory: the
+// program's new-handler is called while there is none.
+void* allouer_zeros(std::size_t taille);
+
+// The words of a plane, taken from calloc: the system's fresh pages are
+// zero, so a new plane is all zeros without a write (the set-up of a sparse
+// labyrinth spent most of its time writing them), and the words are never
+// written when made. Large ones ask for the system's huge pages.
+template <class T>
+struct T_ALLOCATION_ZERO {
+    using value_type = T;
+    T_ALLOCATION_ZERO() = default;
+    template <class U>
+    constexpr explicit T_ALLOCATION_ZERO(const T_ALLOCATION_ZERO<U>& /*autre*/) noexcept {}
+    T* allocate(std::size_t nombre) { return static_cast<T*>(allouer_zeros(nombre * sizeof(T))); }
+    void deallocate(T* place, std::size_t /*nombre*/) noexcept { std::free(place); }
+    // Made, a word is left as calloc gave it.
+    template <class U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... A>
+    void construct(U* place, A&&... valeurs) {
+        ::new (static_cast<void*>(place)) U(std::forward<A>(valeurs)...);
+    }
+    friend bool operator==(const T_ALLOCATION_ZERO&, const T_ALLOCATION_ZERO&) { return true; }
+};
+
+using T_PLAN_BITS = std::vector<T_MOT, T_ALLOCATION_ZERO<T_MOT>>;
+
 // The square matrix of passages. A file can make only four kinds of cell (a
 // flap or not, a secret passage or not), so it is held as two planes of
 // bits, one per kind, each row padded to whole words: bit j of row i says
@@ -37,15 +70,15 @@ inline constexpr std::int32_t BITS_PAR_MOT = 64;
 struct T_MAT_LAB {
     std::int32_t cote = 0;
     std::size_t mots_par_ligne = 0;
-    std::vector<T_MOT> chatieres;
-    std::vector<T_MOT> secrets;
+    T_PLAN_BITS chatieres;
+    T_PLAN_BITS secrets;
 };
 
 // The plane of the matrix that holds the passages of this kind.
-inline const std::vector<T_MOT>& plan_de(const T_MAT_LAB& mat, T_GENRE genre) {
+inline const T_PLAN_BITS& plan_de(const T_MAT_LAB& mat, T_GENRE genre) {
     return genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
 }
-inline std::vector<T_MOT>& plan_de(T_MAT_LAB& mat, T_GENRE genre) {
+inline T_PLAN_BITS& plan_de(T_MAT_LAB& mat, T_GENRE genre) {
     return genre == T_GENRE::chatiere ? mat.chatieres : mat.secrets;
 }
 

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <memory>
 
 #include "U_NOMS.h"
 #include "systeme.h"
@@ -272,21 +274,88 @@ void ecrire_nombre(T_SORTIE_TEXTE& sortie, std::int64_t valeur) {
     ecrire(sortie, std::string_view(texte, static_cast<std::size_t>(fin - texte)));
 }
 
-// The passages leaving room i, in the order of the rooms they lead to.
-void ecrire_fleches(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, std::int32_t i) {
+// A piece of an arrow's text, copied whole (its N bytes) and counted for
+// its taille: a copy of a fixed size costs a few instructions.
+template <std::size_t N>
+struct T_PIECE {
+    std::array<char, N> octets{};
+    std::size_t taille = 0;
+};
+
+template <std::size_t N>
+constexpr T_PIECE<N> piece_de(std::string_view texte) {
+    T_PIECE<N> piece;
+    for (const char c : texte) piece.octets[piece.taille++] = c;
+    return piece;
+}
+
+template <std::size_t N>
+char* poser(char* place, const T_PIECE<N>& piece) {
+    std::memcpy(place, piece.octets.data(), N);
+    return place + piece.taille;
+}
+
+// Room numbers have at most 4 digits (NB_SALLES_MAX rooms, from 0), and the
+// start of an arrow, "  " i " -> ", at most 10 bytes.
+using T_PIECE_COURTE = T_PIECE<16>;
+// The ends of an arrow, as the graph draws a flap and a secret passage.
+constexpr auto FIN_CHATIERE = piece_de<32>(";\n");
+constexpr auto FIN_SECRET = piece_de<32>(" [style=dashed, color=red];\n");
+
+// Bytes of arrows gathered before each write, and the room left at the
+// block's end for the two arrows of a cell, each piece copied whole.
+constexpr std::size_t TAILLE_BLOC_FLECHES = 1 << 17;
+constexpr std::size_t MARGE_FLECHE =
+    2 * (2 * sizeof(T_PIECE_COURTE::octets) + FIN_SECRET.octets.size());
+
+// The arrows of a graph as they are made: the block being filled, and the
+// text of every room number, made once.
+struct T_FLECHES {
+    std::array<char, TAILLE_BLOC_FLECHES> bloc;
+    char* place = bloc.data();
+    std::vector<T_PIECE_COURTE> numeros;
+};
+
+T_PIECE_COURTE texte_numero(std::string_view avant, std::int32_t numero, std::string_view apres) {
+    T_PIECE_COURTE piece = piece_de<16>(avant);
+    char* debut = piece.octets.data() + piece.taille;
+    char* fin = std::to_chars(debut, piece.octets.data() + piece.octets.size(), numero).ptr;
+    piece.taille += static_cast<std::size_t>(fin - debut);
+    for (const char c : apres) piece.octets[piece.taille++] = c;
+    return piece;
+}
+
+// Writes the block out, straight to the output's descriptor where it has
+// one: a graph of 1.5 GB is not copied once more into the output's buffer.
+void vider_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches) {
+    const std::string_view bloc(fleches.bloc.data(),
+                                static_cast<std::size_t>(fleches.place - fleches.bloc.data()));
+    fleches.place = fleches.bloc.data();
+    if (sortie.descripteur < 0) return ecrire(sortie, bloc);
+    vider(sortie);
+    if (sortie.erreur == 0)
+        sortie.erreur = ecrire_texte(sortie.descripteur, bloc.data(), bloc.size());
+}
+
+// The passages leaving room i, in the order of the rooms they lead to: a
+// dense labyrinth has 10^8 of them, each the row's own start, the number of
+// the room it leads to and its end, copied.
+void ecrire_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches, const T_MAT_LAB& mat,
+                    std::int32_t i) {
+    const T_PIECE_COURTE debut = texte_numero("  ", i, " -> ");
     const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
     const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
+    const char* const limite = fleches.bloc.data() + fleches.bloc.size() - MARGE_FLECHE;
     for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
         for (T_MOT mot = chatieres[m] | secrets[m]; mot != 0; mot &= mot - 1) {
-            const int b = std::countr_zero(mot);
-            for (const bool secret : {false, true}) {
-                if (((secret ? secrets[m] : chatieres[m]) >> b & 1U) == 0) continue;
-                ecrire(sortie, "  ");
-                ecrire_nombre(sortie, i);
-                ecrire(sortie, " -> ");
-                ecrire_nombre(sortie, colonne_de(m, b));
-                ecrire(sortie, secret ? " [style=dashed, color=red];\n" : ";\n");
-            }
+            const T_MOT bit = mot & (~mot + 1);
+            const T_PIECE_COURTE& vers =
+                fleches.numeros[static_cast<std::size_t>(colonne_de(m, std::countr_zero(mot)))];
+            if (fleches.place > limite) vider_fleches(sortie, fleches);
+            if ((chatieres[m] & bit) != 0)
+                fleches.place = poser(poser(poser(fleches.place, debut), vers), FIN_CHATIERE);
+            if ((secrets[m] & bit) != 0)
+                fleches.place = poser(poser(poser(fleches.place, debut), vers), FIN_SECRET);
         }
     }
 }
@@ -350,13 +419,18 @@ bool lire_labyrinthe_ouvert(int descripteur, T_LABY_LU& lu, int& numero, bool co
     return numero == 0;
 }
 
-T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets) {
+T_LABY_LU lire_labyrinthe_du_flux(T_FLUX& flux) {
     T_LABY_LU lu;
     lu.releve.detaille = true;
-    T_FLUX flux = flux_de_texte(octets, false);
+    flux.erreur_fatale = false;
     lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
     lu.bilan = faire_bilan(lu.mat);
     return lu;
+}
+
+T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets) {
+    T_FLUX flux = flux_de_texte(octets, false);
+    return lire_labyrinthe_du_flux(flux);
 }
 
 std::string raison_illisible(int numero) {
@@ -517,6 +591,10 @@ void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat) {
         ecrire_nombre(sortie, k);
         ecrire(sortie, k == 0 ? " [shape=doublecircle];\n" : ";\n");
     }
-    for (std::int32_t i = 0; i < mat.cote; ++i) ecrire_fleches(sortie, mat, i);
+    // The block is large: on the heap, with the numbers.
+    auto fleches = std::make_unique<T_FLECHES>();
+    for (std::int32_t k = 0; k < mat.cote; ++k) fleches->numeros.push_back(texte_numero("", k, ""));
+    for (std::int32_t i = 0; i < mat.cote; ++i) ecrire_fleches(sortie, *fleches, mat, i);
+    vider_fleches(sortie, *fleches);
     ecrire(sortie, "}\n");
 }

@@ -69,6 +69,9 @@ bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero,
 bool lire_labyrinthe_ouvert(int descripteur, T_LABY_LU& lu, int& numero, bool converti = false);
 // The same reading of bytes held in memory.
 T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets);
+// The same reading of an open stream, to its end; a failed read ends the
+// stream, its error number left in the stream.
+T_LABY_LU lire_labyrinthe_du_flux(T_FLUX& flux);
 // Why a file cannot be read, in French.
 std::string raison_illisible(int numero);
 // Why a file cannot be written, in French.

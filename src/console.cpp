@@ -246,14 +246,23 @@ void fermer_fichier(T_FLUX& flux) {
 
 namespace {
 
-// Reads the next bytes into the buffer as lire_descripteur does, converted
-// as the Unix line ends of the file will be: a block that converts to
-// nothing (carriage returns only) is followed by the next.
+// Reads the next bytes of the stream's file as lire_descripteur does, from
+// the stream's own position in the file when it keeps one.
+long lire_suite(T_FLUX& flux, char* octets, std::size_t taille, int& numero) {
+    if (flux.position < 0) return lire_descripteur(flux.descripteur, octets, taille, numero);
+    const long lus = lire_a_la_position(flux.descripteur, flux.position, octets, taille, numero);
+    if (lus > 0) flux.position += lus;
+    return lus;
+}
+
+// Reads the next bytes into the buffer as lire_suite does, converted as the
+// Unix line ends of the file will be: a block that converts to nothing
+// (carriage returns only) is followed by the next.
 long lire_converti(T_FLUX& flux, int& numero) {
     const std::size_t place = (flux.tampon.size() - 1) / CROISSANCE_CONVERSION;
-    std::vector<char> lus(place);
+    T_TAMPON lus(place);
     for (;;) {
-        const long taille = lire_descripteur(flux.descripteur, lus.data(), place, numero);
+        const long taille = lire_suite(flux, lus.data(), place, numero);
         if (taille < 0) return taille;
         char* const converti = flux.tampon.data();
         const std::size_t convertis =
@@ -274,9 +283,9 @@ bool remplir(T_FLUX& flux) {
     }
     if (flux.entree_standard) envoyer_sortie();
     int numero = 0;
-    const long lus = flux.conversion.active ? lire_converti(flux, numero)
-                                            : lire_descripteur(flux.descripteur, flux.tampon.data(),
-                                                               flux.tampon.size() - 1, numero);
+    const long lus = flux.conversion.active
+                         ? lire_converti(flux, numero)
+                         : lire_suite(flux, flux.tampon.data(), flux.tampon.size() - 1, numero);
     if (lus > 0) {
         flux.debut = 0;
         flux.fin = static_cast<std::size_t>(lus);
@@ -311,7 +320,7 @@ bool suite_apres_code_26(T_FLUX& flux) {
     if (flux.descripteur < 0) return false;
     char octet = 0;
     int numero = 0;
-    return lire_descripteur(flux.descripteur, &octet, 1, numero) > 0;
+    return lire_suite(flux, &octet, 1, numero) > 0;
 }
 
 void sauter_ligne(T_FLUX& flux) {

@@ -1,7 +1,8 @@
 // The labyrinth maker for authors:
 //   generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]
-// It draws a labyrinth, reads it back as the game and the checker will, and
-// only then writes it, to FICHIER or to standard output. Its texts are
+// It draws a labyrinth, writes it into a temporary file, reads that back as
+// the game and the checker will, and only then puts it in FICHIER's place or
+// copies it to standard output. Its texts are
 // UTF-8 with bare line feeds, like the checker's.
 #include <cstdint>
 #include <string>
@@ -30,6 +31,10 @@ constexpr std::string_view USAGE =
 constexpr std::size_t COLONNE_AIDE = 14;
 
 constexpr T_PROGRAMME PROGRAMME = {"generer_labyrinthe", ": ", USAGE, true};
+
+// What a failure is said about when the temporary file behind standard
+// output cannot be made or written.
+constexpr std::string_view LIEU_PROVISOIRE = "fichier provisoire de la sortie standard";
 
 // The command line as written, its numbers still text.
 struct T_LIGNE_ECRITE {
@@ -146,18 +151,6 @@ int refuser_la_ligne(const std::string& faute) {
     return STATUT_REFUS;
 }
 
-// Writes the bytes in the place of the named file, which is left as it was
-// when they cannot all be written: 0, or why.
-int remplacer_par(const std::string& octets, const std::string& fichier) {
-    T_REMPLACEMENT remplacement;
-    int numero = commencer_remplacement(fichier, -1, remplacement);
-    if (numero != 0) return numero;
-    numero = ecrire_descripteur(remplacement.descripteur, octets.data(), octets.size());
-    if (numero == 0) return achever_remplacement(remplacement);
-    abandonner_remplacement(remplacement);
-    return numero;
-}
-
 // The status of a write to lieu (standard output, or a file) that ended
 // with numero: the reason said when it failed.
 int statut_d_ecriture(int numero, std::string_view lieu) {
@@ -176,21 +169,82 @@ int ecrire_sur_la_sortie(std::string_view texte) {
                              "sortie standard");
 }
 
-int ecrire_labyrinthe(const std::string& octets, const std::string& fichier) {
-    return statut_d_ecriture(remplacer_par(octets, fichier), nom_affiche(fichier));
+// Says that the labyrinth made fails its checks, with the request in full,
+// so that the fault can be made again.
+int erreur_interne(const T_DEMANDE_LABY& demande, const std::string& defaut) {
+    dire("generer_labyrinthe: erreur interne, rien n'est écrit (--salles " +
+         std::to_string(demande.salles) + " --secrets " + std::to_string(demande.secrets) +
+         " --graine " + std::to_string(demande.graine) + ") : " + defaut + "\n");
+    return STATUT_ERREUR_INTERNE;
+}
+
+// Writes the labyrinth into the file open at descripteur, empty and open for
+// reading too, then reads it back from its start: 0, or the write's error
+// number; what the check finds wrong goes into defaut.
+int ecrire_puis_relire(T_LABY_TIRE& laby, const T_DEMANDE_LABY& demande, int descripteur,
+                       std::string& defaut) {
+    T_TRACE trace;
+    if (const int numero = ecrire_labyrinthe(laby, descripteur, trace); numero != 0) return numero;
+    T_FLUX relu;
+    relu.descripteur = descripteur;
+    relu.position = 0;
+    relu.tampon.resize(TAILLE_BLOC_FICHIER + 1);
+    defaut = defaut_du_labyrinthe(relu, trace, demande);
+    return 0;
+}
+
+// The labyrinth in the place of the named file, which is left as it was
+// unless every byte was written and checked.
+int ecrire_dans_le_fichier(T_LABY_TIRE& laby, const T_DEMANDE_LABY& demande,
+                           const std::string& fichier) {
+    T_REMPLACEMENT remplacement;
+    int numero = commencer_remplacement(fichier, -1, remplacement);
+    if (numero != 0) return statut_d_ecriture(numero, nom_affiche(fichier));
+    std::string defaut;
+    numero = ecrire_puis_relire(laby, demande, remplacement.descripteur, defaut);
+    if (numero == 0 && defaut.empty())
+        return statut_d_ecriture(achever_remplacement(remplacement), nom_affiche(fichier));
+    abandonner_remplacement(remplacement);
+    return defaut.empty() ? statut_d_ecriture(numero, nom_affiche(fichier))
+                          : erreur_interne(demande, defaut);
+}
+
+// Copies the file from its start to standard output, in blocks: 0, or the
+// system's error number.
+int copier_sur_la_sortie(int descripteur) {
+    T_TAMPON bloc(TAILLE_BLOC_FICHIER);
+    int numero = 0;
+    for (std::int64_t position = 0;;) {
+        const long lus =
+            lire_a_la_position(descripteur, position, bloc.data(), bloc.size(), numero);
+        if (lus <= 0) return lus == 0 ? 0 : numero;
+        if (const int ecrit =
+                ecrire_texte(DESCRIPTEUR_SORTIE, bloc.data(), static_cast<std::size_t>(lus));
+            ecrit != 0)
+            return ecrit;
+        position += lus;
+    }
+}
+
+// The labyrinth on standard output, once checked in a temporary file: a
+// labyrinth of every secret passage is half a gigabyte, not to be held.
+int ecrire_sur_la_sortie(T_LABY_TIRE& laby, const T_DEMANDE_LABY& demande) {
+    int numero = 0;
+    const int provisoire = ouvrir_provisoire(numero);
+    if (provisoire < 0) return statut_d_ecriture(numero, LIEU_PROVISOIRE);
+    std::string defaut;
+    numero = ecrire_puis_relire(laby, demande, provisoire, defaut);
+    const bool ecrit = numero == 0 && defaut.empty();
+    if (ecrit) numero = copier_sur_la_sortie(provisoire);
+    fermer_descripteur(provisoire);
+    if (!defaut.empty()) return erreur_interne(demande, defaut);
+    return statut_d_ecriture(numero, ecrit ? "sortie standard" : LIEU_PROVISOIRE);
 }
 
 int produire(const T_DEMANDE_LABY& demande, const std::string& fichier) {
-    const T_LABY_GENERE laby = generer_labyrinthe(demande);
-    if (const std::string defaut = defaut_du_labyrinthe(laby, demande); !defaut.empty()) {
-        // The request in full, so that the fault can be made again.
-        dire("generer_labyrinthe: erreur interne, rien n'est écrit (--salles " +
-             std::to_string(demande.salles) + " --secrets " + std::to_string(demande.secrets) +
-             " --graine " + std::to_string(demande.graine) + ") : " + defaut + "\n");
-        return STATUT_ERREUR_INTERNE;
-    }
-    return fichier.empty() ? ecrire_sur_la_sortie(laby.octets)
-                           : ecrire_labyrinthe(laby.octets, fichier);
+    T_LABY_TIRE laby = tirer_labyrinthe(demande);
+    return fichier.empty() ? ecrire_sur_la_sortie(laby, demande)
+                           : ecrire_dans_le_fichier(laby, demande, fichier);
 }
 
 // What the command line asks for, done: the exit status.

@@ -139,6 +139,12 @@ void retirer_provisoire();
 // again what was written: 0, or the system's error number.
 int revenir_au_debut(int descripteur);
 
+// A file of the system's temporary folder that no name leads to, open for
+// writing and reading back, which is gone once closed: its descriptor,
+// never one of the standard three, or -1 with the system's error number in
+// numero.
+int ouvrir_provisoire(int& numero);
+
 // Where in the file the next lire_descripteur reads, in bytes from its
 // start; or -1 with the system's error number in numero.
 std::int64_t position_de_lecture(int descripteur, int& numero);
@@ -177,3 +183,8 @@ inline void copier_nom_de_base(const char* chemin, char (&nom)[LONGUEUR_NOM_PROG
 // command, or, where there is none (Windows), the page in HTML in the
 // folder manuel beside the program.
 std::string page_du_manuel(std::string_view programme);
+
+// Asks the system to back the memory from debut, taille bytes, with huge
+// pages where it has them (transparent huge pages on Linux): a large table
+// then takes one fault every 2 MB, not every 4 KB. Nothing elsewhere.
+void demander_grandes_pages(void* debut, std::size_t taille);

@@ -16,6 +16,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <strings.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #ifdef __linux__
 #include <sys/vfs.h>
@@ -510,6 +511,19 @@ std::int64_t position_de_lecture(int descripteur, int& numero) {
     return position;
 }
 
+int ouvrir_provisoire(int& numero) {
+    std::FILE* fichier = std::tmpfile();
+    if (fichier == nullptr) {
+        numero = errno;
+        return -1;
+    }
+    // A copy above the standard descriptors: closed ones, the file took them.
+    const int descripteur = ::fcntl(::fileno(fichier), F_DUPFD_CLOEXEC, DESCRIPTEUR_ERREUR + 1);
+    if (descripteur < 0) numero = errno;
+    std::fclose(fichier);
+    return descripteur;
+}
+
 long lire_a_la_position(int descripteur, std::int64_t position, char* octets, std::size_t taille,
                         int& numero) {
     for (;;) {
@@ -543,3 +557,19 @@ std::string dossier_du_programme() {
 bool separe_un_dossier(char c) { return c == '/'; }
 
 std::string page_du_manuel(std::string_view programme) { return "man " + std::string(programme); }
+
+void demander_grandes_pages(void* debut, std::size_t taille) {
+#ifdef MADV_HUGEPAGE
+    // Only whole pages may be advised: the part of the block they cover.
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t avant = (page - reinterpret_cast<std::uintptr_t>(debut) % page) % page;
+    if (taille <= avant) return;
+    const std::size_t pages = (taille - avant) / page * page;
+    // Only a wish: where the system refuses, the pages are the usual ones.
+    if (pages > 0)
+        static_cast<void>(::madvise(static_cast<char*>(debut) + avant, pages, MADV_HUGEPAGE));
+#else
+    static_cast<void>(debut);
+    static_cast<void>(taille);
+#endif
+}

@@ -489,6 +489,28 @@ std::int64_t position_de_lecture(int descripteur, int& numero) {
     return position;
 }
 
+int ouvrir_provisoire(int& numero) {
+    // The C library's tmpfile writes into the root of the drive, which a
+    // user may not: the user's own temporary folder, and a name removed on close.
+    char dossier[MAX_PATH + 1];
+    const DWORD taille = GetTempPathA(sizeof dossier, dossier);
+    if (taille == 0 || taille > MAX_PATH) {
+        numero = ENOENT;
+        return -1;
+    }
+    for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai) {
+        const std::string nom = std::string(dossier, taille) + DEBUT_PROVISOIRE +
+                                std::to_string(GetCurrentProcessId()) + "-" + std::to_string(essai);
+        const int descripteur =
+            _open(nom.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY,
+                  _S_IREAD | _S_IWRITE);
+        if (descripteur >= 0) return descripteur;
+        if (errno != EEXIST) break;
+    }
+    numero = errno;
+    return -1;
+}
+
 long lire_a_la_position(int descripteur, std::int64_t position, char* octets, std::size_t taille,
                         int& numero) {
     const __int64 place = _telli64(descripteur);
@@ -528,3 +550,7 @@ bool separe_un_dossier(char c) { return c == '/' || c == '\\' || c == ':'; }
 std::string page_du_manuel(std::string_view programme) {
     return "manuel\\" + std::string(programme) + ".html";
 }
+
+// Windows gives large pages only to a program granted the right to lock
+// memory: nothing to ask.
+void demander_grandes_pages(void* /*debut*/, std::size_t /*taille*/) {}

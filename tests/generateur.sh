@@ -206,7 +206,20 @@ EOF
     statut=$?
     termine 0
     [ "$(empreinte)" = 215927245/157656 ] ||
-      echouer "not the bytes recorded" ;;
+      echouer "not the bytes recorded"
+    # Every secret passage of 3000 rooms, a file of 42 MB, in 25 MB of address
+    # space, to standard output and to a file: written from the matrix in
+    # blocks and read back once, where the file and a list of its passages
+    # took 80 MB.
+    for fichier in "" laby.txt; do
+      (ulimit -v 25000 && $lanceur "$generateur" --salles 3000 --secrets 8997000 --graine 1 \
+        $fichier >sortie 2>erreurs)
+      statut=$?
+      termine 0
+      [ -n "$fichier" ] && mv laby.txt sortie
+      [ "$(empreinte)" = 89332937/41694545 ] ||
+        echouer "every secret passage${fichier:+ into $fichier}: not the bytes recorded"
+    done ;;
   *) echo "unknown case $cas"; exit 1 ;;
 esac
 exit $echec

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -8,12 +9,38 @@
 #include "U_GENERE.h"
 #include "U_OPTIONS.h"
 #include "U_VERIF.h"
+#include "systeme.h"
 
 namespace {
 
-// A labyrinth as a file holds it, with the plan being that file's reading.
-T_LABY_GENERE tel_que_lu(const std::string& octets) {
-    return {plan_en_listes(lire_labyrinthe_en_memoire(octets).mat), octets};
+// A labyrinth made as the maker makes it: its file written into a temporary
+// one, and what the check of that file, read back from its start, finds.
+struct T_FAIT {
+    std::string octets;
+    std::string defaut;
+};
+
+T_FAIT faire(const T_DEMANDE_LABY& demande) {
+    T_LABY_TIRE laby = tirer_labyrinthe(demande);
+    int numero = 0;
+    const int provisoire = ouvrir_provisoire(numero);
+    EXPECT_GE(provisoire, 0) << numero;
+    T_TRACE trace;
+    EXPECT_EQ(ecrire_labyrinthe(laby, provisoire, trace), 0);
+    EXPECT_TRUE(laby.mat.chatieres.empty() && laby.mat.secrets.empty()) << "matrix kept";
+    T_FLUX relu;
+    relu.descripteur = provisoire;
+    relu.position = 0;
+    relu.tampon.resize(TAILLE_BLOC_FICHIER + 1);
+    T_FAIT fait{{}, defaut_du_labyrinthe(relu, trace, demande)};
+    std::string bloc(TAILLE_BLOC_FICHIER, '\0');
+    long lus = 0;
+    while ((lus = lire_a_la_position(provisoire, static_cast<std::int64_t>(fait.octets.size()),
+                                     bloc.data(), bloc.size(), numero)) > 0)
+        fait.octets.append(bloc, 0, static_cast<std::size_t>(lus));
+    EXPECT_EQ(static_cast<std::size_t>(trace.octets), fait.octets.size());
+    fermer_descripteur(provisoire);
+    return fait;
 }
 
 }   // namespace
@@ -33,12 +60,11 @@ TEST(Generation, ChaqueTailleDonneUnLabyrintheSansDefautToujoursLeMeme) {
         for (std::uint64_t g = 0; g < taille.graines; ++g) {
             const T_DEMANDE_LABY demande{taille.salles, secrets_par_defaut(taille.salles),
                                          GRAINE_MAX - g * 1000003};
-            const T_LABY_GENERE laby = generer_labyrinthe(demande);
-            EXPECT_EQ(defaut_du_labyrinthe(laby, demande), "")
+            const T_FAIT fait = faire(demande);
+            EXPECT_EQ(fait.defaut, "") << taille.salles << " salles, graine " << demande.graine;
+            EXPECT_EQ(faire(demande).octets, fait.octets)
                 << taille.salles << " salles, graine " << demande.graine;
-            EXPECT_EQ(generer_labyrinthe(demande).octets, laby.octets)
-                << taille.salles << " salles, graine " << demande.graine;
-            differents.insert(laby.octets);
+            differents.insert(fait.octets);
         }
         if (taille.salles >= 30) {
             EXPECT_EQ(differents.size(), taille.graines) << taille.salles;
@@ -62,7 +88,7 @@ TEST(Generation, DeZeroPassageSecretAToutesLesCellules) {
     for (const T_CAS& c : cas) {
         for (std::uint64_t graine = 0; graine < GRAINES; ++graine) {
             const T_DEMANDE_LABY demande{c.salles, c.secrets, graine};
-            EXPECT_EQ(defaut_du_labyrinthe(generer_labyrinthe(demande), demande), "")
+            EXPECT_EQ(faire(demande).defaut, "")
                 << c.salles << " salles, " << c.secrets << " passages secrets, graine " << graine;
         }
     }
@@ -87,65 +113,109 @@ TEST(Generation, LesPassagesSecretsParDefautEtAuPlus) {
 }
 
 // Each promise the checks keep is broken once, in a file the game would
-// still read without complaint wherever the checker has nothing to say.
+// still read without complaint wherever the checker has nothing to say. The
+// trace is the file's own reading, with the ways back given and as many
+// bytes as the file holds (or, where said, a few more).
 TEST(Generation, LesVerificationsTrouventChaqueDefaut) {
     // Room 3, which the flap from room 1 leads into, is left only through
-    // its secret passage back to room 0.
+    // its secret passage back to room 0; room 1 goes back through room 2.
     const std::string bon = "4\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n";
+    const std::vector<std::int32_t> retour_bon = {0, 2, 0, 0};
     struct T_CAS {
         const char* nom;
         std::string octets;
         T_DEMANDE_LABY demande;
+        std::vector<std::int32_t> retour;
         std::string attendu;   // in the reason given, empty: no reason
+        std::int64_t ecrits_en_plus = 0;
     };
     const std::vector<T_CAS> cas = {
-        {"sans defaut", bon, {4, 1, 0}, ""},
+        {"sans defaut", bon, {4, 1, 0}, retour_bon, ""},
         {"un blanc en fin de ligne",
          "4\r\n1 \r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n",
          {4, 1, 0},
+         retour_bon,
          "le vérificateur trouve : labyrinthe:2: un blanc"},
         {"des fins de ligne LF",
          "4\n1\n2 3\n0\n\n\n\n\n0\n",
          {4, 1, 0},
+         retour_bon,
          "le vérificateur trouve : labyrinthe:1: fin de ligne Unix"},
         {"une salle sans issue",
          "4\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n\r\n",
          {4, 0, 0},
+         retour_bon,
          "sans issue"},
         {"une salle hors d'atteinte",
          "4\r\n1\r\n0\r\n3\r\n2\r\n\r\n\r\n\r\n\r\n",
          {4, 0, 0},
+         {0, 0, 3, 2},
          "inaccessible"},
-        {"une ligne vide de trop", bon + "\r\n", {4, 1, 0}, "forme sans piège"},
+        {"une ligne vide de trop", bon + "\r\n", {4, 1, 0}, retour_bon, "forme sans piège"},
         {"sans le bloc des passages secrets",
          "4\r\n1\r\n2 3\r\n0\r\n0\r\n",
          {4, 0, 0},
+         retour_bon,
          "forme sans piège"},
         {"deux blancs entre deux nombres",
          "4\r\n1\r\n2  3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n",
          {4, 1, 0},
+         retour_bon,
          "forme sans piège"},
-        {"un autre nombre de salles", bon, {5, 1, 0}, "pas le labyrinthe prévu"},
-        {"un passage secret de moins", bon, {4, 2, 0}, "1 passages secrets au lieu de 2"},
+        {"moins d'octets relus qu'écrits", bon, {4, 1, 0}, retour_bon, "forme sans piège", 2},
+        {"un autre nombre de salles", bon, {5, 1, 0}, retour_bon, "pas le labyrinthe prévu"},
+        {"un passage secret de moins",
+         bon,
+         {4, 2, 0},
+         retour_bon,
+         "1 passages secrets au lieu de 2"},
         {"un passage secret d'une salle vers elle-même",
          "4\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n0 3\r\n",
          {4, 2, 0},
+         retour_bon,
          "à elle-même"},
         {"des salles qui ne ramènent pas à la salle 0",
          "4\r\n1\r\n2\r\n3\r\n2\r\n\r\n\r\n\r\n\r\n",
          {4, 0, 0},
+         {0, 2, 3, 2},
+         "ne mène pas à la salle 0"},
+        {"un chemin de retour qui tourne en rond",
+         "3\r\n1\r\n2\r\n0 1\r\n\r\n\r\n\r\n",
+         {3, 0, 0},
+         {0, 2, 1},
+         "ne mène pas à la salle 0"},
+        {"un chemin de retour par un passage absent",
+         bon,
+         {4, 1, 0},
+         {0, 0, 0, 0},
+         "ne mène pas à la salle 0"},
+        {"un chemin de retour hors du labyrinthe",
+         bon,
+         {4, 1, 0},
+         {0, 4, 0, 0},
+         "ne mène pas à la salle 0"},
+        {"des chemins de retour pour moins de salles",
+         bon,
+         {4, 1, 0},
+         {0, 2, 0},
          "ne mène pas à la salle 0"},
         {"aucune salle quittée seulement en secret",
          "4\r\n1\r\n2\r\n3\r\n0\r\n2\r\n\r\n\r\n\r\n",
          {4, 1, 0},
+         {0, 2, 3, 0},
          "aucune salle où mène une chatière"},
         {"la salle quittée en secret n'est atteinte qu'en secret",
          "4\r\n1\r\n2\r\n0\r\n\r\n3\r\n\r\n\r\n0\r\n",
          {4, 2, 0},
+         {0, 2, 0, 0},
          "aucune salle où mène une chatière"},
     };
     for (const T_CAS& c : cas) {
-        const std::string raison = defaut_du_labyrinthe(tel_que_lu(c.octets), c.demande);
+        const T_TRACE trace =
+            trace_de({lire_labyrinthe_en_memoire(c.octets).mat, c.retour},
+                     static_cast<std::int64_t>(c.octets.size()) + c.ecrits_en_plus);
+        T_FLUX fichier = flux_de_texte(c.octets, false);
+        const std::string raison = defaut_du_labyrinthe(fichier, trace, c.demande);
         if (c.attendu.empty())
             EXPECT_EQ(raison, "") << c.nom;
         else
@@ -158,10 +228,21 @@ TEST(Generation, LesVerificationsTrouventChaqueDefaut) {
                                     "4\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n0\r\n\r\n",
                                     "4\r\n1 2\r\n3\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n",
                                     "5\r\n1\r\n2 3\r\n0\r\n\r\n\r\n\r\n\r\n\r\n0\r\n\r\n"}) {
-        T_LABY_GENERE autre_plan = tel_que_lu(bon);
-        autre_plan.plan = plan_en_listes(lire_labyrinthe_en_memoire(autre).mat);
-        EXPECT_EQ(defaut_du_labyrinthe(autre_plan, {4, 1, 0}),
+        const T_TRACE trace = trace_de({lire_labyrinthe_en_memoire(autre).mat, retour_bon},
+                                       static_cast<std::int64_t>(bon.size()));
+        T_FLUX fichier = flux_de_texte(bon, false);
+        EXPECT_EQ(defaut_du_labyrinthe(fichier, trace, {4, 1, 0}),
                   "le fichier relu n'est pas le labyrinthe prévu")
             << autre;
     }
+}
+
+// A write that fails is said, and the rest of the file is not formatted for
+// nothing; the matrix is let go all the same.
+TEST(Generation, UneEcritureRefuseeEstDite) {
+    T_LABY_TIRE laby = tirer_labyrinthe({2000, 2000 * 1999, 1});
+    T_TRACE trace;
+    EXPECT_EQ(ecrire_labyrinthe(laby, -1, trace), EBADF);
+    EXPECT_TRUE(laby.mat.chatieres.empty());
+    EXPECT_LT(trace.octets, 1 << 20);
 }

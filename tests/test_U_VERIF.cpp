@@ -223,3 +223,50 @@ TEST(Bilan, LesMarchesDuRapportAtteignentCeQueLeJeuAtteint) {
         EXPECT_EQ(lu.bilan.secrets, secrets);
     }
 }
+
+// The graph of a labyrinth of many blocks of arrows, with every kind of
+// cell, is the text written arrow by arrow, whether it is kept whole or
+// written to a file as it is made.
+TEST(Graphe, ChaqueFlecheEstCelleDuTexteAttendu) {
+    constexpr std::int32_t SALLES = 700;
+    T_MAT_LAB mat;
+    init_matrice(mat, SALLES);
+    std::mt19937 hasard(26);
+    std::string attendu =
+        "digraph labyrinthe {\n"
+        "  label=\"chatières : traits pleins ; passages secrets : tirets ; départ : salle 0\";\n"
+        "  node [shape=circle];\n";
+    for (std::int32_t k = 0; k < SALLES; ++k)
+        attendu += "  " + std::to_string(k) + (k == 0 ? " [shape=doublecircle];\n" : ";\n");
+    for (std::int32_t i = 0; i < SALLES; ++i)
+        for (std::int32_t j = 0; j < SALLES; ++j) {
+            const auto sorte = hasard() % 4;
+            const std::string fleche = "  " + std::to_string(i) + " -> " + std::to_string(j);
+            if ((sorte & 1U) != 0) {
+                poser_chatiere(mat, i, j);
+                attendu += fleche + ";\n";
+            }
+            if ((sorte & 2U) != 0) {
+                poser_secret(mat, i, j);
+                attendu += fleche + " [style=dashed, color=red];\n";
+            }
+        }
+    attendu += "}\n";
+    T_SORTIE_TEXTE entier{-1, {}};
+    ecrire_graphe_dot(entier, mat);
+    EXPECT_TRUE(entier.tampon == attendu);
+    int numero = 0;
+    T_SORTIE_TEXTE fichier{ouvrir_provisoire(numero), {}};
+    ASSERT_GE(fichier.descripteur, 0) << numero;
+    ecrire_graphe_dot(fichier, mat);
+    vider(fichier);
+    EXPECT_EQ(fichier.erreur, 0);
+    std::string ecrit;
+    std::string bloc(TAILLE_BLOC_FICHIER, '\0');
+    long lus = 0;
+    while ((lus = lire_a_la_position(fichier.descripteur, static_cast<std::int64_t>(ecrit.size()),
+                                     bloc.data(), bloc.size(), numero)) > 0)
+        ecrit.append(bloc, 0, static_cast<std::size_t>(lus));
+    fermer_descripteur(fichier.descripteur);
+    EXPECT_TRUE(ecrit == attendu);
+}
