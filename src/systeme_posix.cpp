@@ -410,7 +410,7 @@ int ecrire_sortie(const char* octets, std::size_t taille) {
 }
 
 // A terminal here takes the UTF-8 bytes as they are.
-int ecrire_texte(int descripteur, const char* octets, std::size_t taille) {
+int ecrire_utf8(int descripteur, const char* octets, std::size_t taille) {
     return ecrire_descripteur(descripteur, octets, taille);
 }
 
