@@ -10,7 +10,7 @@
 #include "U_SUIVI.h"
 #include "console.h"
 #include "essai.h"
-#include "hasard_fixe.h"
+#include "hasard_horloge_fixes.h"
 #include "outils_essai.h"
 
 namespace {

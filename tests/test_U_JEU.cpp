@@ -8,7 +8,7 @@
 #include "U_JEU.h"
 #include "U_LABY.h"
 #include "console.h"
-#include "hasard_fixe.h"
+#include "hasard_horloge_fixes.h"
 #include "test_commun.h"
 
 namespace {
