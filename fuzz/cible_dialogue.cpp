@@ -17,7 +17,7 @@
 #include "U_MENU.h"
 #include "console.h"
 #include "essai.h"
-#include "hasard_fixe.h"
+#include "hasard_horloge_fixes.h"
 #include "outils_essai.h"
 #include "suivi_dialogue.h"
 

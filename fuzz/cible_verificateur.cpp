@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "U_CORRIGE.h"
-#include "U_FINS_UNIX.h"
 #include "U_GRAPH.h"
 #include "U_NOMS.h"
 #include "U_VERIF.h"

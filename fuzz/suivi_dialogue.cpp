@@ -10,7 +10,7 @@
 #include "U_SUIVI.h"
 #include "console.h"
 #include "essai.h"
-#include "hasard_fixe.h"
+#include "hasard_horloge_fixes.h"
 #include "outils_essai.h"
 
 namespace {
@@ -41,8 +41,8 @@ void verifier_partie(const T_TAB_LAB& tab_lab, std::int32_t nb_salles, std::int3
     exiger(souris >= 0 && souris < nb_salles, "the mouse is in a room");
     exiger(tab_lab.salles.size() == static_cast<std::size_t>(nb_salles),
            "the room table has a room per room");
-    for (const TAB_LAB& piece : tab_lab.salles)
-        exiger(piece.nourriture >= 0 && piece.nourriture <= NOURRITURE_MAX,
+    for (const TAB_LAB& salle : tab_lab.salles)
+        exiger(salle.nourriture >= 0 && salle.nourriture <= NOURRITURE_MAX,
                "a room holds 0 to 5 units of food");
 }
 

@@ -21,7 +21,7 @@ constexpr std::size_t COLONNE_AIDE = 12;
 // more, and ends the program without a game.
 [[noreturn]] void refuser(const std::string& raison) {
     const std::string texte = texte_ligne_fausse(PROGRAMME, raison);
-    ecrire_texte(DESCRIPTEUR_ERREUR, texte.data(), texte.size());
+    ecrire_utf8(DESCRIPTEUR_ERREUR, texte.data(), texte.size());
     quitter(STATUT_USAGE);
 }
 
@@ -67,8 +67,7 @@ std::string aide() {
 // theirs, then the end. A text that cannot be written ends the game as any
 // failed write does.
 [[noreturn]] void repondre(const std::string& texte) {
-    if (const int numero = ecrire_texte(DESCRIPTEUR_SORTIE, texte.data(), texte.size());
-        numero != 0)
+    if (const int numero = ecrire_utf8(DESCRIPTEUR_SORTIE, texte.data(), texte.size()); numero != 0)
         erreur_es(code_erreur_systeme(numero), LIEU_SORTIE);
     quitter(0);
 }

@@ -16,7 +16,7 @@ int statut_manque = 0;
     // A named temporary file would outlive the program otherwise.
     retirer_provisoire();
     for (const std::string_view morceau : texte_manque)
-        ecrire_texte(DESCRIPTEUR_ERREUR, morceau.data(), morceau.size());
+        ecrire_utf8(DESCRIPTEUR_ERREUR, morceau.data(), morceau.size());
     terminer_programme(statut_manque);
 }
 

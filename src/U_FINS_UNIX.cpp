@@ -24,12 +24,3 @@ std::size_t finir_conversion(T_CONVERSION_UNIX& conversion, char* sortie) {
     sortie[0] = '\r';
     return 1;
 }
-
-std::string convertir_fins_unix(std::string_view octets) {
-    T_CONVERSION_UNIX conversion;
-    std::string texte(CROISSANCE_CONVERSION * octets.size() + 1, '\0');
-    std::size_t taille = convertir_bloc(conversion, octets.data(), octets.size(), texte.data());
-    taille += finir_conversion(conversion, texte.data() + taille);
-    texte.resize(taille);
-    return texte;
-}

@@ -5,8 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <string_view>
 
 // Where the conversion of a stream stands between two of its blocks.
 struct T_CONVERSION_UNIX {
@@ -26,5 +24,3 @@ std::size_t convertir_bloc(T_CONVERSION_UNIX& conversion, const char* octets, st
 // At the end of the input: the carriage return that sed gives a last line
 // without a line feed (or without a carriage return). Writes 0 or 1 byte.
 std::size_t finir_conversion(T_CONVERSION_UNIX& conversion, char* sortie);
-// A whole text converted.
-std::string convertir_fins_unix(std::string_view octets);

@@ -190,7 +190,8 @@ void avancer(T_ECRITURE& ecriture, const char* fin) {
     ecriture.octets += static_cast<std::int64_t>(taille);
 }
 
-void ecrire_nombre(T_ECRITURE& ecriture, std::int32_t nombre, bool apres_un_autre) {
+// A number of the file's line, spaced from the one it follows.
+void ajouter_a_la_ligne(T_ECRITURE& ecriture, std::int32_t nombre, bool apres_un_autre) {
     char* debut = place(ecriture);
     if (apres_un_autre) *debut++ = ' ';
     avancer(ecriture, std::to_chars(debut, debut + LONGUEUR_NOMBRE_MAX - 1, nombre).ptr);
@@ -240,7 +241,7 @@ std::uint64_t ecrire_rangee(T_ECRITURE& ecriture, const T_MOT* ligne, std::size_
         if (ligne[m] == 0) continue;
         melange += melange_du_mot(place + m, ligne[m]);
         for (T_MOT mot = ligne[m]; mot != 0; mot &= mot - 1) {
-            ecrire_nombre(ecriture, colonne_de(m, std::countr_zero(mot)), apres_un_autre);
+            ajouter_a_la_ligne(ecriture, colonne_de(m, std::countr_zero(mot)), apres_un_autre);
             apres_un_autre = true;
         }
     }
@@ -404,7 +405,7 @@ int ecrire_labyrinthe(T_LABY_TIRE& laby, int descripteur, T_TRACE& trace) {
     trace = {mat.cote, std::vector<std::uint64_t>(static_cast<std::size_t>(mat.cote), 0),
              std::move(laby.retour), 0};
     T_ECRITURE ecriture{descripteur, T_TAMPON(TAILLE_BLOC_ECRIT)};
-    ecrire_nombre(ecriture, mat.cote, false);
+    ajouter_a_la_ligne(ecriture, mat.cote, false);
     finir_ligne(ecriture);
     for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
         const std::size_t place = genre == T_GENRE::chatiere ? 0 : mat.mots_par_ligne;

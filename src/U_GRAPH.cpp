@@ -367,12 +367,6 @@ void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     mat.secrets = T_PLAN_BITS(mots);
 }
 
-std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre) {
-    std::int64_t passages = 0;
-    for (const T_MOT mot : plan_de(mat, genre)) passages += std::popcount(mot);
-    return passages;
-}
-
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE& releve) {
     T_LECTURE lecture{fichier, mat, releve};
     const bool jouable = lire_nombre_de_salles(lecture);

@@ -164,9 +164,6 @@ inline void poser_secret(T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
     poser_passage(mat, T_GENRE::secret, i, j);
 }
 
-// How many passages of this kind the matrix declares, the diagonal's too.
-std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre);
-
 // Sizes the matrix to n rooms, with no passage: only the diagonal is linked.
 void init_matrice(T_MAT_LAB& mat, std::int32_t n);
 // Asks for a file name until such a file exists, then reads it.

@@ -24,7 +24,7 @@ char demander_niveau() {
 void init_tab_lab(T_TAB_LAB& tab, const T_MAT_LAB& /*mat*/, std::int32_t n) {
     semer_hasard();
     tab.salles.assign(static_cast<std::size_t>(n), TAB_LAB{});
-    for (TAB_LAB& piece : tab.salles) piece.nourriture = tirer_hasard(NOURRITURE_MAX + 1);
+    for (TAB_LAB& salle : tab.salles) salle.nourriture = tirer_hasard(NOURRITURE_MAX + 1);
     // One reading stands for every passage: no slab is pressed yet.
     tab.mise_en_place = maintenant();
 }

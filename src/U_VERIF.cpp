@@ -334,7 +334,7 @@ void vider_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches) {
     if (sortie.descripteur < 0) return ecrire(sortie, bloc);
     vider(sortie);
     if (sortie.erreur == 0)
-        sortie.erreur = ecrire_texte(sortie.descripteur, bloc.data(), bloc.size());
+        sortie.erreur = ecrire_utf8(sortie.descripteur, bloc.data(), bloc.size());
 }
 
 // The passages leaving room i, in the order of the rooms they lead to: a
@@ -492,8 +492,7 @@ void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte) {
 void vider(T_SORTIE_TEXTE& sortie) {
     if (sortie.descripteur < 0) return;
     if (sortie.erreur == 0)
-        sortie.erreur =
-            ecrire_texte(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
+        sortie.erreur = ecrire_utf8(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
     sortie.tampon.clear();
 }
 

@@ -89,6 +89,8 @@ struct T_FLUX {
 // memory cannot be had; call once from main.
 void init_console(const char* nom_programme);
 
+// Text of the game's dialogue, in Latin-1 (a tool's UTF-8 text goes through
+// ecrire_utf8).
 void ecrire_texte(std::string_view texte);
 void ecrire_entier(std::int32_t valeur);
 void ecrire_reel(double valeur);

@@ -45,7 +45,7 @@ struct T_LIGNE_ECRITE {
 };
 
 // A message that cannot reach the error output has nowhere else to go.
-void dire(std::string_view texte) { ecrire_texte(DESCRIPTEUR_ERREUR, texte.data(), texte.size()); }
+void dire(std::string_view texte) { ecrire_utf8(DESCRIPTEUR_ERREUR, texte.data(), texte.size()); }
 
 // The help, its bounds and defaults taken from the maker's own.
 std::string aide() {
@@ -165,7 +165,7 @@ int statut_d_ecriture(int numero, std::string_view lieu) {
 }
 
 int ecrire_sur_la_sortie(std::string_view texte) {
-    return statut_d_ecriture(ecrire_texte(DESCRIPTEUR_SORTIE, texte.data(), texte.size()),
+    return statut_d_ecriture(ecrire_utf8(DESCRIPTEUR_SORTIE, texte.data(), texte.size()),
                              "sortie standard");
 }
 
@@ -219,7 +219,7 @@ int copier_sur_la_sortie(int descripteur) {
             lire_a_la_position(descripteur, position, bloc.data(), bloc.size(), numero);
         if (lus <= 0) return lus == 0 ? 0 : numero;
         if (const int ecrit =
-                ecrire_texte(DESCRIPTEUR_SORTIE, bloc.data(), static_cast<std::size_t>(lus));
+                ecrire_utf8(DESCRIPTEUR_SORTIE, bloc.data(), static_cast<std::size_t>(lus));
             ecrit != 0)
             return ecrit;
         position += lus;

@@ -60,7 +60,7 @@ int ecrire_sortie(const char* octets, std::size_t taille);
 // Writes UTF-8 text meant to be read by a person (a tool's report, a help
 // text, a message) as ecrire_descripteur does, but that on a console each
 // character is shown as itself. Returns 0, or the system's error number.
-int ecrire_texte(int descripteur, const char* octets, std::size_t taille);
+int ecrire_utf8(int descripteur, const char* octets, std::size_t taille);
 
 // Reads what is there, up to taille bytes, waiting until something is: the
 // count read (0 at the end), or -1 with the system's error number in numero.

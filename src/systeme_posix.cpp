@@ -140,7 +140,7 @@ void garder_des_signaux_de_fin() {
         if (::sigaction(signal, nullptr, &avant) != 0 || avant.sa_handler == SIG_IGN) continue;
         struct sigaction garde {};
         garde.sa_handler = finir_par_signal;
-        garde.sa_flags = static_cast<int>(SA_RESETHAND);
+        garde.sa_flags = static_cast<int>(SA_RESETHAND);   // glibc spells it unsigned
         ::sigemptyset(&garde.sa_mask);
         ::sigaction(signal, &garde, nullptr);
     }
@@ -410,7 +410,7 @@ int ecrire_sortie(const char* octets, std::size_t taille) {
 }
 
 // A terminal here takes the UTF-8 bytes as they are.
-int ecrire_texte(int descripteur, const char* octets, std::size_t taille) {
+int ecrire_utf8(int descripteur, const char* octets, std::size_t taille) {
     return ecrire_descripteur(descripteur, octets, taille);
 }
 

@@ -385,7 +385,7 @@ int ecrire_sortie(const char* octets, std::size_t taille) {
                               : ecrire_descripteur(DESCRIPTEUR_SORTIE, octets, taille);
 }
 
-int ecrire_texte(int descripteur, const char* octets, std::size_t taille) {
+int ecrire_utf8(int descripteur, const char* octets, std::size_t taille) {
     if (descripteur == DESCRIPTEUR_SORTIE && console != nullptr)
         return ecrire_console_utf8(console, debut_sortie, octets, taille);
     if (descripteur == DESCRIPTEUR_ERREUR && console_erreur != nullptr)

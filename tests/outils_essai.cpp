@@ -1,6 +1,7 @@
 #include "outils_essai.h"
 
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "U_FINS_UNIX.h"
 
 // Windows reads and writes its files as text unless told otherwise.
 #ifndef O_BINARY
@@ -79,7 +82,22 @@ bool memes_matrices(const T_MAT_LAB& a, const T_MAT_LAB& b) {
     return a.cote == b.cote && a.chatieres == b.chatieres && a.secrets == b.secrets;
 }
 
+std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre) {
+    std::int64_t passages = 0;
+    for (const T_MOT mot : plan_de(mat, genre)) passages += std::popcount(mot);
+    return passages;
+}
+
 bool meme_chat(const T_CHAT& a, const T_CHAT& b) {
     return a.fatigue == b.fatigue && a.reserve == b.reserve && a.taille == b.taille &&
            a.salle == b.salle;
+}
+
+std::string convertir_fins_unix(std::string_view octets) {
+    T_CONVERSION_UNIX conversion;
+    std::string texte(CROISSANCE_CONVERSION * octets.size() + 1, '\0');
+    std::size_t taille = convertir_bloc(conversion, octets.data(), octets.size(), texte.data());
+    taille += finir_conversion(conversion, texte.data() + taille);
+    texte.resize(taille);
+    return texte;
 }

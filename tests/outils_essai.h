@@ -1,8 +1,9 @@
 // What the unit tests and the fuzz targets share, without GoogleTest:
-// temporary files and folders, the process's descriptors, and comparisons
-// of the game's records.
+// temporary files and folders, the process's descriptors, comparisons and
+// counts of the game's records, and a labyrinth's Unix line ends converted.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,11 @@ const char* peripherique_nul();
 
 // The same passages, room for room.
 bool memes_matrices(const T_MAT_LAB& a, const T_MAT_LAB& b);
+// How many passages of this kind the matrix declares, the diagonal's too.
+std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre);
 // The same cat, field for field.
 bool meme_chat(const T_CHAT& a, const T_CHAT& b);
+
+// A whole text converted as the checker's advice converts Unix line ends
+// (U_FINS_UNIX), in one block.
+std::string convertir_fins_unix(std::string_view octets);

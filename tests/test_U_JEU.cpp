@@ -8,7 +8,7 @@
 #include "U_JEU.h"
 #include "U_LABY.h"
 #include "console.h"
-#include "hasard_fixe.h"
+#include "hasard_horloge_fixes.h"
 #include "test_commun.h"
 
 namespace {
@@ -340,7 +340,7 @@ TEST(PassageSecret, AucunPassageNeSort) {
     jouer_etapes(partie, {7, 2, 1, 1}, 0.1,
                  {{"dalle", 50 * SECONDE, true, "", IMPOSSIBLE, {7, 2, 1, 1}},
                   {"passage", 50 * SECONDE, false, "", IMPOSSIBLE, {7, 2, 1, 1}}});
-    for (const TAB_LAB& piece : partie.tab.salles) EXPECT_TRUE(piece.ouverture.empty());
+    for (const TAB_LAB& salle : partie.tab.salles) EXPECT_TRUE(salle.ouverture.empty());
 }
 
 TEST(BornerChat, TailleEtReservesSeulement) {

@@ -7,7 +7,7 @@
 #include "U_GRAPH.h"
 #include "U_LABY.h"
 #include "console.h"
-#include "hasard_fixe.h"
+#include "hasard_horloge_fixes.h"
 #include "test_commun.h"
 
 namespace {
@@ -21,11 +21,11 @@ TEST(InitTabLab, NourritureEntiereDeZeroACinq) {
     init_tab_lab(tab, mat, n);
     ASSERT_EQ(tab.salles.size(), 40u);
     std::vector<bool> vues(NOURRITURE_MAX + 1, false);
-    for (const TAB_LAB& piece : tab.salles) {
-        ASSERT_TRUE(piece.nourriture >= 0 && piece.nourriture <= NOURRITURE_MAX)
-            << piece.nourriture;
-        EXPECT_EQ(piece.nourriture, static_cast<std::int32_t>(piece.nourriture));
-        vues[static_cast<std::size_t>(piece.nourriture)] = true;
+    for (const TAB_LAB& salle : tab.salles) {
+        ASSERT_TRUE(salle.nourriture >= 0 && salle.nourriture <= NOURRITURE_MAX)
+            << salle.nourriture;
+        EXPECT_EQ(salle.nourriture, static_cast<std::int32_t>(salle.nourriture));
+        vues[static_cast<std::size_t>(salle.nourriture)] = true;
     }
     EXPECT_EQ(vues, std::vector<bool>(NOURRITURE_MAX + 1, true));
     EXPECT_EQ(nombre_semis(), 1);
@@ -48,7 +48,7 @@ TEST(InitTabLab, ChaquePassageSecretOuvertAuMomentDeLaMiseEnPlace) {
     const std::pair<std::int32_t, std::int32_t> secrets[] = {{0, 1}, {0, 2}, {1, 1}, {2, 0}};
     for (const auto& [depuis, vers] : secrets)
         EXPECT_EQ(ouverture(tab, depuis, vers), instant) << depuis << "->" << vers;
-    for (const TAB_LAB& piece : tab.salles) EXPECT_TRUE(piece.ouverture.empty());
+    for (const TAB_LAB& salle : tab.salles) EXPECT_TRUE(salle.ouverture.empty());
 }
 
 TEST(NoterOuverture, SeulesLesDallesPresseesGardentLeurMoment) {

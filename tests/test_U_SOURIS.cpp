@@ -6,7 +6,7 @@
 
 #include "U_GRAPH.h"
 #include "U_SOURIS.h"
-#include "hasard_fixe.h"
+#include "hasard_horloge_fixes.h"
 #include "test_commun.h"
 
 namespace {

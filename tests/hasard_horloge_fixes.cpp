@@ -1,4 +1,4 @@
-#include "hasard_fixe.h"
+#include "hasard_horloge_fixes.h"
 
 #include <cstddef>
 
