@@ -31,6 +31,19 @@ constexpr std::size_t BLOC_CONSOLE = 4096;
 // The most bytes one call of the runtime takes.
 constexpr std::size_t BLOC_MAX = INT_MAX;
 
+// Writes every UTF-16 character, as many calls as the console needs.
+int ecrire_console_large(HANDLE sortie, const wchar_t* texte, std::size_t taille) {
+    while (taille > 0) {
+        DWORD ecrits = 0;
+        if (!WriteConsoleW(sortie, texte, static_cast<DWORD>(taille), &ecrits, nullptr) ||
+            ecrits == 0)
+            return EIO;
+        texte += ecrits;
+        taille -= ecrits;
+    }
+    return 0;
+}
+
 // Each Latin-1 byte is the character of the same number: the console,
 // whatever its code page, shows it as itself.
 int ecrire_console(const char* octets, std::size_t taille) {
@@ -39,12 +52,10 @@ int ecrire_console(const char* octets, std::size_t taille) {
         const std::size_t bloc = taille < BLOC_CONSOLE ? taille : BLOC_CONSOLE;
         for (std::size_t i = 0; i < bloc; ++i)
             texte[i] = static_cast<wchar_t>(static_cast<unsigned char>(octets[i]));
-        DWORD ecrits = 0;
-        if (!WriteConsoleW(console, texte, static_cast<DWORD>(bloc), &ecrits, nullptr) ||
-            ecrits == 0)
-            return EIO;
-        octets += ecrits;
-        taille -= ecrits;
+        if (const int numero = ecrire_console_large(console, texte, bloc); numero != 0)
+            return numero;
+        octets += bloc;
+        taille -= bloc;
     }
     return 0;
 }
@@ -79,19 +90,6 @@ std::size_t caracteres_entiers(const char* octets, std::size_t taille) {
         if ((octet & 0xC0) != 0x80) return longueur_utf8(octet) > recul ? taille - recul : taille;
     }
     return taille;
-}
-
-// Writes every UTF-16 character, as many calls as the console needs.
-int ecrire_console_large(HANDLE sortie, const wchar_t* texte, std::size_t taille) {
-    while (taille > 0) {
-        DWORD ecrits = 0;
-        if (!WriteConsoleW(sortie, texte, static_cast<DWORD>(taille), &ecrits, nullptr) ||
-            ecrits == 0)
-            return EIO;
-        texte += ecrits;
-        taille -= ecrits;
-    }
-    return 0;
 }
 
 // Shows UTF-8 text on a console, whatever its code page, by its UTF-16 form.
