@@ -72,7 +72,7 @@ statut=$?
 mkdir "$dossier/vide" || exit 1
 origine=$dossier/vide
 [ -d "$cas/fichiers" ] && origine=$cas/fichiers
-diff -r "$origine" "$dossier/essai" || { echo "the program changed the files of its folder"; exit 1; }
+diff -rq "$origine" "$dossier/essai" || { echo "the program changed the files of its folder"; exit 1; }
 
 cd "$cas" || exit 1
 if [ "${ENREGISTRER:-0}" = 1 ]; then
