@@ -4,15 +4,11 @@
 # the matrix, asks for the level, and ends with status 0 at the end of its
 # answers.
 #   generateur_jouable.sh MAKER GAME ROOMS SEEDS
-# CHAT_SOURIS_LANCEUR, when set, is a command the maker and the game are run under.
-set -u
+. "$(dirname "$0")/prologue.sh"
 generateur=$1
 jeu=$2
 salles=$3
 graines=$4
-lanceur=${CHAT_SOURIS_LANCEUR:-}
-dossier=$(mktemp -d)
-trap 'rm -rf "$dossier"' EXIT
 echec=0
 graine=1
 while [ "$graine" -le "$graines" ]; do

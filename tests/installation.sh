@@ -9,25 +9,25 @@
 # LICENSE in CR LF.
 #   installation.sh CMAKE BUILD_FOLDER SOURCE_FOLDER CONFIGURED_LABYRINTH_FOLDER [EXECUTABLE_SUFFIX]
 # CONFIGURED_LABYRINTH_FOLDER is the one the build's pages name.
-# CHAT_SOURIS_LANCEUR, when set, is a command the programs are run under.
-set -u
-lanceur=${CHAT_SOURIS_LANCEUR:-}
+. "$(dirname "$0")/prologue.sh"
 cmake=$1
 construction=$2
 source=$3
 configure=$4
 exe=${5:-}
-prefixe=$(mktemp -d)
+prefixe=$dossier/prefixe
+mkdir "$prefixe" || exit 1
 manifeste=$construction/install_manifest.txt
 # The build's own record of an install (a player's, into /usr/local) is
 # put back as it was: this test's install must not take its place.
-[ -f "$manifeste" ] && cp -p "$manifeste" "$prefixe.manifeste"
-trap 'rm -rf "$prefixe"; if [ -f "$prefixe.manifeste" ]; then mv "$prefixe.manifeste" "$manifeste"; else rm -f "$manifeste"; fi' EXIT
+[ -f "$manifeste" ] && cp -p "$manifeste" "$dossier/manifeste"
+a_la_fin() {
+  if [ -f "$dossier/manifeste" ]; then mv "$dossier/manifeste" "$manifeste"; else rm -f "$manifeste"; fi
+}
 installer() { "$cmake" --install "$construction" --prefix "$prefixe" >/dev/null || exit 1; }
 desinstaller() {
-  "$cmake" --build "$construction" --target uninstall >"$prefixe.sortie" 2>&1 ||
-    { cat "$prefixe.sortie"; echo "uninstall failed"; echec=1; }
-  rm -f "$prefixe.sortie"
+  "$cmake" --build "$construction" --target uninstall >"$dossier/sortie" 2>&1 ||
+    { cat "$dossier/sortie"; echo "uninstall failed"; echec=1; }
 }
 installer
 echec=0
@@ -46,9 +46,8 @@ if [ "$exe" = .exe ]; then
   jeux=.
   donnees=labyrinthes
   pareil "$source/paquets/LISEZMOI.txt" LISEZMOI.txt
-  sed 's/$/\r/' "$source/LICENSE" >"$prefixe.licence"
-  pareil "$prefixe.licence" LICENSE
-  rm -f "$prefixe.licence"
+  sed 's/$/\r/' "$source/LICENSE" >"$dossier/licence"
+  pareil "$dossier/licence" LICENSE
   if command -v mandoc >/dev/null; then
     for page in chat_souris verifier_labyrinthe generer_labyrinthe; do
       [ -s "$prefixe/manuel/$page.html" ] || { echo "missing: manuel/$page.html"; echec=1; }
@@ -60,9 +59,8 @@ else
   jeux=games
   donnees=share/games/chat_souris/labyrinthes
   for page in chat_souris verifier_labyrinthe generer_labyrinthe; do
-    sed "s|$configure|$prefixe/$donnees|g" "$construction/man/$page.6" >"$prefixe.page"
-    pareil "$prefixe.page" "share/man/man6/$page.6"
-    rm -f "$prefixe.page"
+    sed "s|$configure|$prefixe/$donnees|g" "$construction/man/$page.6" >"$dossier/page"
+    pareil "$dossier/page" "share/man/man6/$page.6"
   done
   grep -q "^\.I $prefixe/$donnees\$" "$prefixe/share/man/man6/chat_souris.6" ||
     { echo "chat_souris.6 does not name $prefixe/$donnees"; echec=1; }
@@ -84,7 +82,7 @@ $lanceur "$prefixe/$jeux/generer_labyrinthe$exe" --graine 7 "$prefixe/nouveau.tx
   $lanceur "$prefixe/$jeux/verifier_labyrinthe$exe" "$prefixe/nouveau.txt" >/dev/null ||
   { echo "installed maker and checker: status $?"; echec=1; }
 rm -f "$prefixe/nouveau.txt"
-sh "$(dirname "$0")/jouer_installe.sh" "$prefixe/$jeux/chat_souris$exe" "$prefixe/$donnees" || echec=1
+sh "$essais/jouer_installe.sh" "$prefixe/$jeux/chat_souris$exe" "$prefixe/$donnees" || echec=1
 
 # Removed, the install leaves no file and none of the game's folders; the
 # prefix's own folders stay, with what else they hold.
@@ -100,11 +98,11 @@ else
   propres="share/games/chat_souris share/doc/chat-souris"
   standards="games share/games share/doc share/man/man6"
 fi
-for dossier in $propres; do
-  [ ! -d "$prefixe/$dossier" ] || { echo "left after uninstall: $dossier/"; echec=1; }
+for sous_dossier in $propres; do
+  [ ! -d "$prefixe/$sous_dossier" ] || { echo "left after uninstall: $sous_dossier/"; echec=1; }
 done
-for dossier in $standards; do
-  [ -d "$prefixe/$dossier" ] || { echo "uninstall removed $dossier/"; echec=1; }
+for sous_dossier in $standards; do
+  [ -d "$prefixe/$sous_dossier" ] || { echo "uninstall removed $sous_dossier/"; echec=1; }
 done
 
 # A labyrinth of the player's own in the game's folder keeps that folder.

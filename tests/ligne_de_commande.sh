@@ -18,7 +18,9 @@
 #   reponses         optional: its standard input (else none: a game started
 #                    by mistake writes its banner, then ends at the menu)
 #   fichiers/        optional: copied into the scratch folder first, for the
-#                    files and folders the arguments name
+#                    files and folders the arguments name, which the run
+#                    must leave as they were (no file made, changed or
+#                    removed)
 #   sortie           optional: the file standard output goes to instead, such
 #                    as /dev/full (skipped where it cannot be written)
 #   linux_seulement  optional: why the case runs on Linux only
@@ -65,6 +67,12 @@ mkdir "$dossier/essai" || exit 1
 : >"$dossier/sortie"
 (cd "$dossier/essai" && $lanceur "$programme" "$@" <"$entree" >"$vers" 2>"$dossier/erreurs")
 statut=$?
+# No case writes a file: the folder must be left as it was, nothing made,
+# changed or removed (a wrong command line writes nothing but its refusal).
+mkdir "$dossier/vide" || exit 1
+origine=$dossier/vide
+[ -d "$cas/fichiers" ] && origine=$cas/fichiers
+diff -rq "$origine" "$dossier/essai" || { echo "the program changed the files of its folder"; exit 1; }
 
 cd "$cas" || exit 1
 if [ "${ENREGISTRER:-0}" = 1 ]; then

@@ -4,14 +4,11 @@
 # section, and the game's page names the folder its labyrinths are
 # installed in; no page names another page in section 1.
 #   pages_manuel.sh PAGES_FOLDER VERSION LABYRINTH_FOLDER
-set -u
+. "$(dirname "$0")/prologue.sh"
 pages=$1
 version=$2
 labyrinthes=$3
-if ! command -v groff >/dev/null 2>&1; then
-  echo "skipped: groff is not installed (Debian package groff-base)"
-  exit 77
-fi
+exiger groff groff-base
 echec=0
 for nom in chat_souris verifier_labyrinthe generer_labyrinthe; do
   page=$pages/$nom.6

@@ -1,16 +1,16 @@
 # What the package tests share, sourced by paquet_deb.sh and paquet_zip.sh.
 
 # prendre_paquet GENERATOR NAME (--cpack CPACK BUILD_FOLDER | FILE): sets
-# paquet to the package to test, made here by cpack into $essai, or the file
+# paquet to the package to test, made here by cpack into $dossier, or the file
 # named; ends the test when it is missing or not named NAME.
 prendre_paquet() {
   genre=$1
   nom=$2
   shift 2
   if [ "$1" = --cpack ]; then
-    "$2" -G "$genre" -B "$essai/paquet" --config "$3/CPackConfig.cmake" >"$essai/cpack" 2>&1 ||
-      { cat "$essai/cpack"; exit 1; }
-    paquet=$essai/paquet/$nom
+    "$2" -G "$genre" -B "$dossier/paquet" --config "$3/CPackConfig.cmake" >"$dossier/cpack" 2>&1 ||
+      { cat "$dossier/cpack"; exit 1; }
+    paquet=$dossier/paquet/$nom
   else
     paquet=$1
   fi

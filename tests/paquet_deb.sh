@@ -8,13 +8,11 @@
 # --construire first makes it with dpkg-buildpackage from a copy of the
 # sources (without the suite, which the build running this test runs).
 # Skipped (status 77) without Debian's tools; run as any user.
-set -u
+. "$(dirname "$0")/prologue.sh"
 source=$1
 version=$2
-essai=$(mktemp -d)
-trap 'rm -rf "$essai"' EXIT
-for outil in dpkg dpkg-deb apt-get file gzip readelf; do
-  command -v $outil >/dev/null || { echo "skipped: $outil is missing (Debian's tools)"; exit 77; }
+for outil_et_paquet in dpkg:dpkg dpkg-deb:dpkg apt-get:apt file:file gzip:gzip readelf:binutils; do
+  exiger "${outil_et_paquet%:*}" "${outil_et_paquet#*:}"
 done
 architecture=$(dpkg --print-architecture)
 nom=chat-souris_$version-1_$architecture.deb
@@ -31,19 +29,19 @@ copier_sources() {
 }
 
 if [ "$3" = --construire ]; then
-  command -v dpkg-buildpackage >/dev/null && command -v dh >/dev/null ||
-    { echo "skipped: dpkg-buildpackage or dh is missing (packages dpkg-dev and debhelper)"; exit 77; }
-  copier_sources "$essai/chat-souris"
-  (cd "$essai/chat-souris" && DEB_BUILD_OPTIONS="nocheck parallel=4" DEB_BUILD_PROFILES=nocheck \
-    dpkg-buildpackage -us -uc -b) >"$essai/construction" 2>&1 ||
-    { tail -n 40 "$essai/construction"; echo "dpkg-buildpackage failed"; exit 1; }
-  paquet=$essai/$nom
+  exiger dpkg-buildpackage dpkg-dev
+  exiger dh debhelper
+  copier_sources "$dossier/chat-souris"
+  (cd "$dossier/chat-souris" && DEB_BUILD_OPTIONS="nocheck parallel=4" DEB_BUILD_PROFILES=nocheck \
+    dpkg-buildpackage -us -uc -b) >"$dossier/construction" 2>&1 ||
+    { tail -n 40 "$dossier/construction"; echo "dpkg-buildpackage failed"; exit 1; }
+  paquet=$dossier/$nom
 else
   paquet=$3
 fi
 [ -f "$paquet" ] || { echo "no package $paquet"; exit 1; }
 [ "$(basename "$paquet")" = "$nom" ] || { echo "the package is not named $nom"; exit 1; }
-. "$(dirname "$0")/paquet_commun.sh"
+. "$essais/paquet_commun.sh"
 echec=0
 
 champ() { dpkg-deb -f "$paquet" "$1"; }
@@ -65,12 +63,12 @@ programmes="chat_souris verifier_labyrinthe generer_labyrinthe"
   printf '%s\n' ./usr/share/doc/chat-souris/copyright ./usr/share/doc/chat-souris/changelog.gz \
     ./usr/share/doc/chat-souris/changelog.Debian.gz
   labyrinthes_attendus ./usr/share/games/chat_souris/labyrinthes
-} | sort >"$essai/attendus"
-dpkg-deb -c "$paquet" | awk '$1 !~ /^d/ { print $6 }' | sort >"$essai/fichiers"
-diff "$essai/attendus" "$essai/fichiers" || { echo "other files in the package"; echec=1; }
+} | sort >"$dossier/attendus"
+dpkg-deb -c "$paquet" | awk '$1 !~ /^d/ { print $6 }' | sort >"$dossier/fichiers"
+diff "$dossier/attendus" "$dossier/fichiers" || { echo "other files in the package"; echec=1; }
 
 # Stripped, with the stack protector, fortified functions and BIND_NOW.
-contenu=$essai/contenu
+contenu=$dossier/contenu
 dpkg-deb -x "$paquet" "$contenu"
 for programme in $programmes; do
   binaire=$contenu/usr/games/$programme
@@ -98,11 +96,11 @@ cmp "$source/debian/copyright" "$documents/copyright" || echec=1
 if command -v lintian >/dev/null; then
   changes=${paquet%.deb}.changes
   [ -f "$changes" ] || changes=
-  lintian -I --pedantic $changes "$paquet" >"$essai/lintian" 2>&1
+  lintian -I --pedantic $changes "$paquet" >"$dossier/lintian" 2>&1
   statut=$?
-  problemes=$(grep '^[EW]: ' "$essai/lintian" | grep -v '^W: chat-souris: initial-upload-closes-no-bugs ')
+  problemes=$(grep '^[EW]: ' "$dossier/lintian" | grep -v '^W: chat-souris: initial-upload-closes-no-bugs ')
   if [ "$statut" != 0 ] || [ -n "$problemes" ]; then
-    cat "$essai/lintian"
+    cat "$dossier/lintian"
     echo "lintian: status $statut, an error or a warning"
     echec=1
   fi
@@ -110,20 +108,20 @@ else
   echo "lintian not run: it is missing (package lintian)"
 fi
 
-apt-get install --simulate "$(cd "$(dirname "$paquet")" && pwd)/$nom" >"$essai/apt" 2>&1 ||
-  { cat "$essai/apt"; echo "apt-get install --simulate failed"; echec=1; }
+apt-get install --simulate "$(cd "$(dirname "$paquet")" && pwd)/$nom" >"$dossier/apt" 2>&1 ||
+  { cat "$dossier/apt"; echo "apt-get install --simulate failed"; echec=1; }
 
 # The throw-away root has no libc: its dependencies are forced, and the game
 # runs there with this system's.
-racine=$essai/racine
+racine=$dossier/racine
 mkdir -p "$racine/var/lib/dpkg/info" "$racine/var/lib/dpkg/updates"
 : >"$racine/var/lib/dpkg/status"
 dpkg_racine() {
-  dpkg --root="$racine" --log="$essai/dpkg.log" --force-not-root --force-depends "$@" \
-    >"$essai/dpkg" 2>&1 || { cat "$essai/dpkg"; echo "dpkg $*: failed"; echec=1; }
+  dpkg --root="$racine" --log="$dossier/dpkg.log" --force-not-root --force-depends "$@" \
+    >"$dossier/dpkg" 2>&1 || { cat "$dossier/dpkg"; echo "dpkg $*: failed"; echec=1; }
 }
 dpkg_racine --install "$paquet"
-sh "$(dirname "$0")/jouer_installe.sh" "$racine/usr/games/chat_souris" \
+sh "$essais/jouer_installe.sh" "$racine/usr/games/chat_souris" \
   "$racine/usr/share/games/chat_souris/labyrinthes" || echec=1
 dpkg_racine --remove chat-souris
 restes=$(find "$racine/usr" ! -type d 2>/dev/null)

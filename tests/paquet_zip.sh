@@ -6,16 +6,14 @@
 #   paquet_zip.sh SOURCE_FOLDER VERSION FILE.zip
 #   paquet_zip.sh SOURCE_FOLDER VERSION --cpack CPACK BUILD_FOLDER   (makes it first)
 # CHAT_SOURIS_LANCEUR, when set, is a command the game is run under (wine).
-set -u
+. "$(dirname "$0")/prologue.sh"
 source=$1
 version=$2
-essai=$(mktemp -d)
-trap 'rm -rf "$essai"' EXIT
-command -v unzip >/dev/null || { echo "skipped: unzip is missing (package unzip)"; exit 77; }
-command -v mandoc >/dev/null ||
-  { echo "skipped: mandoc is missing (package mandoc): the zip has no manual"; exit 77; }
+exiger unzip unzip
+# Without mandoc the zip has no manual.
+exiger mandoc mandoc
 nom=chat_souris-$version-windows-x86_64.zip
-. "$(dirname "$0")/paquet_commun.sh"
+. "$essais/paquet_commun.sh"
 shift 2
 prendre_paquet ZIP "$nom" "$@"
 zip=$paquet
@@ -28,11 +26,11 @@ echec=0
     printf 'manuel/%s.html\n' "$page"
   done
   labyrinthes_attendus labyrinthes
-} | sort >"$essai/attendus"
-unzip -Z1 "$zip" | grep -v '/$' | sort >"$essai/fichiers"
-diff "$essai/attendus" "$essai/fichiers" || { echo "other files in the zip"; echec=1; }
+} | sort >"$dossier/attendus"
+unzip -Z1 "$zip" | grep -v '/$' | sort >"$dossier/fichiers"
+diff "$dossier/attendus" "$dossier/fichiers" || { echo "other files in the zip"; echec=1; }
 
-deballe=$essai/chat_souris
+deballe=$dossier/chat_souris
 unzip -q "$zip" -d "$deballe" || exit 1
 cmp "$source/paquets/LISEZMOI.txt" "$deballe/LISEZMOI.txt" || echec=1
 sed 's/$/\r/' "$source/LICENSE" | cmp - "$deballe/LICENSE" || { echo "LICENSE is not in CR LF"; echec=1; }
@@ -59,5 +57,5 @@ done
 grep -q 'chat_souris.exe' "$deballe/manuel/chat_souris.html" &&
   ! grep -q '/share/games' "$deballe/manuel/chat_souris.html" ||
   { echo "chat_souris.html does not name the folder beside chat_souris.exe"; echec=1; }
-sh "$(dirname "$0")/jouer_installe.sh" "$deballe/chat_souris.exe" "$deballe/labyrinthes" || echec=1
+sh "$essais/jouer_installe.sh" "$deballe/chat_souris.exe" "$deballe/labyrinthes" || echec=1
 exit $echec

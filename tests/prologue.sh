@@ -1,24 +1,34 @@
 # Sourced first by the end-to-end runners, for what each of them needs before
 # its own work:
 #   - set -u, and the helpers of comparer.sh;
+#   - essais, the absolute path of this folder, tests/ (a runner elsewhere,
+#     as in fautes/, sets it before sourcing this file);
 #   - absolu PATH, PATH made absolute: a runner that leaves the folder it was
 #     started in must still find the programs and cases it was given;
 #   - lanceur, the command the programs are run under (CHAT_SOURIS_LANCEUR: the
 #     emulator of a cross build, or valgrind), empty when unset;
 #   - dossier, a scratch folder of the run's own, removed when the script
-#     ends, whatever permissions a case left on its files;
+#     ends, whatever permissions a case left on its files; a runner with more
+#     to undo at its end redefines a_la_fin, called first;
 #   - seulement_sous_linux SYSTEM REASON, which skips the test (status 77)
 #     with REASON when SYSTEM, CMake's name of the system the programs are
-#     built for, is not Linux.
+#     built for, is not Linux;
+#   - exiger COMMAND PACKAGE, which skips the test when COMMAND is missing,
+#     naming the Debian package that holds it.
 set -u
-. "$(dirname "$0")/comparer.sh"
+essais=$(cd "${essais:-$(dirname "$0")}" && pwd) || exit 1
+. "$essais/comparer.sh"
 absolu() { case $1 in /*) printf '%s\n' "$1" ;; *) printf '%s/%s\n' "$(pwd)" "$1" ;; esac; }
 lanceur=${CHAT_SOURIS_LANCEUR:-}
 dossier=$(mktemp -d) || exit 1
-trap 'chmod -R u+rwx "$dossier" 2>/dev/null; rm -rf "$dossier"' EXIT
+a_la_fin() { :; }
+trap 'a_la_fin; chmod -R u+rwx "$dossier" 2>/dev/null; rm -rf "$dossier"' EXIT
 seulement_sous_linux() {
   if [ "$1" != Linux ]; then
     echo "skipped on $1: $2"
     exit 77
   fi
+}
+exiger() {
+  command -v "$1" >/dev/null 2>&1 || { echo "skipped: $1 is missing (Debian package $2)"; exit 77; }
 }

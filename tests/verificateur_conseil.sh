@@ -7,8 +7,8 @@
 . "$(dirname "$0")/prologue.sh"
 verificateur=$(absolu "$1")
 seulement_sous_linux "${2:-Linux}" "its file names cannot hold a line feed or a byte that is not UTF-8"
-command -v bash >/dev/null || { echo "skipped: the advice is pasted into bash (Debian package bash)"; exit 77; }
-command -v iconv >/dev/null || { echo "skipped: iconv is missing (Debian package libc-bin)"; exit 77; }
+exiger bash bash
+exiger iconv libc-bin
 cd "$dossier" || exit 1
 echec=0
 # The names, one per line as printf formats.

@@ -1,75 +1,22 @@
 #!/bin/sh
-# Bad inputs, broken outputs and hostile conditions, end to end: runs the game
-# (or its checker) on one case and checks every byte it writes, what it writes
-# to standard error (nothing, for the game), and its exit status.
-#   fautes.sh GAME CASE
-# Each case is a function cas_CASE below, run in a fresh temporary folder; it
-# writes the answers (reponses), the labyrinths it names and the expected
-# bytes (attendu), then calls jouer and verifier. tests/CMakeLists.txt
-# registers one test per cas_ function. A case that cannot run here prints
-# why and exits 77 (skipped). The checker is the one beside GAME. The
-# environment tells about the build:
-#   CHAT_SOURIS_SYSTEME        the system it is for (CMake's name), Linux by default;
-#   CHAT_SOURIS_CONSTRUCTION   simple, sanitizer or emulateur;
-#   CHAT_SOURIS_LANCEUR        a command the programs run under (an emulator);
-#   CHAT_SOURIS_INTERCEPTION   the seam interception.cpp, built as a library.
-set -u
-ici=$(cd "$(dirname "$0")" && pwd)
-. "$ici/../comparer.sh"
-jeu=$1
-cas=$2
-systeme=${CHAT_SOURIS_SYSTEME:-Linux}
-construction=${CHAT_SOURIS_CONSTRUCTION:-simple}
-lanceur=${CHAT_SOURIS_LANCEUR:-}
-interception=${CHAT_SOURIS_INTERCEPTION:-}
-case $jeu in /*) ;; *) jeu=$(pwd)/$jeu ;; esac
-exe=
-case $jeu in *.exe) exe=.exe ;; esac
-verificateur=$(dirname "$jeu")/verifier_labyrinthe$exe
-generateur=$(dirname "$jeu")/generer_labyrinthe$exe
-dossier=$(mktemp -d)
-trap 'chmod -R u+rwx "$dossier"; rm -rf "$dossier"' EXIT
-cd "$dossier" || exit 1
+# The faults of the tools for authors, end to end: the checker, its
+# --corriger and the maker on bad inputs, broken outputs and hostile
+# conditions, and the file --corriger and the maker write in the place of
+# another, each checked for every byte written on both outputs, the files
+# left and the exit status.
+#   outils.sh GAME CASE    (see commun.sh)
+. "$(dirname "$0")/commun.sh"
 
 # The cases that need what only Linux has, each with its reason; they are
 # skipped on other systems.
 linux_seulement() {
   case $1 in
-    entree_fermee) echo "a closed descriptor's error number is Linux's (9, EBADF; wine gives 22)" ;;
-    fichier_interdit) echo "it runs the game as the user nobody, who has no wine prefix" ;;
-    nom_avec_blancs) echo "Windows drops the blanks that end a file name" ;;
-    nom_par_lien) echo "Windows names a program by the link it was started through" ;;
     *taille_limitee) echo "wine itself is killed by a file-size limit (SIGXFSZ)" ;;
     verificateur_*_pleine*|verificateur_sortie_fermee|verificateur_tube_ferme)
       echo "/dev/full and the error numbers of a closed descriptor or pipe (9, 32) are Linux's" ;;
     corriger_*|generateur_*|remplacement_*)
       echo "it needs the files of Linux (/proc, /dev/full, links, mounts)" ;;
   esac
-}
-raison=$(linux_seulement "$cas")
-if [ "$systeme" != Linux ] && [ -n "$raison" ]; then
-  echo "skipped on $systeme: $raison"
-  exit 77
-fi
-
-# A case that limits the memory with ulimit -v: AddressSanitizer and the
-# emulators reserve address space of their own, far beyond any such limit.
-limite_de_memoire_possible() {
-  case $construction in
-    sanitizer) echo "skipped: AddressSanitizer reserves terabytes of address space"; exit 77 ;;
-    emulateur) echo "skipped: the emulator reserves the program's address space itself"; exit 77 ;;
-  esac
-}
-
-# A case that loads the seam into the game.
-avec_interception() {
-  if [ -z "$interception" ] || [ "$construction" = emulateur ]; then
-    echo "skipped: the seam is loaded only into a program that runs natively on Linux"
-    exit 77
-  fi
-  # It comes before AddressSanitizer's runtime, which then must not object.
-  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
-  export ASAN_OPTIONS
 }
 
 # A case that mounts a file system of its own, seen by its commands alone.
@@ -80,86 +27,6 @@ avec_montage() {
   fi
 }
 
-avec_commande() {
-  command -v "$1" >/dev/null || { echo "skipped: $1 is missing (Debian package $2)"; exit 77; }
-}
-
-# The game's texts, as printf formats.
-BANNIERE='------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------\r\n\r\nVoulez vous commencer une partie(C) ou quitter(Q): '
-NOM='Entrer le nom du fichier contenant le labyrinthe (laby(n).txt)?\r\n'
-NIVEAU='veuillez entrer un niveau de difficulte: facile(F),moyen(M),dur(D),expert(E)'
-FIN='\r\n'
-SALLE='dans quelle salle voulez vous aller? : '
-# A turn at level F in the room of une_salle.txt, whose flap and secret
-# passage lead back into it, with the mouse there too (the only room).
-CHAT='vous etes dans la salle: 0 vous avez  4.00000000000000E+0000 reserve(s)\r\n'
-CHAT="$CHAT"'vous mesure taille  1.00000000000000E+0000 vous etes fatigue a  0.00000000000000E+0000 pour 100\r\n'
-SEPARATEUR='-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*\r\n'
-TOUR="$CHAT"'vous pouvez passer de la salle 0 a la salle 0 par une chatiere\r\n'
-TOUR="$TOUR"'vous pouvez passer de la salle 0 a la salle 0 par un passage secret\r\n'
-TOUR="$TOUR"'vous pouver marcher sur une dalle qui ouvre la salle n : 0\r\n'"$SEPARATEUR"
-TOUR="$TOUR"'la souris est dans la salle : 0\r\nquelle action voulez vous acomplir?\r\n'
-TOUR="$TOUR"'1: passer sous une chatiere\r\n2: passer dans un passage secret\r\n3: se nourrir\r\n'
-TOUR="$TOUR"'4: accumuler de la nouriture dans vos reserves\r\n'
-TOUR="$TOUR"'5: marcher sur une dalle pour ouvrir un passage\r\n6:ne rien faire            choix : '
-GAGNE='FELICITATION,................YOU WIN!!!!!!!!!\r\n'
-
-# The fatal report: its address, its text, and its class (EInOutError by default).
-rapport() {
-  printf 'Exception %s dans le module %s \340 %s.\n%s.\r\n' "${3:-EInOutError}" \
-    "$(basename "$jeu")" "$1" "$2"
-}
-SAISIE=$(printf 'Saisie num\351rique incorrecte')
-REFUS=$(printf 'Acc\350s au fichier refus\351')
-
-# Answers, one per argument, each ended by CR LF.
-repondre() {
-  for reponse in "$@"; do printf '%s\r\n' "$reponse"; done >reponses
-}
-
-# One room, with a flap and a secret passage back into itself.
-une_salle() {
-  printf '1\r\n0\r\n0\r\n' >"${1:-une_salle.txt}"
-}
-
-# What the game writes for une_salle.txt up to its level question: the
-# banner, the name question COUNT times, the listing, the level question,
-# then what follows (a printf format; a line end by default).
-une_salle_attendue() {
-  printf -- "$BANNIERE"
-  i=0
-  while [ "$i" -lt "$1" ]; do printf -- "$NOM"; i=$((i + 1)); done
-  printf -- "(TRUE 5 TRUE) \r\n$NIVEAU${2-$FIN}"
-}
-
-# The same character, COUNT times.
-repeter() {
-  awk -v c="$1" -v n="$2" 'BEGIN { s = c; while (length(s) < n) s = s s; printf "%s", substr(s, 1, n) }'
-}
-
-# The game, started under the launcher, if any.
-lancer() {
-  $lanceur "$jeu" "$@"
-}
-
-jouer() {
-  lancer <reponses >obtenu 2>erreurs
-  statut=$?
-}
-
-# The food of a room is drawn at random: the lines that show it are left out
-# of what the game wrote before comparing.
-sans_hasard() {
-  grep -av -e '^le chat peu accumule' -e '^il y a ' obtenu >obtenu.filtre
-  mv obtenu.filtre obtenu
-}
-
-# EXPECTED_STATUS: compares what the game wrote with attendu, and ends the case.
-verifier() {
-  comparer obtenu "$statut" attendu "$1" erreurs
-  exit $?
-}
-
 # EXPECTED_STATUS: the same for the checker, whose error output must be
 # attendu_erreurs.
 verifier_verificateur() {
@@ -168,224 +35,10 @@ verifier_verificateur() {
   exit 0
 }
 
-# The listing of N rooms: the cell ITSELF where a room meets itself, OTHER
-# everywhere else.
-liste_uniforme() {
-  awk -v n="$1" -v soi="$2" -v autre="$3" 'BEGIN {
-    for (i = 0; i < n; i++) {
-      for (j = 0; j < n; j++) printf "%s", i == j ? soi : autre
-      printf "\r\n"
-    }
-  }'
-}
-
-# The listing of N rooms with no passage at all.
-liste_sans_passage() {
-  liste_uniforme "$1" '(TRUE 0 FALSE) ' '(FALSE 0 FALSE) '
-}
-
-# N lines of a labyrinth of N rooms, each room's naming every other room.
-vers_toutes_les_autres() {
-  awk -v n="$1" 'BEGIN {
-    for (i = 0; i < n; i++) {
-      s = ""
-      for (j = 0; j < n; j++) if (j != i) s = s (s == "" ? "" : " ") j
-      printf "%s\r\n", s
-    }
-  }'
-}
-
 # N rooms, every one with a flap to every other.
 dense() {
   printf '%d\r\n' "$1"
   vers_toutes_les_autres "$1"
-}
-
-# Broken outputs: a write that fails ends the game with status 1, never a signal.
-
-cas_sortie_fermee() {
-  repondre q
-  lancer <reponses >&- 2>erreurs
-  statut=$?
-  : >attendu; : >obtenu   # nothing can be written
-  verifier 1
-}
-
-cas_sortie_pleine() {
-  [ -w /dev/full ] || { echo "skipped: no /dev/full here"; exit 77; }
-  repondre q
-  lancer <reponses >/dev/full 2>erreurs
-  statut=$?
-  : >attendu; : >obtenu
-  verifier 1
-}
-
-# A closed standard input is no end of input: reading it fails (EBADF).
-cas_entree_fermee() {
-  lancer <&- >obtenu 2>erreurs
-  statut=$?
-  { printf -- "$BANNIERE"; rapport 00401C10 'Erreur E/S 9'; } >attendu
-  verifier 1
-}
-
-# The reader takes 10 bytes and goes; the listing of 300 rooms (1.4 MB) cannot
-# fit in the pipe, so the game writes after the reader has gone.
-cas_tube_ferme() {
-  printf '300\r\n' >grand.txt
-  repondre c grand.txt F ''
-  { lancer <reponses 2>erreurs; echo $? >statut_jeu; } | head -c 10 >obtenu
-  statut=$(cat statut_jeu)
-  printf '%s' ---------- >attendu
-  verifier 1
-}
-
-# Bad file names: asked again, as a name of no file.
-
-cas_fichier_interdit() {
-  une_salle interdit.txt
-  chmod 000 interdit.txt
-  chmod 755 .
-  repondre c interdit.txt
-  cp "$jeu" ./chat_souris
-  if [ "$(id -u)" != 0 ]; then
-    $lanceur ./chat_souris <reponses >obtenu 2>erreurs
-  elif command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
-    # root reads every file: the game runs as the unprivileged user nobody.
-    setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
-      $lanceur ./chat_souris <reponses >obtenu 2>erreurs
-  else
-    echo "skipped: running as root without setpriv or a user nobody to run as"
-    exit 77
-  fi
-  statut=$?
-  { printf -- "$BANNIERE$NOM"; rapport 00401B10 "$REFUS"; } >attendu
-  verifier 1
-}
-
-cas_nom_dossier() {
-  mkdir sous_dossier
-  une_salle
-  repondre c . .. sous_dossier une_salle.txt
-  jouer
-  une_salle_attendue 4 >attendu
-  verifier 0
-}
-
-# Only a regular file is a labyrinth: /dev/zero would be read forever and a
-# pipe with no writer would hang the game, so both are asked again.
-cas_nom_peripherique() {
-  mkfifo tube
-  une_salle
-  repondre c /dev/zero /dev/null tube une_salle.txt
-  jouer
-  une_salle_attendue 4 >attendu
-  verifier 0
-}
-
-# Longer than NAME_MAX (255), then than PATH_MAX (4096) in short parts; a
-# name of exactly 255 characters is a name like any other.
-cas_nom_long() {
-  long=$(repeter b 255)
-  une_salle "$long"
-  repondre c "$(repeter a 256)" "$(repeter ./ 6000)une_salle.txt" "$long"
-  jouer
-  une_salle_attendue 3 >attendu
-  verifier 0
-}
-
-cas_nom_avec_blancs() {
-  une_salle ' mon  labyrinthe.txt '
-  repondre c 'mon  labyrinthe.txt' ' mon  labyrinthe.txt '
-  jouer
-  une_salle_attendue 2 >attendu
-  verifier 0
-}
-
-cas_million_nom() {
-  repondre c "$(repeter x 1000000)"
-  jouer
-  printf -- "$BANNIERE$NOM$NOM$FIN" >attendu
-  verifier 0
-}
-
-# Code 26 ends the input: nothing after it is read, in answers or in a file.
-
-cas_code26_menu() {
-  printf '\032q\r\n' >reponses
-  jouer
-  printf -- "$BANNIERE$FIN" >attendu
-  verifier 0
-}
-
-cas_code26_nom() {
-  une_salle la
-  printf 'c\r\nla\032une_salle.txt\r\nF\r\n' >reponses
-  jouer
-  une_salle_attendue 1 >attendu
-  verifier 0
-}
-
-cas_code26_fichier() {
-  printf '3\r\n1\r\n2\032abc\r\n0\r\n' >laby.txt
-  repondre c laby.txt
-  jouer
-  printf -- "$BANNIERE$NOM%s\r\n%s\r\n%s\r\n$NIVEAU$FIN" \
-    '(TRUE 0 FALSE) (TRUE 5 FALSE) (FALSE 0 FALSE) ' \
-    '(FALSE 0 FALSE) (TRUE 0 FALSE) (TRUE 5 FALSE) ' \
-    '(FALSE 0 FALSE) (FALSE 0 FALSE) (TRUE 0 FALSE) ' >attendu
-  verifier 0
-}
-
-# Lines of a million characters: a letter answer is its first character and a
-# number its first 32, the rest of the line is dropped; in a file the cut
-# token goes on as the next one.
-
-cas_million_zeros() {
-  une_salle
-  repondre "C$(repeter x 999999)" une_salle.txt F '' "$(repeter 0 1000000)"
-  jouer
-  sans_hasard
-  une_salle_attendue 1 "$TOUR$SEPARATEUR$GAGNE$BANNIERE$FIN" >attendu
-  verifier 0
-}
-
-cas_million_chiffres() {
-  une_salle
-  repondre c une_salle.txt F '' "$(repeter 9 1000000)"
-  jouer
-  sans_hasard
-  { une_salle_attendue 1 "$TOUR"; rapport 00401A10 "$SAISIE"; } >attendu
-  verifier 1
-}
-
-cas_million_fichier() {
-  { printf '2\r\n'; repeter 0 999999; printf '1\r\n'; } >laby.txt
-  repondre c laby.txt
-  jouer
-  printf -- "$BANNIERE$NOM(TRUE 5 FALSE) (TRUE 5 FALSE) \r\n(FALSE 0 FALSE) (TRUE 0 FALSE) \r\n$NIVEAU$FIN" >attendu
-  verifier 0
-}
-
-# A word of 16 MiB of zeros in a file of one room: each cut of 32 zeros is
-# read as a number, for a word's time, not a scan of the whole block read.
-# About 0.05 s, where it took a minute: a limit of 5 s of processor time
-# tells them apart on any machine, but under an emulator, whose own time
-# it counts.
-mot_de_zeros() {
-  if [ "$construction" = emulateur ]; then
-    echo "skipped: the limit would count the emulator's processor time"
-    exit 77
-  fi
-  { printf '1\r\n'; head -c 16777216 /dev/zero | tr '\0' 0; printf '\r\n'; } >zeros.txt
-}
-
-cas_mot_de_zeros() {
-  mot_de_zeros
-  repondre c zeros.txt
-  (ulimit -t 5 && lancer <reponses >obtenu 2>erreurs)
-  statut=$?
-  printf -- "$BANNIERE$NOM(TRUE 5 FALSE) \r\n$NIVEAU$FIN" >attendu
-  verifier 0
 }
 
 cas_verificateur_mot_de_zeros() {
@@ -395,117 +48,6 @@ cas_verificateur_mot_de_zeros() {
   printf 'zeros.txt:2: mot de plus de 32 caract\303\250res : le jeu le coupe, et sa suite compte comme un autre nombre\nzeros.txt: 1 salle, 1 chati\303\250re, 0 passage secret, 1 constat\nzeros.txt: 0 salle quitt\303\251e seulement par un passage secret, 0 salle atteinte seulement gr\303\242ce aux passages secrets\n' >attendu
   : >attendu_erreurs
   verifier_verificateur 1
-}
-
-# The most rooms a labyrinth may have, with flaps from 0 to 1 and from 9999
-# to 0: its listing of 10^8 cells (1.6 GB) goes through a checksum, against
-# the one of the listing written here. About 4 s, longer under AddressSanitizer.
-cas_salles_max() {
-  n=10000
-  awk -v n=$n 'BEGIN { printf "%d\r\n1\r\n", n; for (i = 2; i < n; i++) printf "\r\n"; printf "0\r\n" }' >max.txt
-  repondre c max.txt
-  { lancer <reponses 2>erreurs; echo $? >statut_jeu; } | md5sum >obtenu &
-  {
-    printf -- "$BANNIERE$NOM"
-    awk -v n=$n 'BEGIN {
-      f = "(FALSE 0 FALSE) "; d = "(TRUE 0 FALSE) "; c = "(TRUE 5 FALSE) "
-      l = f; while (length(l) < 16 * n) l = l l
-      printf "%s%s%s\r\n", d, c, substr(l, 1, 16 * (n - 2))
-      for (i = 1; i < n - 1; i++) printf "%s%s%s\r\n", substr(l, 1, 16 * i), d, substr(l, 1, 16 * (n - 1 - i))
-      printf "%s%s%s\r\n", c, substr(l, 1, 16 * (n - 2)), d
-    }'
-    printf "$NIVEAU$FIN"
-  } | md5sum >attendu
-  wait
-  statut=$(cat statut_jeu)
-  verifier 0
-}
-
-cas_salles_trop() {
-  printf '10001\r\n' >trop.txt
-  repondre c trop.txt
-  jouer
-  { printf -- "$BANNIERE$NOM"; rapport 00401A20 "$SAISIE"; } >attendu
-  verifier 1
-}
-
-# The end of input at each kind of question ends the game: a line end, status 0.
-
-cas_fin_nom() {
-  repondre c
-  jouer
-  printf -- "$BANNIERE$NOM$FIN" >attendu
-  verifier 0
-}
-
-cas_fin_niveau() {
-  une_salle
-  repondre c une_salle.txt
-  jouer
-  une_salle_attendue 1 >attendu
-  verifier 0
-}
-
-cas_fin_pause() {
-  une_salle
-  repondre c une_salle.txt F
-  jouer
-  une_salle_attendue 1 >attendu
-  verifier 0
-}
-
-# In the first turn: the action ($1), then the question that gets no answer ($2).
-fin_dans_le_tour() {
-  une_salle
-  if [ -n "$1" ]; then repondre c une_salle.txt F '' "$1"; else repondre c une_salle.txt F ''; fi
-  jouer
-  sans_hasard
-  une_salle_attendue 1 "$TOUR$2$FIN" >attendu
-  verifier 0
-}
-
-cas_fin_choix() { fin_dans_le_tour '' ''; }
-cas_fin_chatiere() { fin_dans_le_tour 1 "$SALLE"; }
-cas_fin_passage() { fin_dans_le_tour 2 "$SALLE"; }
-cas_fin_dalle() { fin_dans_le_tour 5 'dans quelle salle voulez vous aller?(quel dalle voulez vous actionee)? : '; }
-cas_fin_consommer() { fin_dans_le_tour 3 "${CHAT}combien de reserve souhaitez vous consomer? : "; }
-cas_fin_stocker() { fin_dans_le_tour 4 "${CHAT}combien de nouritures souhaitez vous stocker? : "; }
-
-# Under limits and hostile conditions: never a signal, never an abort, and
-# memory that does not grow with what is read.
-
-# The tables of 10000 rooms (25 MB) cannot be had in 12 MB: the report, not an abort.
-cas_memoire_insuffisante() {
-  limite_de_memoire_possible
-  printf '10000\r\n' >grand.txt
-  repondre c grand.txt
-  (ulimit -v 12000 && lancer <reponses >obtenu 2>erreurs)
-  statut=$?
-  { printf -- "$BANNIERE$NOM"; rapport 00401D10 "$(printf 'M\351moire insuffisante')" EOutOfMemory; } >attendu
-  verifier 1
-}
-
-# Every secret passage of 1000 rooms, 999 000 of them: the room table keeps
-# the moment of set-up once and a moment only per slab pressed, so the game
-# sets up the game within the same 12 MB, where a moment per passage (16 MB)
-# could not be had.
-cas_tous_les_passages_secrets() {
-  limite_de_memoire_possible
-  n=1000
-  {
-    printf '%d\r\n' $n
-    awk -v n=$n 'BEGIN { for (i = 0; i < n; i++) printf "\r\n" }'
-    vers_toutes_les_autres $n
-  } >secrets.txt
-  repondre c secrets.txt f
-  (ulimit -v 12000 && lancer <reponses >obtenu 2>erreurs)
-  statut=$?
-  {
-    printf -- "$BANNIERE$NOM"
-    liste_uniforme $n '(TRUE 0 FALSE) ' '(TRUE 0 TRUE) '
-    printf "$NIVEAU$FIN"
-  } >attendu
-  verifier 0
 }
 
 cas_verificateur_memoire() {
@@ -518,62 +60,10 @@ cas_verificateur_memoire() {
   verifier_verificateur 2
 }
 
-# Under an address space of 5.6 to 40 MB, from where the system can barely
-# load the programs on: each one plays, checks or makes its labyrinth, or
-# says that memory is short in its own words and ends with its own status,
-# never by an abort or a signal. 10 KB steps up to 6.2 MB, where the tables
-# built before main and the program's name used to abort, then 500 KB ones.
-# Where the system's loader cannot map a program, it says so and ends with
-# status 127 before any of the program runs. About 3 s.
-cas_memoire_au_demarrage() {
-  limite_de_memoire_possible
-  avec_commande prlimit util-linux
-  une_salle
-  repondre c une_salle.txt F ''
-  rapport 00401D10 "$(printf 'M\351moire insuffisante')" EOutOfMemory >manque_jeu
-  : >obtenu
-  for ko in $(seq 5600 10 6200) $(seq 6700 500 40000); do
-    limite=$((ko * 1024))
-    prlimit --as=$limite "$jeu" <reponses >sortie 2>erreurs
-    juger_sous_limite jeu $ko $? 1 "tail -c $(wc -c <manque_jeu) sortie | cmp -s - manque_jeu"
-    prlimit --as=$limite "$verificateur" une_salle.txt >sortie 2>erreurs
-    juger_sous_limite verifier_labyrinthe $ko $? 2 \
-      "printf 'verifier_labyrinthe: une_salle.txt: m\303\251moire insuffisante\n' | cmp -s - erreurs"
-    prlimit --as=$limite "$generateur" --graine 1 >sortie 2>erreurs
-    juger_sous_limite generer_labyrinthe $ko $? 2 \
-      "printf 'generer_labyrinthe: m\303\251moire insuffisante\n' | cmp -s - erreurs"
-  done
-  : >attendu
-  : >erreurs
-  statut=0
-  verifier 0
-}
-
-# PROGRAM KB STATUS STATUS_OF_LACK TEST: a line into obtenu unless the run
-# ended well (0), by the loader's refusal (127), or with the program's own
-# status for a lack of memory and the words TEST looks for.
-juger_sous_limite() {
-  case $3 in
-    0 | 127) return ;;
-    "$4") eval "$5" && return ;;
-  esac
-  echo "$1 under $2 KB: status $3, $(head -c 200 erreurs)" >>obtenu
-}
-
-# A file-size limit on the output: the write fails at the limit, status 1
-# (the game) or 2 (the checker), never SIGXFSZ.
-cas_taille_limitee() {
-  avec_commande prlimit util-linux
-  printf '300\r\n' >grand.txt
-  repondre c grand.txt
-  { printf -- "$BANNIERE$NOM"; liste_sans_passage 300; } | head -c 1000 >attendu
-  prlimit --fsize=1000 $lanceur "$jeu" <reponses >obtenu 2>erreurs
-  statut=$?
-  verifier 1
-}
-
+# A file-size limit on the checker's output: the write fails at the limit,
+# status 2, never SIGXFSZ.
 cas_verificateur_taille_limitee() {
-  avec_commande prlimit util-linux
+  exiger prlimit util-linux
   printf '300\r\n' >grand.txt
   $lanceur "$verificateur" grand.txt 2>/dev/null | head -c 1000 >attendu
   prlimit --fsize=1000 $lanceur "$verificateur" grand.txt >obtenu 2>erreurs
@@ -643,80 +133,6 @@ cas_verificateur_erreurs_pleines_petit() {
   dot_sur_erreurs_pleines petit.txt
 }
 
-# A file name of 300 MB under a limit of 200 MB: read to its end, held only up
-# to the longest path, asked again.
-cas_nom_immense() {
-  limite_de_memoire_possible
-  une_salle
-  { printf 'c\r\n'; head -c 300000000 /dev/zero | tr '\0' a; printf '\r\nune_salle.txt\r\nF\r\n'; } |
-    (ulimit -v 200000 && lancer >obtenu 2>erreurs)
-  statut=$?
-  une_salle_attendue 2 >attendu
-  verifier 0
-}
-
-# Standard input left non-blocking, and empty when the game first reads it.
-cas_entree_non_bloquante() {
-  avec_commande python3 python3
-  une_salle
-  repondre c une_salle.txt F
-  python3 "$ici/non_bloquant.py" entree reponses obtenu $lanceur "$jeu" 2>erreurs
-  statut=$?
-  une_salle_attendue 1 >attendu
-  verifier 0
-}
-
-# Standard output left non-blocking, read slowly: the listing of 300 rooms
-# (1.4 MB) fills the pipe again and again.
-cas_sortie_non_bloquante() {
-  avec_commande python3 python3
-  printf '300\r\n' >grand.txt
-  repondre c grand.txt
-  python3 "$ici/non_bloquant.py" sortie reponses obtenu $lanceur "$jeu" 2>erreurs
-  statut=$?
-  { printf -- "$BANNIERE$NOM"; liste_sans_passage 300; printf -- "$NIVEAU$FIN"; } >attendu
-  verifier 0
-}
-
-# A close of the labyrinth file that a signal interrupted has closed it all the same.
-cas_fermeture_interrompue() {
-  avec_interception
-  une_salle
-  repondre c une_salle.txt
-  CHAT_SOURIS_FERMETURE_INTERROMPUE=1 LD_PRELOAD=$interception "$jeu" <reponses >obtenu 2>erreurs
-  statut=$?
-  une_salle_attendue 1 >attendu
-  verifier 0
-}
-
-# The labyrinth swapped for a named pipe between the check of its name and
-# its open: no regular file, so the name is asked again, and nothing hangs.
-cas_fichier_echange() {
-  avec_interception
-  une_salle laby.txt
-  une_salle autre.txt
-  mkfifo tube
-  repondre c laby.txt autre.txt
-  CHAT_SOURIS_ECHANGE=laby.txt:tube LD_PRELOAD=$interception "$jeu" <reponses >obtenu 2>erreurs
-  statut=$?
-  une_salle_attendue 2 >attendu
-  verifier 0
-}
-
-# Through a link and under another name, the report names the program's own file.
-cas_nom_par_lien() {
-  avec_commande bash bash
-  printf '2\r\nabc\r\n' >laby.txt
-  repondre c laby.txt
-  ln -s "$jeu" lien
-  { $lanceur ./lien <reponses; bash -c 'exec -a bidon "$0" "$@"' $lanceur "$jeu" <reponses; } \
-    >obtenu 2>erreurs
-  statut=$?
-  { printf -- "$BANNIERE$NOM"; rapport 00401A10 "$SAISIE"; } >une_partie
-  cat une_partie une_partie >attendu
-  verifier 1
-}
-
 # The checker reads regular files only, in blocks, with a small stack, and
 # meets a pipe closed early with a status, not a signal.
 cas_verificateur_tube() {
@@ -740,7 +156,7 @@ cas_verificateur_zero() {
 # limit of 100 MB: read in blocks. 8 GB would take half a minute.
 cas_verificateur_creux() {
   limite_de_memoire_possible
-  avec_commande truncate coreutils
+  exiger truncate coreutils
   truncate -s 1G creux.bin
   (ulimit -v 100000 && $lanceur "$verificateur" creux.bin >obtenu 2>erreurs)
   statut=$?
@@ -824,7 +240,7 @@ provisoires_absents() {
 # then a word after 40 MB of blanks, which are written back byte for byte.
 cas_corriger_blancs_sans_memoire() {
   limite_de_memoire_possible
-  avec_commande truncate coreutils
+  exiger truncate coreutils
   printf '1\r\n0' >creux.txt
   truncate -s 1G creux.txt
   (ulimit -v 30000 && $lanceur "$verificateur" --corriger sortie.txt creux.txt >obtenu 2>erreurs)
@@ -926,7 +342,7 @@ cas_corriger_disque_plein() {
 }
 
 cas_corriger_taille_limitee() {
-  avec_commande prlimit util-linux
+  exiger prlimit util-linux
   echec=0
   $lanceur "$generateur" --salles 3000 --graine 7 2>/dev/null | tr -d '\r' >laby.txt
   printf '1\r\n0\r\n0\r\n' >sortie.txt
@@ -1195,7 +611,7 @@ cas_corriger_rapport_perdu() {
 # SORTIE written. No temporary file is left.
 cas_corriger_sans_memoire() {
   limite_de_memoire_possible
-  avec_commande prlimit util-linux
+  exiger prlimit util-linux
   echec=0
   $lanceur "$generateur" --salles 10000 --graine 1 2>/dev/null | tr -d '\r' >unix.txt
   $lanceur "$verificateur" --corriger corrige.txt unix.txt >rapport 2>&1 || exit 1
@@ -1231,7 +647,7 @@ cas_corriger_sans_memoire() {
 cas_corriger_sans_memoire_descripteurs_fermes() {
   limite_de_memoire_possible
   avec_interception
-  avec_commande prlimit util-linux
+  exiger prlimit util-linux
   echec=0
   { printf '3\n1'; repeter ' ' 400000; printf '2\n\n2\n\n0\n'; } >blancs.txt
   manque=$(printf 'verifier_labyrinthe: blancs.txt: m\303\251moire insuffisante')
@@ -1337,4 +753,4 @@ cas_generateur_disque_plein() {
   exit $echec
 }
 
-"cas_$cas"
+lancer_cas
