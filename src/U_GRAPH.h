@@ -190,8 +190,37 @@ void init_marques(std::int32_t n, TTab_Marque& marques);
 // part of the game's own interface of the walk, which reads it from mat.
 void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t n, TTab_Marque& marques,
                          std::int32_t depart);
-// The same walk along the cat flaps alone.
-void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart);
+
+// A word of a row that holds a passage, and its place m in the row.
+struct T_MOT_PLEIN {
+    std::size_t m = 0;
+    T_MOT chatieres = 0;
+    T_MOT secrets = 0;
+};
+
+// The words of the rows that hold a passage, copied one after the other,
+// row after row from row 0: a walk over a sparse labyrinth then reads those
+// rather than jump through the planes, a cache miss for each word. It pays
+// only where it is made in a pass over the planes done for something else
+// (the checker's counts) and walked more than once: the game's one walk
+// reads each row once, and would first pay that pass for the copy. It stops
+// at MOTS_COPIES_MAX words (1 MB beside the planes' 25); the rows it leaves
+// out are read in the planes.
+struct T_COPIE_RANGEES {
+    std::vector<T_MOT_PLEIN> mots;
+    std::vector<std::size_t> debuts{0};   // row i's words run from debuts[i] to debuts[i + 1]
+    std::int32_t rangees = 0;             // the rows copied, from row 0 on
+};
+inline constexpr std::size_t MOTS_COPIES_MAX = 1 << 15;
+
+// Ends the copy of row copie.rangees, whose words were just added to mots:
+// kept while the copy holds at most MOTS_COPIES_MAX words, else taken out,
+// and no other row is copied.
+void clore_rangee(T_COPIE_RANGEES& copie);
+// The walk of marquer_accessibles along the flaps, and along the secret
+// passages too when par_secrets, reading in the copy the rows it holds.
+void marquer_avec_copie(const T_MAT_LAB& mat, const T_COPIE_RANGEES& copie, TTab_Marque& marques,
+                        std::int32_t depart, bool par_secrets);
 
 // When the slab of the secret passage towards salle was last pressed.
 struct T_OUVERTURE {

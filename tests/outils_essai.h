@@ -3,6 +3,7 @@
 // of the game's records.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,8 @@ const char* peripherique_nul();
 
 // The same passages, room for room.
 bool memes_matrices(const T_MAT_LAB& a, const T_MAT_LAB& b);
+// The game's walk from depart along the cat flaps alone, every row read in
+// the planes.
+void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart);
 // The same cat, field for field.
 bool meme_chat(const T_CHAT& a, const T_CHAT& b);
