@@ -140,7 +140,8 @@ void garder_des_signaux_de_fin() {
         if (::sigaction(signal, nullptr, &avant) != 0 || avant.sa_handler == SIG_IGN) continue;
         struct sigaction garde {};
         garde.sa_handler = finir_par_signal;
-        garde.sa_flags = SA_RESETHAND;
+        // The C library spells the flag as an unsigned bit, the field is an int.
+        garde.sa_flags = static_cast<int>(SA_RESETHAND);
         ::sigemptyset(&garde.sa_mask);
         ::sigaction(signal, &garde, nullptr);
     }
