@@ -199,13 +199,13 @@ struct T_MOT_PLEIN {
 };
 
 // The words of the rows that hold a passage, copied one after the other,
-// row after row from row 0: a walk over a sparse labyrinth then reads those
-// rather than jump through the planes, a cache miss for each word. It pays
-// only where it is made in a pass over the planes done for something else
-// (the checker's counts) and walked more than once: the game's one walk
-// reads each row once, and would first pay that pass for the copy. It stops
-// at MOTS_COPIES_MAX words (1 MB beside the planes' 25); the rows it leaves
-// out are read in the planes.
+// row after row from row 0, in one pass over the planes in their order: a
+// walk over a sparse labyrinth then reads those rather than jump through
+// the planes from row to row, reading every word of each. On the sparse
+// labyrinth of 10000 rooms the maker makes, the copy and a walk over it
+// take a third of a walk in the planes. It stops at MOTS_COPIES_MAX words
+// (1 MB beside the planes' 25); the rows it leaves out are read in the
+// planes.
 struct T_COPIE_RANGEES {
     std::vector<T_MOT_PLEIN> mots;
     std::vector<std::size_t> debuts{0};   // row i's words run from debuts[i] to debuts[i + 1]
@@ -213,10 +213,14 @@ struct T_COPIE_RANGEES {
 };
 inline constexpr std::size_t MOTS_COPIES_MAX = 1 << 15;
 
+// An empty copy of the matrix's rows, its room taken for all it may hold.
+T_COPIE_RANGEES copie_a_remplir(const T_MAT_LAB& mat);
+// Adds to mots the words of row i that hold a passage, in the row's order.
+void ajouter_mots_pleins(const T_MAT_LAB& mat, std::int32_t i, std::vector<T_MOT_PLEIN>& mots);
 // Ends the copy of row copie.rangees, whose words were just added to mots:
-// kept while the copy holds at most MOTS_COPIES_MAX words, else taken out,
-// and no other row is copied.
-void clore_rangee(T_COPIE_RANGEES& copie);
+// kept while the copy holds at most MOTS_COPIES_MAX words, else taken out.
+// Returns whether the next row is to be copied.
+bool clore_rangee(T_COPIE_RANGEES& copie);
 // The walk of marquer_accessibles along the flaps, and along the secret
 // passages too when par_secrets, reading in the copy the rows it holds.
 void marquer_avec_copie(const T_MAT_LAB& mat, const T_COPIE_RANGEES& copie, TTab_Marque& marques,
