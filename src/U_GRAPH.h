@@ -203,7 +203,9 @@ struct T_MOT_PLEIN {
 // walk over a sparse labyrinth then reads those rather than jump through
 // the planes from row to row, reading every word of each. On the sparse
 // labyrinth of 10000 rooms the maker makes, the copy and a walk over it
-// take a third of a walk in the planes. It stops at MOTS_COPIES_MAX words
+// take a quarter of a walk in the planes; on a dense one, whose walk ends
+// within its first row, the copy costs 50 microseconds, nothing beside the
+// reading of its file. It stops at MOTS_COPIES_MAX words
 // (1 MB beside the planes' 25); the rows it leaves out are read in the
 // planes.
 struct T_COPIE_RANGEES {
