@@ -21,18 +21,13 @@ void compter_mot(T_BILAN& bilan, std::int32_t i, const T_MOT_PLEIN& mot) {
 // copy of the rows' words that hold a passage, as far as it goes.
 T_COPIE_RANGEES compter(const T_MAT_LAB& mat, T_BILAN& bilan) {
     T_COPIE_RANGEES copie = copie_a_remplir(mat);
-    // The words of a row past the copy, counted and let go.
-    std::vector<T_MOT_PLEIN> rangee;
     for (std::int32_t i = 0; i < mat.cote; ++i) {
         const bool copiee = copie.rangees == i;
-        std::vector<T_MOT_PLEIN>& mots = copiee ? copie.mots : rangee;
-        const std::size_t debut = mots.size();
-        ajouter_mots_pleins(mat, i, mots);
-        for (std::size_t k = debut; k < mots.size(); ++k) compter_mot(bilan, i, mots[k]);
-        if (copiee)
-            clore_rangee(copie);
-        else
-            rangee.clear();
+        pour_chaque_mot_plein(mat, i, [&](const T_MOT_PLEIN& mot) {
+            compter_mot(bilan, i, mot);
+            if (copiee) copie.mots.push_back(mot);
+        });
+        if (copiee) clore_rangee(copie);
     }
     return copie;
 }

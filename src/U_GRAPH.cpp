@@ -341,26 +341,12 @@ void partir_de(T_MARCHE& marche, const T_MAT_LAB& mat, const T_COPIE_RANGEES* co
         atteindre(marche, m, chatieres[m], secrets[m]);
 }
 
-// Words of a row tested together: a sparse row is mostly runs of zero words,
-// which this skips a block at a time.
-constexpr std::size_t MOTS_PAR_BLOC = 8;
-
-// Whether a word holds a passage in the block of the row's words from m on.
-bool bloc_occupe(const T_MOT* chatieres, const T_MOT* secrets, std::size_t m, std::size_t mots) {
-    T_MOT tous = 0;
-    if (m + MOTS_PAR_BLOC <= mots) {   // a whole block, tested in a few vector steps
-        for (std::size_t k = 0; k < MOTS_PAR_BLOC; ++k) tous |= chatieres[m + k] | secrets[m + k];
-    } else {
-        for (std::size_t k = m; k < mots; ++k) tous |= chatieres[k] | secrets[k];
-    }
-    return tous != 0;
-}
-
 // The rows of the matrix copied from row 0 on, as far as the copy goes.
 T_COPIE_RANGEES copier_rangees(const T_MAT_LAB& mat) {
     T_COPIE_RANGEES copie = copie_a_remplir(mat);
     for (std::int32_t i = 0; i < mat.cote; ++i) {
-        ajouter_mots_pleins(mat, i, copie.mots);
+        pour_chaque_mot_plein(mat, i,
+                              [&copie](const T_MOT_PLEIN& mot) { copie.mots.push_back(mot); });
         if (!clore_rangee(copie)) break;
     }
     return copie;
@@ -491,17 +477,6 @@ T_COPIE_RANGEES copie_a_remplir(const T_MAT_LAB& mat) {
     copie.mots.reserve(std::min(MOTS_COPIES_MAX + mat.mots_par_ligne,
                                 mat.mots_par_ligne * static_cast<std::size_t>(mat.cote)));
     return copie;
-}
-
-void ajouter_mots_pleins(const T_MAT_LAB& mat, std::int32_t i, std::vector<T_MOT_PLEIN>& mots) {
-    const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
-    const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
-    for (std::size_t bloc = 0; bloc < mat.mots_par_ligne; bloc += MOTS_PAR_BLOC) {
-        if (!bloc_occupe(chatieres, secrets, bloc, mat.mots_par_ligne)) continue;
-        const std::size_t fin = std::min(bloc + MOTS_PAR_BLOC, mat.mots_par_ligne);
-        for (std::size_t m = bloc; m < fin; ++m)
-            if ((chatieres[m] | secrets[m]) != 0) mots.push_back({m, chatieres[m], secrets[m]});
-    }
 }
 
 bool clore_rangee(T_COPIE_RANGEES& copie) {

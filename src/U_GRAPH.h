@@ -2,6 +2,7 @@
 // listing, the rooms reachable from a room, and the per-room table's types.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -217,8 +218,35 @@ inline constexpr std::size_t MOTS_COPIES_MAX = 1 << 15;
 
 // An empty copy of the matrix's rows, its room taken for all it may hold.
 T_COPIE_RANGEES copie_a_remplir(const T_MAT_LAB& mat);
-// Adds to mots the words of row i that hold a passage, in the row's order.
-void ajouter_mots_pleins(const T_MAT_LAB& mat, std::int32_t i, std::vector<T_MOT_PLEIN>& mots);
+// Words of a row tested together: a sparse row is mostly runs of zero words,
+// which this skips a block at a time.
+inline constexpr std::size_t MOTS_PAR_BLOC = 8;
+
+// Whether a word holds a passage in the block of the row's words from m on.
+inline bool bloc_occupe(const T_MOT* chatieres, const T_MOT* secrets, std::size_t m,
+                        std::size_t mots) {
+    T_MOT tous = 0;
+    if (m + MOTS_PAR_BLOC <= mots) {   // a whole block, tested in a few vector steps
+        for (std::size_t k = 0; k < MOTS_PAR_BLOC; ++k) tous |= chatieres[m + k] | secrets[m + k];
+    } else {
+        for (std::size_t k = m; k < mots; ++k) tous |= chatieres[k] | secrets[k];
+    }
+    return tous != 0;
+}
+
+// Hands each word of row i that holds a passage to prendre, in the row's
+// order: a caller that keeps none of them copies none.
+template <class F>
+void pour_chaque_mot_plein(const T_MAT_LAB& mat, std::int32_t i, F&& prendre) {
+    const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
+    const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
+    for (std::size_t bloc = 0; bloc < mat.mots_par_ligne; bloc += MOTS_PAR_BLOC) {
+        if (!bloc_occupe(chatieres, secrets, bloc, mat.mots_par_ligne)) continue;
+        const std::size_t fin = std::min(bloc + MOTS_PAR_BLOC, mat.mots_par_ligne);
+        for (std::size_t m = bloc; m < fin; ++m)
+            if ((chatieres[m] | secrets[m]) != 0) prendre(T_MOT_PLEIN{m, chatieres[m], secrets[m]});
+    }
+}
 // Ends the copy of row copie.rangees, whose words were just added to mots:
 // kept while the copy holds at most MOTS_COPIES_MAX words, else taken out.
 // Returns whether the next row is to be copied.
