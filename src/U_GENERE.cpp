@@ -316,6 +316,11 @@ bool sans_boucle(const T_MAT_LAB& mat) {
 
 // Every room leads to room 0 when, from each, the ways back of the trace
 // are passages of the matrix and reach room 0 without coming round again.
+// The trace's ways back are followed rather than the game's walk run
+// backwards from room 0: that walk reads the rooms leading into a room, a
+// column of the planes, and would need another plane, the matrix
+// transposed (12.5 MB), beside the one read back, where the maker's peak
+// is kept near the game's.
 bool toutes_menent_a_0(const T_MAT_LAB& mat, const std::vector<std::int32_t>& retour) {
     enum T_ETAT : char { inconnue, en_chemin, menant_a_0 };
     const auto n = static_cast<std::size_t>(mat.cote);

@@ -300,44 +300,84 @@ void finir_ligne_du_nombre(T_LECTURE& lecture) {
 
 // --- Reachability ---------------------------------------------------------
 
-// Marks depart and every room reachable from it along the passages of the
-// planes asked for.
-void marquer(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart, bool par_chatieres,
-             bool par_secrets) {
-    // A walk with its own stack: a chain of NB_SALLES_MAX rooms would be too
-    // deep for the call stack. A room is marked when first met, so each row
-    // is read once, and once every room is marked no row is read any more.
-    std::vector<T_MOT> atteintes(mat.mots_par_ligne, 0);
+// One walk with its own stack: a chain of NB_SALLES_MAX rooms would be too
+// deep for the call stack. A room is marked when first met, so each row is
+// read once, and once every room is marked no row is read any more.
+struct T_MARCHE {
+    TTab_Marque& marques;
+    T_MOT par_chatieres;            // all ones where the walk follows the flaps, else 0
+    T_MOT par_secrets;              // and so for the secret passages
+    std::vector<T_MOT> atteintes;   // the same marks, a bit per room
+    std::vector<std::int32_t> a_explorer;
     std::int64_t a_marquer = 0;
+};
+
+// Marks the rooms that word m of a row leads to and the walk has not met
+// yet, to be walked from in their turn.
+void atteindre(T_MARCHE& marche, std::size_t m, T_MOT chatieres, T_MOT secrets) {
+    T_MOT nouvelles = ((chatieres & marche.par_chatieres) | (secrets & marche.par_secrets)) &
+                      ~marche.atteintes[m];
+    marche.atteintes[m] |= nouvelles;
+    for (; nouvelles != 0; nouvelles &= nouvelles - 1) {
+        const std::int32_t j = colonne_de(m, std::countr_zero(nouvelles));
+        marche.marques[static_cast<std::size_t>(j)] = true;
+        --marche.a_marquer;
+        marche.a_explorer.push_back(j);
+    }
+}
+
+// The passages leaving salle: from the copy when it holds the room's row.
+void partir_de(T_MARCHE& marche, const T_MAT_LAB& mat, const T_COPIE_RANGEES* copie,
+               std::int32_t salle) {
+    if (copie != nullptr && salle < copie->rangees) {
+        const auto rangee = static_cast<std::size_t>(salle);
+        for (std::size_t k = copie->debuts[rangee]; k < copie->debuts[rangee + 1]; ++k)
+            atteindre(marche, copie->mots[k].m, copie->mots[k].chatieres, copie->mots[k].secrets);
+        return;
+    }
+    const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, salle);
+    const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, salle);
+    for (std::size_t m = 0; m < mat.mots_par_ligne && marche.a_marquer > 0; ++m)
+        atteindre(marche, m, chatieres[m], secrets[m]);
+}
+
+// The rows of the matrix copied from row 0 on, as far as the copy goes.
+T_COPIE_RANGEES copier_rangees(const T_MAT_LAB& mat) {
+    T_COPIE_RANGEES copie = copie_a_remplir(mat);
+    for (std::int32_t i = 0; i < mat.cote; ++i) {
+        pour_chaque_mot_plein(mat, i,
+                              [&copie](const T_MOT_PLEIN& mot) { copie.mots.push_back(mot); });
+        if (!clore_rangee(copie)) break;
+    }
+    return copie;
+}
+
+// Marks depart and every room reachable from it along the passages of the
+// planes asked for, reading in the copy, unless it is nullptr, the rows it
+// holds.
+void marquer(const T_MAT_LAB& mat, const T_COPIE_RANGEES* copie, TTab_Marque& marques,
+             std::int32_t depart, bool par_chatieres, bool par_secrets) {
+    T_MARCHE marche{marques,
+                    par_chatieres ? ~T_MOT{0} : 0,
+                    par_secrets ? ~T_MOT{0} : 0,
+                    std::vector<T_MOT>(mat.mots_par_ligne, 0),
+                    {depart},
+                    0};
     for (std::int32_t k = 0; k < mat.cote; ++k) {
         if (marques[static_cast<std::size_t>(k)])
-            poser_bit(atteintes.data(), k);
+            poser_bit(marche.atteintes.data(), k);
         else
-            ++a_marquer;
+            ++marche.a_marquer;
     }
-    std::vector<std::int32_t> a_explorer{depart};
     if (!marques[static_cast<std::size_t>(depart)]) {
         marques[static_cast<std::size_t>(depart)] = true;
-        poser_bit(atteintes.data(), depart);
-        --a_marquer;
+        poser_bit(marche.atteintes.data(), depart);
+        --marche.a_marquer;
     }
-    while (!a_explorer.empty() && a_marquer > 0) {
-        const std::int32_t salle = a_explorer.back();
-        a_explorer.pop_back();
-        const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, salle);
-        const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, salle);
-        for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
-            const T_MOT suivies =
-                (par_chatieres ? chatieres[m] : 0) | (par_secrets ? secrets[m] : 0);
-            T_MOT nouvelles = suivies & ~atteintes[m];
-            atteintes[m] |= nouvelles;
-            for (; nouvelles != 0; nouvelles &= nouvelles - 1) {
-                const std::int32_t j = colonne_de(m, std::countr_zero(nouvelles));
-                marques[static_cast<std::size_t>(j)] = true;
-                --a_marquer;
-                a_explorer.push_back(j);
-            }
-        }
+    while (!marche.a_explorer.empty() && marche.a_marquer > 0) {
+        const std::int32_t salle = marche.a_explorer.back();
+        marche.a_explorer.pop_back();
+        partir_de(marche, mat, copie, salle);
     }
 }
 
@@ -422,11 +462,31 @@ void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t /*n*/, TTab_Marque& 
     // diagonal, a cell is linked by its flap or its secret passage alone.
     const bool par_chatieres = est_relie({false, TAILLE_CHATIERE, false});
     const bool par_secrets = est_relie({false, 0, true});
-    marquer(mat, marques, depart, par_chatieres, par_secrets);
+    const T_COPIE_RANGEES copie = copier_rangees(mat);
+    marquer(mat, &copie, marques, depart, par_chatieres, par_secrets);
 }
 
-void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart) {
-    marquer(mat, marques, depart, true, false);
+T_COPIE_RANGEES copie_a_remplir(const T_MAT_LAB& mat) {
+    T_COPIE_RANGEES copie;
+    copie.mots.reserve(std::min(MOTS_COPIES_MAX + mat.mots_par_ligne,
+                                mat.mots_par_ligne * static_cast<std::size_t>(mat.cote)));
+    return copie;
+}
+
+bool clore_rangee(T_COPIE_RANGEES& copie) {
+    if (copie.mots.size() > MOTS_COPIES_MAX) {
+        // This row and the next are read in the planes.
+        copie.mots.resize(copie.debuts.back());
+        return false;
+    }
+    copie.debuts.push_back(copie.mots.size());
+    ++copie.rangees;
+    return true;
+}
+
+void marquer_avec_copie(const T_MAT_LAB& mat, const T_COPIE_RANGEES& copie, TTab_Marque& marques,
+                        std::int32_t depart, bool par_secrets) {
+    marquer(mat, &copie, marques, depart, true, par_secrets);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // listing, the rooms reachable from a room, and the per-room table's types.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -187,8 +188,70 @@ void init_marques(std::int32_t n, TTab_Marque& marques);
 // part of the game's own interface of the walk, which reads it from mat.
 void marquer_accessibles(const T_MAT_LAB& mat, std::int32_t n, TTab_Marque& marques,
                          std::int32_t depart);
-// The same walk along the cat flaps alone.
-void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart);
+
+// A word of a row that holds a passage, and its place m in the row.
+struct T_MOT_PLEIN {
+    std::size_t m = 0;
+    T_MOT chatieres = 0;
+    T_MOT secrets = 0;
+};
+
+// The words of the rows that hold a passage, copied one after the other,
+// row after row from row 0, in one pass over the planes in their order: a
+// walk over a sparse labyrinth then reads those rather than jump through
+// the planes from row to row, reading every word of each. On the sparse
+// labyrinth of 10000 rooms the maker makes, the copy and a walk over it
+// take a quarter of a walk in the planes; on a dense one, whose walk ends
+// within its first row, the copy costs 50 microseconds, nothing beside the
+// reading of its file. It stops at MOTS_COPIES_MAX words
+// (1 MB beside the planes' 25); the rows it leaves out are read in the
+// planes.
+struct T_COPIE_RANGEES {
+    std::vector<T_MOT_PLEIN> mots;
+    std::vector<std::size_t> debuts{0};   // row i's words run from debuts[i] to debuts[i + 1]
+    std::int32_t rangees = 0;             // the rows copied, from row 0 on
+};
+inline constexpr std::size_t MOTS_COPIES_MAX = 1 << 15;
+
+// An empty copy of the matrix's rows, its room taken for all it may hold.
+T_COPIE_RANGEES copie_a_remplir(const T_MAT_LAB& mat);
+// Words of a row tested together: a sparse row is mostly runs of zero words,
+// which this skips a block at a time.
+inline constexpr std::size_t MOTS_PAR_BLOC = 8;
+
+// Whether a word holds a passage in the block of the row's words from m on.
+inline bool bloc_occupe(const T_MOT* chatieres, const T_MOT* secrets, std::size_t m,
+                        std::size_t mots) {
+    T_MOT tous = 0;
+    if (m + MOTS_PAR_BLOC <= mots) {   // a whole block, tested in a few vector steps
+        for (std::size_t k = 0; k < MOTS_PAR_BLOC; ++k) tous |= chatieres[m + k] | secrets[m + k];
+    } else {
+        for (std::size_t k = m; k < mots; ++k) tous |= chatieres[k] | secrets[k];
+    }
+    return tous != 0;
+}
+
+// Hands each word of row i that holds a passage to prendre, in the row's
+// order: a caller that keeps none of them copies none.
+template <class F>
+void pour_chaque_mot_plein(const T_MAT_LAB& mat, std::int32_t i, F&& prendre) {
+    const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
+    const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
+    for (std::size_t bloc = 0; bloc < mat.mots_par_ligne; bloc += MOTS_PAR_BLOC) {
+        if (!bloc_occupe(chatieres, secrets, bloc, mat.mots_par_ligne)) continue;
+        const std::size_t fin = std::min(bloc + MOTS_PAR_BLOC, mat.mots_par_ligne);
+        for (std::size_t m = bloc; m < fin; ++m)
+            if ((chatieres[m] | secrets[m]) != 0) prendre(T_MOT_PLEIN{m, chatieres[m], secrets[m]});
+    }
+}
+// Ends the copy of row copie.rangees, whose words were just added to mots:
+// kept while the copy holds at most MOTS_COPIES_MAX words, else taken out.
+// Returns whether the next row is to be copied.
+bool clore_rangee(T_COPIE_RANGEES& copie);
+// The walk of marquer_accessibles along the flaps, and along the secret
+// passages too when par_secrets, reading in the copy the rows it holds.
+void marquer_avec_copie(const T_MAT_LAB& mat, const T_COPIE_RANGEES& copie, TTab_Marque& marques,
+                        std::int32_t depart, bool par_secrets);
 
 // When the slab of the secret passage towards salle was last pressed.
 struct T_OUVERTURE {

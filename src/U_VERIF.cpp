@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -12,9 +11,6 @@
 #include "systeme.h"
 
 namespace {
-
-// Bytes gathered before each write of an output.
-constexpr std::size_t TAILLE_BLOC_ECRIT = 1 << 16;
 
 std::string nombre(std::int64_t valeur, std::string_view singulier, std::string_view pluriel) {
     return std::to_string(valeur) + " " + std::string(valeur > 1 ? pluriel : singulier);
@@ -117,157 +113,6 @@ std::vector<const T_SORTE_RELEVEE*> sortes_relevees(const T_RELEVE& releve) {
     return sortes;
 }
 
-// The words of the rows that hold a passage, copied one after the other,
-// row after row: the walks from room 0 then read those rather than jump
-// through the planes, a cache miss for each word. A sparse labyrinth has a
-// few per row; the copy stops at this many (1 MB beside the planes' 25),
-// and the rows it leaves out are read in the planes.
-constexpr std::size_t MOTS_COPIES_MAX = 1 << 15;
-
-struct T_MOT_PLEIN {
-    std::size_t m = 0;   // its place in the row
-    T_MOT chatieres = 0;
-    T_MOT secrets = 0;
-};
-
-struct T_COPIE {
-    std::vector<T_MOT_PLEIN> mots;
-    std::vector<std::size_t> debuts;   // row i's words run from debuts[i] to debuts[i + 1]
-    std::int32_t rangees = 0;          // the rows copied, from row 0 on
-};
-
-// Takes word m of row i into the bilan: its passages, and whether they lead
-// elsewhere than the room itself. Counted here word by word, not by
-// nombre_passages, so that the planes are read once for all the bilan.
-void compter_mot(T_BILAN& bilan, std::int32_t i, const T_MOT_PLEIN& mot) {
-    bilan.chatieres += std::popcount(mot.chatieres);
-    bilan.secrets += std::popcount(mot.secrets);
-    const T_MOT ailleurs = mot_de(i) == mot.m ? ~masque_de(i) : ~T_MOT{0};
-    if ((mot.chatieres & ailleurs) != 0) bilan.issue_chatiere[static_cast<std::size_t>(i)] = true;
-    if ((mot.secrets & ailleurs) != 0) bilan.issue_secrete[static_cast<std::size_t>(i)] = true;
-}
-
-// Words of a row tested together: a sparse row is mostly runs of zero words,
-// which this skips a block at a time.
-constexpr std::size_t MOTS_PAR_BLOC = 8;
-
-// Whether a word holds a passage in the block of the row's words from m on.
-bool bloc_occupe(const T_MOT* chatieres, const T_MOT* secrets, std::size_t m, std::size_t mots) {
-    T_MOT tous = 0;
-    if (m + MOTS_PAR_BLOC <= mots) {   // a whole block, tested in a few vector steps
-        for (std::size_t k = 0; k < MOTS_PAR_BLOC; ++k) tous |= chatieres[m + k] | secrets[m + k];
-    } else {
-        for (std::size_t k = m; k < mots; ++k) tous |= chatieres[k] | secrets[k];
-    }
-    return tous != 0;
-}
-
-// Takes the words of row i that hold a passage into the bilan, and into
-// mots unless it is nullptr.
-void compter_rangee(T_BILAN& bilan, const T_MAT_LAB& mat, std::int32_t i,
-                    std::vector<T_MOT_PLEIN>* mots) {
-    const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
-    const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
-    for (std::size_t bloc = 0; bloc < mat.mots_par_ligne; bloc += MOTS_PAR_BLOC) {
-        if (!bloc_occupe(chatieres, secrets, bloc, mat.mots_par_ligne)) continue;
-        const std::size_t fin = std::min(bloc + MOTS_PAR_BLOC, mat.mots_par_ligne);
-        for (std::size_t m = bloc; m < fin; ++m) {
-            if ((chatieres[m] | secrets[m]) == 0) continue;
-            const T_MOT_PLEIN mot{m, chatieres[m], secrets[m]};
-            compter_mot(bilan, i, mot);
-            if (mots != nullptr) mots->push_back(mot);
-        }
-    }
-}
-
-// One pass over the planes, row after row: the counts, the ways out, and the
-// copy of the rows' words that hold a passage, as far as it goes.
-T_COPIE compter(const T_MAT_LAB& mat, T_BILAN& bilan) {
-    T_COPIE copie;
-    copie.debuts.push_back(0);
-    copie.mots.reserve(std::min(MOTS_COPIES_MAX + mat.mots_par_ligne,
-                                mat.mots_par_ligne * static_cast<std::size_t>(mat.cote)));
-    for (std::int32_t i = 0; i < mat.cote; ++i) {
-        const bool copiee = copie.rangees == i;
-        compter_rangee(bilan, mat, i, copiee ? &copie.mots : nullptr);
-        if (!copiee) continue;
-        if (copie.mots.size() > MOTS_COPIES_MAX) {
-            // This row and the next are read in the planes.
-            copie.mots.resize(copie.debuts.back());
-            continue;
-        }
-        copie.debuts.push_back(copie.mots.size());
-        ++copie.rangees;
-    }
-    return copie;
-}
-
-// One walk from room 0, as marquer_accessibles walks, along the flaps, and
-// along the secret passages too when par_secrets.
-struct T_MARCHE {
-    const T_COPIE& copie;
-    bool par_secrets;
-    TTab_Marque marques;
-    std::vector<T_MOT> atteintes;   // the same marks, a bit per room
-    std::vector<std::int32_t> a_explorer;
-    std::int64_t a_marquer = 0;
-};
-
-// Marks the rooms of the word that the walk has not met yet, to be walked
-// from in their turn.
-void atteindre(T_MARCHE& marche, const T_MOT_PLEIN& mot) {
-    T_MOT nouvelles =
-        (mot.chatieres | (marche.par_secrets ? mot.secrets : 0)) & ~marche.atteintes[mot.m];
-    marche.atteintes[mot.m] |= nouvelles;
-    for (; nouvelles != 0; nouvelles &= nouvelles - 1) {
-        const std::int32_t j = colonne_de(mot.m, std::countr_zero(nouvelles));
-        marche.marques[static_cast<std::size_t>(j)] = true;
-        marche.a_explorer.push_back(j);
-        --marche.a_marquer;
-    }
-}
-
-// The passages leaving salle: from the copy when it holds the room's row.
-void partir_de(T_MARCHE& marche, const T_MAT_LAB& mat, std::int32_t salle) {
-    const T_COPIE& copie = marche.copie;
-    if (salle < copie.rangees) {
-        for (std::size_t k = copie.debuts[static_cast<std::size_t>(salle)];
-             k < copie.debuts[static_cast<std::size_t>(salle) + 1]; ++k)
-            atteindre(marche, copie.mots[k]);
-        return;
-    }
-    const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, salle);
-    const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, salle);
-    for (std::size_t m = 0; m < mat.mots_par_ligne && marche.a_marquer > 0; ++m)
-        atteindre(marche, {m, chatieres[m], secrets[m]});
-}
-
-// The rooms reached from room 0; once every room is, no row is read any more.
-TTab_Marque accessibles(const T_MAT_LAB& mat, const T_COPIE& copie, bool par_secrets) {
-    T_MARCHE marche{copie, par_secrets, {}, {}, {0}, mat.cote - 1};
-    init_marques(mat.cote, marche.marques);
-    marche.marques[0] = true;
-    marche.atteintes.assign(mat.mots_par_ligne, 0);
-    marche.atteintes[0] = 1;
-    while (!marche.a_explorer.empty() && marche.a_marquer > 0) {
-        const std::int32_t salle = marche.a_explorer.back();
-        marche.a_explorer.pop_back();
-        partir_de(marche, mat, salle);
-    }
-    return marche.marques;
-}
-
-T_BILAN faire_bilan(const T_MAT_LAB& mat) {
-    T_BILAN bilan;
-    if (mat.cote == 0) return bilan;
-    init_marques(mat.cote, bilan.issue_chatiere);
-    init_marques(mat.cote, bilan.issue_secrete);
-    const T_COPIE copie = compter(mat, bilan);
-    bilan.atteintes = accessibles(mat, copie, true);
-    bilan.par_chatieres = accessibles(mat, copie, false);
-    return bilan;
-}
-
 void ecrire_nombre(T_SORTIE_TEXTE& sortie, std::int64_t valeur) {
     char texte[24];
     const char* fin = std::to_chars(texte, texte + sizeof texte, valeur).ptr;
@@ -360,36 +205,6 @@ void ecrire_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches, const T_MAT_LAB&
     }
 }
 
-// What the system means by an error number that the checker meets reading
-// or writing a file, in French; empty for one it does not name.
-std::string_view sens_erreur_systeme(int numero) {
-    switch (numero) {
-        case EBADF: return "descripteur fermé";
-        case EIO: return "erreur d'entrée-sortie du disque";
-        case ENOMEM: return "mémoire insuffisante";
-        case EBUSY: return "fichier occupé";
-        case EEXIST: return "le fichier existe déjà";
-        case ENOTDIR: return "une partie du chemin n'est pas un dossier";
-        case EISDIR: return "c'est un dossier";
-        case EINVAL: return "nom ou opération refusés par le système";
-        case ENFILE:
-        case EMFILE: return "trop de fichiers ouverts";
-        case ETXTBSY: return "fichier d'un programme en cours d'exécution";
-        case EFBIG: return "fichier trop grand";
-        case EROFS: return "système de fichiers en lecture seule";
-        case ENAMETOOLONG: return "nom trop long";
-        case ELOOP: return "trop de liens symboliques à suivre";
-        default: return {};
-    }
-}
-
-// The reason in French, then the system's number, which a search can find.
-std::string raison_systeme(std::string_view a_defaut, int numero) {
-    const std::string_view sens = sens_erreur_systeme(numero);
-    return std::string(sens.empty() ? a_defaut : sens) + " (erreur système " +
-           std::to_string(numero) + ")";
-}
-
 }   // namespace
 
 bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero, bool converti) {
@@ -433,43 +248,6 @@ T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets) {
     return lire_labyrinthe_du_flux(flux);
 }
 
-std::string raison_illisible(int numero) {
-    switch (numero) {
-        case PAS_UN_FICHIER_ORDINAIRE:
-            return "ce n'est pas un fichier ordinaire (un dossier, un tube, un périphérique)";
-        case ENOENT: return "fichier introuvable";
-        case EACCES:
-        case EPERM: return "lecture refusée";
-        default: return raison_systeme("lecture impossible", numero);
-    }
-}
-
-std::string raison_ecriture_impossible(int numero) {
-    switch (numero) {
-        case PAS_UN_FICHIER_ORDINAIRE:
-            return "ce n'est pas un fichier ordinaire "
-                   "(un dossier, un périphérique, un tube, un lien, un fichier du système)";
-        case LE_FICHIER_LU: return "c'est le fichier à corriger : choisissez une autre sortie";
-        case PLUSIEURS_NOMS:
-            return "ce fichier a d'autres noms (liens physiques), qui garderaient l'ancien contenu";
-        case PROVISOIRE_DISPARU:
-            return "le fichier provisoire écrit à côté a disparu avant de prendre sa place";
-        case ENOENT: return "dossier introuvable";
-        case EACCES:
-        case EPERM:
-            return "accès refusé";
-            // A file-size limit or a quota stops the file as a full disk would.
-#ifdef EDQUOT
-        case EDQUOT:
-#endif
-        case ENOSPC:
-        case EFBIG: return "disque plein";
-        case EPIPE:
-        case EBADF: return "la sortie est fermée";
-        default: return raison_systeme("écriture impossible", numero);
-    }
-}
-
 std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
                              std::string_view texte) {
     std::string ligne =
@@ -481,19 +259,6 @@ std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
 bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison) {
     ecrire(erreurs, "verifier_labyrinthe: " + nom_affiche(nom) + ": " + raison + "\n");
     return false;
-}
-
-void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte) {
-    if (sortie.erreur != 0) return;
-    sortie.tampon += texte;
-    if (sortie.tampon.size() >= TAILLE_BLOC_ECRIT) vider(sortie);
-}
-
-void vider(T_SORTIE_TEXTE& sortie) {
-    if (sortie.descripteur < 0) return;
-    if (sortie.erreur == 0)
-        sortie.erreur = ecrire_utf8(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
-    sortie.tampon.clear();
 }
 
 std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu) {

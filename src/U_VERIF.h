@@ -1,18 +1,18 @@
 // Checking a labyrinth file for its author: what the game's reader met in it,
-// the rooms the cat cannot reach or cannot leave, a summary of the passages,
-// and the labyrinth drawn as a Graphviz graph. Its texts are UTF-8 with bare
-// line feeds, for an author's terminal and editor, unlike the game's own.
-// Whatever the file holds, it keeps no more than the matrix, a few tables
-// of a room each and a copy of at most 1 MB of the matrix's words for its
-// walks: every text is written out as it is made.
+// the rooms the cat cannot reach or cannot leave, the summary lines, and the
+// labyrinth drawn as a Graphviz graph, in the tools' UTF-8. Whatever the file
+// holds, it keeps no more than the matrix and its bilan: every text is
+// written out as it is made.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "U_BILAN.h"
 #include "U_GRAPH.h"
 #include "U_RELEVE.h"
+#include "U_SORTIE_OUTIL.h"
 
 // The checker's exit statuses.
 inline constexpr int STATUT_SANS_CONSTAT = 0;   // nothing to report
@@ -20,18 +20,6 @@ inline constexpr int STATUT_CONSTATS = 1;       // at least one finding
 // No file to read, a corrected file that cannot be written, a wrong command
 // line, a lack of memory, or a report that cannot be written.
 inline constexpr int STATUT_ILLISIBLE = 2;
-
-// What the report tells of a labyrinth's passages, worked out once when it
-// is read: a sparse labyrinth's rows are nearly all zeros, and walking them
-// whole for each question cost the checker more than reading the file.
-struct T_BILAN {
-    std::int64_t chatieres = 0;   // passages of each kind, those of the diagonal included
-    std::int64_t secrets = 0;
-    TTab_Marque issue_chatiere;   // a flap leads from the room to another room
-    TTab_Marque issue_secrete;    // a secret passage does
-    TTab_Marque atteintes;        // reached from room 0 along every passage
-    TTab_Marque par_chatieres;    // reached from room 0 along the flaps alone
-};
 
 // A labyrinth file as the game reads it, with everything the reader noted.
 struct T_LABY_LU {
@@ -41,16 +29,6 @@ struct T_LABY_LU {
     // Of every passage read, even when the game refuses the file: the checker
     // reads on past what the game stops at. Empty when it is read converti.
     T_BILAN bilan;
-};
-
-// One of the checker's outputs, written in blocks as the text is made. A
-// write that fails (a pipe closed early, a full disk) is kept in erreur, and
-// nothing more is written there: the checker goes on with its other output
-// (the graph, when the findings cannot be written), then says why.
-struct T_SORTIE_TEXTE {
-    int descripteur = 1;   // -1: the whole text stays in tampon (tests, fuzzing)
-    std::string tampon;
-    int erreur = 0;   // the system's error number of the first failed write
 };
 
 // The name that stands for standard input on the command line, and in the report.
@@ -72,16 +50,9 @@ T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets);
 // The same reading of an open stream, to its end; a failed read ends the
 // stream, its error number left in the stream.
 T_LABY_LU lire_labyrinthe_du_flux(T_FLUX& flux);
-// Why a file cannot be read, in French.
-std::string raison_illisible(int numero);
-// Why a file cannot be written, in French.
-std::string raison_ecriture_impossible(int numero);
 // Says on erreurs why the named file cannot be read or written, as the
 // checker says it; returns false.
 bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison);
-
-void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte);
-void vider(T_SORTIE_TEXTE& sortie);
 
 // A line of a report about one kind of thing met on these lines: at the
 // first, "nom:L: texte", and how many lines hold it when there are several.

@@ -13,7 +13,7 @@
 #include "U_GENERE.h"
 #include "U_NOMS.h"
 #include "U_OPTIONS.h"
-#include "U_VERIF.h"
+#include "U_SORTIE_OUTIL.h"
 #include "systeme.h"
 
 namespace {

@@ -88,6 +88,10 @@ std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre) {
     return passages;
 }
 
+void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart) {
+    marquer_avec_copie(mat, T_COPIE_RANGEES{}, marques, depart, false);
+}
+
 bool meme_chat(const T_CHAT& a, const T_CHAT& b) {
     return a.fatigue == b.fatigue && a.reserve == b.reserve && a.taille == b.taille &&
            a.salle == b.salle;

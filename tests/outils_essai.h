@@ -30,6 +30,9 @@ const char* peripherique_nul();
 bool memes_matrices(const T_MAT_LAB& a, const T_MAT_LAB& b);
 // How many passages of this kind the matrix declares, the diagonal's too.
 std::int64_t nombre_passages(const T_MAT_LAB& mat, T_GENRE genre);
+// The game's walk from depart along the cat flaps alone, every row read in
+// the planes.
+void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int32_t depart);
 // The same cat, field for field.
 bool meme_chat(const T_CHAT& a, const T_CHAT& b);
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <fstream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -294,5 +295,55 @@ TEST(MarquerAccessibles, SallesDejaMarqueesEtLabyrintheComplet) {
         init_marques(5, marques);
         marquer_accessibles(dense, 5, marques, depart);
         EXPECT_EQ(marques, TTab_Marque(5, true));
+    }
+}
+
+namespace {
+
+// The rooms marked from depart, found one passage at a time by
+// passage_suivant: the walk's answer, reached another way.
+TTab_Marque marquees_une_a_une(const T_MAT_LAB& mat, TTab_Marque marques, std::int32_t depart) {
+    std::vector<std::int32_t> a_explorer{depart};
+    marques[static_cast<std::size_t>(depart)] = true;
+    while (!a_explorer.empty()) {
+        const std::int32_t salle = a_explorer.back();
+        a_explorer.pop_back();
+        for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret})
+            for (std::int32_t j = passage_suivant(mat, genre, salle, 0); j < mat.cote;
+                 j = passage_suivant(mat, genre, salle, j + 1))
+                if (!marques[static_cast<std::size_t>(j)]) {
+                    marques[static_cast<std::size_t>(j)] = true;
+                    a_explorer.push_back(j);
+                }
+    }
+    return marques;
+}
+
+}   // namespace
+
+// The walk reads the first rows in its copy of the words that hold a
+// passage and the rest in the planes: 3000 rooms with 32 flaps each, into
+// the first half, fill the copy before its last thousand rows. From a room of either part,
+// with rooms marked beforehand or none, it marks what the passages reach.
+TEST(MarquerAccessibles, LesRangeesHorsDeLaCopieSontLuesDansLesPlans) {
+    constexpr std::int32_t n = 3000;
+    std::mt19937 hasard(7);   // its draws are the same on every platform
+    T_MAT_LAB mat;
+    init_matrice(mat, n);
+    for (std::int32_t i = 0; i < n; ++i) {
+        for (int t = 0; t < 32; ++t)
+            poser_chatiere(mat, i, static_cast<std::int32_t>(hasard() % (n / 2)));
+        if (i % 7 == 0) poser_secret(mat, i, n / 2 + static_cast<std::int32_t>(hasard() % (n / 2)));
+    }
+    for (const std::int32_t depart : {0, 2500, n - 1}) {
+        for (const bool deja : {false, true}) {
+            TTab_Marque marques;
+            init_marques(n, marques);
+            for (std::int32_t k = 0; deja && k < n; k += 97)
+                marques[static_cast<std::size_t>(k)] = true;
+            const TTab_Marque attendues = marquees_une_a_une(mat, marques, depart);
+            marquer_accessibles(mat, n, marques, depart);
+            EXPECT_EQ(marques, attendues) << depart << (deja ? " avec des salles marquées" : "");
+        }
     }
 }
