@@ -7,8 +7,8 @@
 namespace {
 
 // Takes word m of row i into the bilan: its passages, and whether they lead
-// elsewhere than the room itself. Counted here word by word, not by
-// nombre_passages, so that the planes are read once for all the bilan.
+// elsewhere than the room itself. Counted here word by word, so that the
+// planes are read once for all the bilan.
 void compter_mot(T_BILAN& bilan, std::int32_t i, const T_MOT_PLEIN& mot) {
     bilan.chatieres += std::popcount(mot.chatieres);
     bilan.secrets += std::popcount(mot.secrets);

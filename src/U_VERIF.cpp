@@ -122,52 +122,52 @@ void ecrire_nombre(T_SORTIE_TEXTE& sortie, std::int64_t valeur) {
 // A piece of an arrow's text, copied whole (its N bytes) and counted for
 // its taille: a copy of a fixed size costs a few instructions.
 template <std::size_t N>
-struct T_PIECE {
+struct T_MORCEAU {
     std::array<char, N> octets{};
     std::size_t taille = 0;
 };
 
 template <std::size_t N>
-constexpr T_PIECE<N> piece_de(std::string_view texte) {
-    T_PIECE<N> piece;
-    for (const char c : texte) piece.octets[piece.taille++] = c;
-    return piece;
+constexpr T_MORCEAU<N> morceau_de(std::string_view texte) {
+    T_MORCEAU<N> morceau;
+    for (const char c : texte) morceau.octets[morceau.taille++] = c;
+    return morceau;
 }
 
 template <std::size_t N>
-char* poser(char* place, const T_PIECE<N>& piece) {
-    std::memcpy(place, piece.octets.data(), N);
-    return place + piece.taille;
+char* poser(char* place, const T_MORCEAU<N>& morceau) {
+    std::memcpy(place, morceau.octets.data(), N);
+    return place + morceau.taille;
 }
 
 // Room numbers have at most 4 digits (NB_SALLES_MAX rooms, from 0), and the
 // start of an arrow, "  " i " -> ", at most 10 bytes.
-using T_PIECE_COURTE = T_PIECE<16>;
+using T_MORCEAU_COURT = T_MORCEAU<16>;
 // The ends of an arrow, as the graph draws a flap and a secret passage.
-constexpr auto FIN_CHATIERE = piece_de<32>(";\n");
-constexpr auto FIN_SECRET = piece_de<32>(" [style=dashed, color=red];\n");
+constexpr auto FIN_CHATIERE = morceau_de<32>(";\n");
+constexpr auto FIN_SECRET = morceau_de<32>(" [style=dashed, color=red];\n");
 
 // Bytes of arrows gathered before each write, and the room left at the
 // block's end for the two arrows of a cell, each piece copied whole.
 constexpr std::size_t TAILLE_BLOC_FLECHES = 1 << 17;
 constexpr std::size_t MARGE_FLECHE =
-    2 * (2 * sizeof(T_PIECE_COURTE::octets) + FIN_SECRET.octets.size());
+    2 * (2 * sizeof(T_MORCEAU_COURT::octets) + FIN_SECRET.octets.size());
 
 // The arrows of a graph as they are made: the block being filled, and the
 // text of every room number, made once.
 struct T_FLECHES {
     std::array<char, TAILLE_BLOC_FLECHES> bloc;
     char* place = bloc.data();
-    std::vector<T_PIECE_COURTE> numeros;
+    std::vector<T_MORCEAU_COURT> numeros;
 };
 
-T_PIECE_COURTE texte_numero(std::string_view avant, std::int32_t numero, std::string_view apres) {
-    T_PIECE_COURTE piece = piece_de<16>(avant);
-    char* debut = piece.octets.data() + piece.taille;
-    char* fin = std::to_chars(debut, piece.octets.data() + piece.octets.size(), numero).ptr;
-    piece.taille += static_cast<std::size_t>(fin - debut);
-    for (const char c : apres) piece.octets[piece.taille++] = c;
-    return piece;
+T_MORCEAU_COURT texte_numero(std::string_view avant, std::int32_t numero, std::string_view apres) {
+    T_MORCEAU_COURT morceau = morceau_de<16>(avant);
+    char* debut = morceau.octets.data() + morceau.taille;
+    char* fin = std::to_chars(debut, morceau.octets.data() + morceau.octets.size(), numero).ptr;
+    morceau.taille += static_cast<std::size_t>(fin - debut);
+    for (const char c : apres) morceau.octets[morceau.taille++] = c;
+    return morceau;
 }
 
 // Writes the block out, straight to the output's descriptor where it has
@@ -187,14 +187,14 @@ void vider_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches) {
 // the room it leads to and its end, copied.
 void ecrire_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches, const T_MAT_LAB& mat,
                     std::int32_t i) {
-    const T_PIECE_COURTE debut = texte_numero("  ", i, " -> ");
+    const T_MORCEAU_COURT debut = texte_numero("  ", i, " -> ");
     const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
     const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
     const char* const limite = fleches.bloc.data() + fleches.bloc.size() - MARGE_FLECHE;
     for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
         for (T_MOT mot = chatieres[m] | secrets[m]; mot != 0; mot &= mot - 1) {
             const T_MOT bit = mot & (~mot + 1);
-            const T_PIECE_COURTE& vers =
+            const T_MORCEAU_COURT& vers =
                 fleches.numeros[static_cast<std::size_t>(colonne_de(m, std::countr_zero(mot)))];
             if (fleches.place > limite) vider_fleches(sortie, fleches);
             if ((chatieres[m] & bit) != 0)
