@@ -22,7 +22,8 @@
 #                    must leave as they were (no file made, changed or
 #                    removed)
 #   sortie           optional: the file standard output goes to instead, such
-#                    as /dev/full (skipped where it cannot be written)
+#                    as /dev/full (skipped where it cannot be written), or -
+#                    for a closed standard output
 #   linux_seulement  optional: why the case runs on Linux only
 # On Windows the help's last line names the manual's HTML page beside the
 # programs, manuel\NAME.html, where attendu says man NAME: one text serves both.
@@ -40,7 +41,7 @@ generateur=$(absolu "$6")
 vers=$dossier/sortie
 if [ -f "$cas/sortie" ]; then
   vers=$(cat "$cas/sortie")
-  [ -w "$vers" ] || { echo "skipped: no $vers here"; exit 77; }
+  [ "$vers" = - ] || [ -w "$vers" ] || { echo "skipped: no $vers here"; exit 77; }
 fi
 entree=/dev/null
 [ -f "$cas/reponses" ] && entree=$cas/reponses
@@ -65,7 +66,11 @@ esac
 mkdir "$dossier/essai" || exit 1
 [ -d "$cas/fichiers" ] && { cp -R "$cas/fichiers/." "$dossier/essai" || exit 1; }
 : >"$dossier/sortie"
-(cd "$dossier/essai" && $lanceur "$programme" "$@" <"$entree" >"$vers" 2>"$dossier/erreurs")
+(
+  cd "$dossier/essai" || exit 1
+  if [ "$vers" = - ]; then exec >&-; else exec >"$vers"; fi
+  $lanceur "$programme" "$@" <"$entree" 2>"$dossier/erreurs"
+)
 statut=$?
 # No case writes a file: the folder must be left as it was, nothing made,
 # changed or removed (a wrong command line writes nothing but its refusal).

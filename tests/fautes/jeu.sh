@@ -11,7 +11,6 @@ linux_seulement() {
   case $1 in
     entree_fermee) echo "a closed descriptor's error number is Linux's (9, EBADF; wine gives 22)" ;;
     fichier_interdit) echo "it runs the game as the user nobody, who has no wine prefix" ;;
-    nom_avec_blancs) echo "Windows drops the blanks that end a file name" ;;
     nom_par_lien) echo "Windows names a program by the link it was started through" ;;
     taille_limitee) echo "wine itself is killed by a file-size limit (SIGXFSZ)" ;;
   esac
@@ -95,23 +94,6 @@ liste_sans_passage() {
 
 # Broken outputs: a write that fails ends the game with status 1, never a signal.
 
-cas_sortie_fermee() {
-  repondre q
-  lancer <reponses >&- 2>erreurs
-  statut=$?
-  : >attendu; : >obtenu   # nothing can be written
-  verifier 1
-}
-
-cas_sortie_pleine() {
-  [ -w /dev/full ] || { echo "skipped: no /dev/full here"; exit 77; }
-  repondre q
-  lancer <reponses >/dev/full 2>erreurs
-  statut=$?
-  : >attendu; : >obtenu
-  verifier 1
-}
-
 # A closed standard input is no end of input: reading it fails (EBADF).
 cas_entree_fermee() {
   lancer <&- >obtenu 2>erreurs
@@ -154,15 +136,6 @@ cas_fichier_interdit() {
   verifier 1
 }
 
-cas_nom_dossier() {
-  mkdir sous_dossier
-  une_salle
-  repondre c . .. sous_dossier une_salle.txt
-  jouer
-  une_salle_attendue 4 >attendu
-  verifier 0
-}
-
 # Only a regular file is a labyrinth: /dev/zero would be read forever and a
 # pipe with no writer would hang the game, so both are asked again.
 cas_nom_peripherique() {
@@ -185,46 +158,10 @@ cas_nom_long() {
   verifier 0
 }
 
-cas_nom_avec_blancs() {
-  une_salle ' mon  labyrinthe.txt '
-  repondre c 'mon  labyrinthe.txt' ' mon  labyrinthe.txt '
-  jouer
-  une_salle_attendue 2 >attendu
-  verifier 0
-}
-
 cas_million_nom() {
   repondre c "$(repeter x 1000000)"
   jouer
   printf -- "$BANNIERE$NOM$NOM$FIN" >attendu
-  verifier 0
-}
-
-# Code 26 ends the input: nothing after it is read, in answers or in a file.
-
-cas_code26_menu() {
-  printf '\032q\r\n' >reponses
-  jouer
-  printf -- "$BANNIERE$FIN" >attendu
-  verifier 0
-}
-
-cas_code26_nom() {
-  une_salle la
-  printf 'c\r\nla\032une_salle.txt\r\nF\r\n' >reponses
-  jouer
-  une_salle_attendue 1 >attendu
-  verifier 0
-}
-
-cas_code26_fichier() {
-  printf '3\r\n1\r\n2\032abc\r\n0\r\n' >laby.txt
-  repondre c laby.txt
-  jouer
-  printf -- "$BANNIERE$NOM%s\r\n%s\r\n%s\r\n$NIVEAU$FIN" \
-    '(TRUE 0 FALSE) (TRUE 5 FALSE) (FALSE 0 FALSE) ' \
-    '(FALSE 0 FALSE) (TRUE 0 FALSE) (TRUE 5 FALSE) ' \
-    '(FALSE 0 FALSE) (FALSE 0 FALSE) (TRUE 0 FALSE) ' >attendu
   verifier 0
 }
 
@@ -300,29 +237,6 @@ cas_salles_trop() {
 }
 
 # The end of input at each kind of question ends the game: a line end, status 0.
-
-cas_fin_nom() {
-  repondre c
-  jouer
-  printf -- "$BANNIERE$NOM$FIN" >attendu
-  verifier 0
-}
-
-cas_fin_niveau() {
-  une_salle
-  repondre c une_salle.txt
-  jouer
-  une_salle_attendue 1 >attendu
-  verifier 0
-}
-
-cas_fin_pause() {
-  une_salle
-  repondre c une_salle.txt F
-  jouer
-  une_salle_attendue 1 >attendu
-  verifier 0
-}
 
 # In the first turn: the action ($1), then the question that gets no answer ($2).
 fin_dans_le_tour() {

@@ -12,8 +12,8 @@
 linux_seulement() {
   case $1 in
     *taille_limitee) echo "wine itself is killed by a file-size limit (SIGXFSZ)" ;;
-    verificateur_*_pleine*|verificateur_sortie_fermee|verificateur_tube_ferme)
-      echo "/dev/full and the error numbers of a closed descriptor or pipe (9, 32) are Linux's" ;;
+    verificateur_*_pleine*|verificateur_tube_ferme)
+      echo "/dev/full and the error number of a closed pipe (32) are Linux's" ;;
     corriger_*|generateur_*|remplacement_*)
       echo "it needs the files of Linux (/proc, /dev/full, links, mounts)" ;;
   esac
@@ -85,28 +85,6 @@ cas_verificateur_entree_standard() {
   verifier_verificateur 0
 }
 
-# The checker's own output on a full disk, or closed: it says so on the
-# error output, status 2.
-cas_verificateur_sortie_pleine() {
-  une_salle
-  $lanceur "$verificateur" une_salle.txt >/dev/full 2>erreurs
-  statut=$?
-  : >obtenu
-  : >attendu
-  printf 'verifier_labyrinthe: sortie standard: disque plein\n' >attendu_erreurs
-  verifier_verificateur 2
-}
-
-cas_verificateur_sortie_fermee() {
-  une_salle
-  $lanceur "$verificateur" une_salle.txt >&- 2>erreurs
-  statut=$?
-  : >obtenu
-  : >attendu
-  printf 'verifier_labyrinthe: sortie standard: la sortie est ferm\303\251e\n' >attendu_erreurs
-  verifier_verificateur 2
-}
-
 # The checker's --dot on the file $1 with a full error output: the graph
 # expected in attendu is written, nothing can be said, and the status is 2.
 dot_sur_erreurs_pleines() {
@@ -141,14 +119,6 @@ cas_verificateur_tube() {
   statut=$?
   : >attendu
   printf "verifier_labyrinthe: tube: ce n'est pas un fichier ordinaire (un dossier, un tube, un p\303\251riph\303\251rique)\n" >attendu_erreurs
-  verifier_verificateur 2
-}
-
-cas_verificateur_zero() {
-  $lanceur "$verificateur" /dev/zero >obtenu 2>erreurs
-  statut=$?
-  : >attendu
-  printf "verifier_labyrinthe: /dev/zero: ce n'est pas un fichier ordinaire (un dossier, un tube, un p\303\251riph\303\251rique)\n" >attendu_erreurs
   verifier_verificateur 2
 }
 
