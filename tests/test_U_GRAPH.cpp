@@ -126,6 +126,60 @@ TEST(LireLabyrinthe, UnFichierQuiNePeutEtreJoueEstFatal) {
     }
 }
 
+// What a detailed reading of a labyrinth text gives: both planes, whether
+// the game refuses it and where, and every kind of finding, written out so
+// that a difference shows.
+std::string lecture_detaillee(const std::string& octets) {
+    T_FLUX fichier = flux_de_texte(octets, false);
+    T_MAT_LAB mat;
+    std::int32_t n = 0;
+    T_RELEVE releve;
+    releve.detaille = true;
+    lire_labyrinthe(fichier, mat, n, releve);
+    std::string texte = std::to_string(n) + (releve.refuse ? " refus " : " ") +
+                        std::to_string(releve.lieu_refus) + "\n";
+    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
+        const T_PLAN_BITS& plan = plan_de(mat, genre);
+        for (std::size_t m = 0; m < plan.size(); ++m)
+            if (plan[m] != 0) texte += std::to_string(m) + ":" + std::to_string(plan[m]) + " ";
+    }
+    for (const T_SORTE_RELEVEE& sorte : releve.sortes) {
+        const T_CONSTAT& c = sorte.premier;
+        for (const std::int64_t v :
+             {static_cast<std::int64_t>(c.sorte), c.ligne, std::int64_t{c.salle},
+              static_cast<std::int64_t>(c.genre), std::int64_t{c.valeur}, sorte.lignes.premiere,
+              sorte.lignes.nombre, sorte.lignes.derniere})
+            texte += " " + std::to_string(v);
+        texte += "\n";
+    }
+    return texte;
+}
+
+// The reader takes the plain numbers of a list by words of eight bytes, runs
+// of one length at a time. With a tab in the place of every space it takes
+// none that way, and its byte-by-byte reading must give the same: for each
+// list, cut after each of its bytes, as a read block ends anywhere.
+TEST(LireLabyrinthe, LesNombresLusParMotsCommeUnAUn) {
+    const std::string listes[] = {
+        "1 22 333 1999 4 55 666 0 7 1000 999 10 1 0 1",   // every length, each change of length
+        "1998 1999 2000 1999 2001 7",                     // too big among plain ones
+        "12 0012 0000012 000000012 13 00 0",              // leading zeros, in a word and past it
+        "12345 123 99999999 7 123456789012 8",            // more digits than any room has
+        "12  13 14 \t15 16 x 17 1x 18 2!3 4)5",           // two blanks, a tab after a blank, words
+        "5 6\r7 8\r\n9 10\n11 12\r\n13",                  // a lone CR, a list's end, a lone LF
+        "3 \x1a 4",                                       // code 26 after a number's space
+    };
+    for (const std::string& liste : listes) {
+        const std::string octets = "2000\r\n" + liste + " 1\r\n1999 1998 \r\n";
+        std::string tabulations = octets;
+        std::replace(tabulations.begin(), tabulations.end(), ' ', '\t');
+        for (std::size_t taille = 0; taille <= octets.size(); ++taille)
+            ASSERT_EQ(lecture_detaillee(octets.substr(0, taille)),
+                      lecture_detaillee(tabulations.substr(0, taille)))
+                << liste << ", " << taille << " bytes";
+    }
+}
+
 TEST(AfficherMatrice, OctetsDuListing) {
     T_FLUX fichier = flux_de_texte("3\r\n1\r\n2\r\n\r\n2\r\n\r\n0\r\n", false);
     T_MAT_LAB mat;
