@@ -149,7 +149,7 @@ std::string lecture_detaillee(const std::string& octets) {
              {static_cast<std::int64_t>(c.sorte), c.ligne, std::int64_t{c.salle},
               static_cast<std::int64_t>(c.genre), std::int64_t{c.valeur}, sorte.lignes.premiere,
               sorte.lignes.nombre, sorte.lignes.derniere})
-            texte += " " + std::to_string(v);
+            texte.append(" ").append(std::to_string(v));
         texte += "\n";
     }
     return texte;
