@@ -130,12 +130,10 @@ TEST(LireLabyrinthe, UnFichierQuiNePeutEtreJoueEstFatal) {
 // the game refuses it and where, and every kind of finding, written out so
 // that a difference shows.
 std::string lecture_detaillee(const std::string& octets) {
-    T_FLUX fichier = flux_de_texte(octets, false);
-    T_MAT_LAB mat;
     std::int32_t n = 0;
     T_RELEVE releve;
     releve.detaille = true;
-    lire_labyrinthe(fichier, mat, n, releve);
+    const T_MAT_LAB mat = matrice_de(octets, n, releve);
     std::string texte = std::to_string(n) + (releve.refuse ? " refus " : " ") +
                         std::to_string(releve.lieu_refus) + "\n";
     for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {

@@ -34,6 +34,15 @@ inline T_MAT_LAB matrice_de(const std::string& octets, std::int32_t& n) {
     return mat;
 }
 
+// The same, read as the checker reads it: what the reading met goes into
+// releve, and a file the game refuses does not end the program.
+inline T_MAT_LAB matrice_de(const std::string& octets, std::int32_t& n, T_RELEVE& releve) {
+    T_FLUX fichier = flux_de_texte(octets, false);
+    T_MAT_LAB mat;
+    lire_labyrinthe(fichier, mat, n, releve);
+    return mat;
+}
+
 // Every byte the statement writes to standard output.
 template <typename F>
 std::string sortie_de(F&& instruction) {
