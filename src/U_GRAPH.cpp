@@ -4,7 +4,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,11 @@ namespace {
 
 // The smallest plane worth huge pages: one of them, on x86-64.
 constexpr std::size_t TAILLE_GRANDE_PAGE = std::size_t{2} << 20;
+
+// taille rounded up to whole huge pages.
+constexpr std::size_t pages_entieres(std::size_t taille) {
+    return (taille + TAILLE_GRANDE_PAGE - 1) / TAILLE_GRANDE_PAGE * TAILLE_GRANDE_PAGE;
+}
 
 // --- The listing ----------------------------------------------------------
 
@@ -518,16 +525,48 @@ void marquer(const T_MAT_LAB& mat, const T_COPIE_RANGEES* copie, TTab_Marque& ma
 
 }   // namespace
 
+namespace {
+
+// What calloc is asked for to hold taille bytes: a large block gets whole
+// huge pages, and one more to start on one.
+std::size_t taille_demandee(std::size_t taille) {
+    if (taille < TAILLE_GRANDE_PAGE) return taille;
+    if (taille > SIZE_MAX - 2 * TAILLE_GRANDE_PAGE) throw std::bad_alloc();
+    return pages_entieres(taille) + TAILLE_GRANDE_PAGE;
+}
+
+// Where a large block starts in what calloc gave: on the first huge page
+// after room for calloc's own address, kept there for free.
+void* debut_aligne(void* place) {
+    void* debut = static_cast<char*>(place) + sizeof place;
+    std::size_t reste = TAILLE_GRANDE_PAGE;
+    std::align(TAILLE_GRANDE_PAGE, 1, debut, reste);
+    std::memcpy(static_cast<char*>(debut) - sizeof place, &place, sizeof place);
+    return debut;
+}
+
+}   // namespace
+
 void* allouer_zeros(std::size_t taille) {
+    const std::size_t demandee = taille_demandee(taille);
     for (;;) {
-        if (void* place = std::calloc(taille, 1)) {
-            if (taille >= TAILLE_GRANDE_PAGE) demander_grandes_pages(place, taille);
-            return place;
+        if (void* place = std::calloc(demandee, 1)) {
+            if (demandee == taille) return place;
+            void* const debut = debut_aligne(place);
+            demander_grandes_pages(debut, pages_entieres(taille));
+            return debut;
         }
         const std::new_handler secours = std::get_new_handler();
         if (secours == nullptr) throw std::bad_alloc();
         secours();
     }
+}
+
+void liberer_zeros(void* debut, std::size_t taille) noexcept {
+    if (debut == nullptr || taille < TAILLE_GRANDE_PAGE) return std::free(debut);
+    void* place = nullptr;
+    std::memcpy(&place, static_cast<char*>(debut) - sizeof place, sizeof place);
+    std::free(place);
 }
 
 void init_matrice(T_MAT_LAB& mat, std::int32_t n) {

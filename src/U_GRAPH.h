@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <new>
 #include <utility>
 #include <vector>
@@ -35,8 +34,14 @@ using T_MOT = std::uint64_t;
 inline constexpr std::int32_t BITS_PAR_MOT = 64;
 
 // taille bytes of zeros from calloc, as operator new takes memory: the
-// program's new-handler is called while there is none.
+// program's new-handler is called while there is none. A block of a huge
+// page or more starts on one and takes them whole, so that every page of it
+// can be one: the system gives a huge page only where the whole of it is
+// asked for, and a plane left on ordinary pages at its two ends took four
+// times the page faults of the rest.
 void* allouer_zeros(std::size_t taille);
+// Gives back a block of allouer_zeros, of the same taille.
+void liberer_zeros(void* debut, std::size_t taille) noexcept;
 
 // The words of a plane, taken from calloc: the system's fresh pages are
 // zero, so a new plane is all zeros without a write (the set-up of a sparse
@@ -49,7 +54,9 @@ struct T_ALLOCATION_ZERO {
     template <class U>
     constexpr explicit T_ALLOCATION_ZERO(const T_ALLOCATION_ZERO<U>& /*autre*/) noexcept {}
     T* allocate(std::size_t nombre) { return static_cast<T*>(allouer_zeros(nombre * sizeof(T))); }
-    void deallocate(T* place, std::size_t /*nombre*/) noexcept { std::free(place); }
+    void deallocate(T* place, std::size_t nombre) noexcept {
+        liberer_zeros(place, nombre * sizeof(T));
+    }
     // Made, a word is left as calloc gave it.
     template <class U>
     void construct(U* place) noexcept {
