@@ -15,14 +15,6 @@
 
 namespace {
 
-// The smallest plane worth huge pages: one of them, on x86-64.
-constexpr std::size_t TAILLE_GRANDE_PAGE = std::size_t{2} << 20;
-
-// taille rounded up to whole huge pages.
-constexpr std::size_t pages_entieres(std::size_t taille) {
-    return (taille + TAILLE_GRANDE_PAGE - 1) / TAILLE_GRANDE_PAGE * TAILLE_GRANDE_PAGE;
-}
-
 // --- The listing ----------------------------------------------------------
 
 // Every cell text is copied this wide, whatever its length: the longest,
@@ -523,9 +515,15 @@ void marquer(const T_MAT_LAB& mat, const T_COPIE_RANGEES* copie, TTab_Marque& ma
     }
 }
 
-}   // namespace
+// --- The planes' memory ----------------------------------------------------
 
-namespace {
+// The smallest plane worth huge pages: one of them, on x86-64.
+constexpr std::size_t TAILLE_GRANDE_PAGE = std::size_t{2} << 20;
+
+// taille rounded up to whole huge pages.
+constexpr std::size_t pages_entieres(std::size_t taille) {
+    return (taille + TAILLE_GRANDE_PAGE - 1) / TAILLE_GRANDE_PAGE * TAILLE_GRANDE_PAGE;
+}
 
 // What calloc is asked for to hold taille bytes: a large block gets whole
 // huge pages, and one more to start on one.
