@@ -520,6 +520,10 @@ void marquer(const T_MAT_LAB& mat, const T_COPIE_RANGEES* copie, TTab_Marque& ma
 // The smallest plane worth huge pages: one of them, on x86-64.
 constexpr std::size_t TAILLE_GRANDE_PAGE = std::size_t{2} << 20;
 
+// Whether a block of taille bytes is put on huge pages: allouer_zeros and
+// liberer_zeros must agree on it, as they do on taille.
+constexpr bool sur_grandes_pages(std::size_t taille) { return taille >= TAILLE_GRANDE_PAGE; }
+
 // taille rounded up to whole huge pages.
 constexpr std::size_t pages_entieres(std::size_t taille) {
     return (taille + TAILLE_GRANDE_PAGE - 1) / TAILLE_GRANDE_PAGE * TAILLE_GRANDE_PAGE;
@@ -528,7 +532,7 @@ constexpr std::size_t pages_entieres(std::size_t taille) {
 // What calloc is asked for to hold taille bytes: a large block gets whole
 // huge pages, and one more to start on one.
 std::size_t taille_demandee(std::size_t taille) {
-    if (taille < TAILLE_GRANDE_PAGE) return taille;
+    if (!sur_grandes_pages(taille)) return taille;
     if (taille > SIZE_MAX - 2 * TAILLE_GRANDE_PAGE) throw std::bad_alloc();
     return pages_entieres(taille) + TAILLE_GRANDE_PAGE;
 }
@@ -549,7 +553,7 @@ void* allouer_zeros(std::size_t taille) {
     const std::size_t demandee = taille_demandee(taille);
     for (;;) {
         if (void* place = std::calloc(demandee, 1)) {
-            if (demandee == taille) return place;
+            if (!sur_grandes_pages(taille)) return place;
             void* const debut = debut_aligne(place);
             demander_grandes_pages(debut, pages_entieres(taille));
             return debut;
@@ -561,7 +565,7 @@ void* allouer_zeros(std::size_t taille) {
 }
 
 void liberer_zeros(void* debut, std::size_t taille) noexcept {
-    if (debut == nullptr || taille < TAILLE_GRANDE_PAGE) return std::free(debut);
+    if (debut == nullptr || !sur_grandes_pages(taille)) return std::free(debut);
     void* place = nullptr;
     std::memcpy(&place, static_cast<char*>(debut) - sizeof place, sizeof place);
     std::free(place);
