@@ -7,10 +7,10 @@
 #
 # Set before including this file: CHAT_SOURIS_REGISTRE, the record.
 cmake_policy(VERSION 3.25)
-if(DEFINED ENV{CHAT_SOURIS_A_BLANC})
+include("${CMAKE_CURRENT_LIST_DIR}/registre_installation.cmake")
+if(DEFINED ENV{CHAT_SOURIS_A_BLANC} OR NOT installation_de_la_construction)
   return()
 endif()
-include("${CMAKE_CURRENT_LIST_DIR}/registre_installation.cmake")
 lire_registre("${CHAT_SOURIS_REGISTRE}" places sommes)
 foreach(chemin IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
   place_reelle("${chemin}" place)

@@ -17,11 +17,11 @@
 cmake_policy(VERSION 3.25)
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE)
 string(REGEX REPLACE "(.)/$" "\\1" CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+include("${CMAKE_CURRENT_LIST_DIR}/registre_installation.cmake")
 find_program(dpkg_query dpkg-query NO_CACHE)
-if(DEFINED ENV{CHAT_SOURIS_A_BLANC} OR NOT dpkg_query)
+if(DEFINED ENV{CHAT_SOURIS_A_BLANC} OR NOT installation_de_la_construction OR NOT dpkg_query)
   return()
 endif()
-include("${CMAKE_CURRENT_LIST_DIR}/registre_installation.cmake")
 
 set(a_blanc "${CHAT_SOURIS_CONSTRUCTION}/installation_a_blanc")
 set(manifeste "${CHAT_SOURIS_CONSTRUCTION}/install_manifest.txt")

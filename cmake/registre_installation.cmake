@@ -37,6 +37,15 @@ function(ecrire_registre registre places sommes)
   endif()
 endfunction()
 
+# Whether this is an install of the build's: cpack runs the install rules
+# too, outside CMake's script mode, to put a package's files in a staging
+# folder of the build, which the build's uninstall has no business with.
+if(CMAKE_SCRIPT_MODE_FILE)
+  set(installation_de_la_construction TRUE)
+else()
+  set(installation_de_la_construction FALSE)
+endif()
+
 # place_reelle(PATH VARIABLE): where an install's file under PATH (the
 # prefix's path, as the install rules write it) really lands: under DESTDIR
 # when it is set, a relative DESTDIR taken from the folder the install runs in.
