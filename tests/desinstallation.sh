@@ -70,14 +70,14 @@ fi
 # A package database that holds one package, which owns laby1.txt under
 # the prefix paqu[e]t (read as a pattern, that name matches paquet, not
 # itself): the install there is refused, and writes nothing.
-possede=$dossier/paqu[e]t/$labyrinthes/laby1.txt
+possede="$dossier/paqu[e]t/$labyrinthes/laby1.txt"
 mkdir -p base/info base/updates "$(dirname "$possede")"
 printf '%s\n' 'Package: jeu-voisin' 'Status: install ok installed' 'Version: 1' 'Architecture: all' \
   'Maintainer: x <x@example.org>' 'Description: a neighbour' >base/status
 echo "$possede" >base/info/jeu-voisin.list
 echo 'du paquet' >"$possede"
-export DPKG_ADMINDIR=$dossier/base
-if DESTDIR= "$cmake" --install "$construction" --prefix 'paqu[e]t' >sortie 2>&1; then
+export DPKG_ADMINDIR="$dossier/base"
+if DESTDIR='' "$cmake" --install "$construction" --prefix 'paqu[e]t' >sortie 2>&1; then
   faute "an install over a package's file was not refused"
 fi
 grep -qF "$possede (package jeu-voisin)" sortie || faute "the refusal names no package's file: $(cat sortie)"
