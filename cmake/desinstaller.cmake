@@ -1,24 +1,47 @@
-# Removes what `cmake --install` put in place, as install_manifest.txt lists
-# it, then the game's own folders left empty, and no other folder: the
-# prefix's bin/, games/, share/ and the rest stay as they are.
-#   cmake -DMANIFESTE=FILE -DDOSSIERS_PROPRES="A;B" -P desinstaller.cmake
+# Removes what this build installed, as its record lists it
+# (registre_installation.cmake), under every prefix and staging folder it
+# was installed to, and nothing else: a file that no longer holds the bytes
+# it was installed with (changed since, or replaced by a link or a folder)
+# is left in place and named, and so is one already gone; their lines stay
+# in the record. Then the game's own folders left empty go, and no other
+# folder: the prefix's bin/, games/, share/ and the rest stay as they are.
+#   cmake -DREGISTRE=FILE -DDOSSIERS_PROPRES="A;B" -P desinstaller.cmake
 # DOSSIERS_PROPRES: the game's own folders, relative to the prefix, the
 # deepest first.
-if(NOT EXISTS "${MANIFESTE}")
-  message(FATAL_ERROR "Nothing to remove: ${MANIFESTE} is missing (install first)")
+cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/registre_installation.cmake")
+lire_registre("${REGISTRE}" places sommes)
+if(NOT places)
+  message(FATAL_ERROR "Nothing to remove: ${REGISTRE} lists no file (install first)")
 endif()
-file(STRINGS "${MANIFESTE}" fichiers)
+set(gardes "")
+set(sommes_gardees "")
 set(dossiers "")
-foreach(fichier IN LISTS fichiers)
-  if(EXISTS "${fichier}" OR IS_SYMLINK "${fichier}")
-    message(STATUS "Removing: ${fichier}")
-    file(REMOVE "${fichier}")
+foreach(place somme IN ZIP_LISTS places sommes)
+  set(raison "")
+  if(IS_SYMLINK "${place}" OR IS_DIRECTORY "${place}")
+    set(raison "it is now a link or a folder")
+  elseif(NOT EXISTS "${place}")
+    set(raison "it is missing")
+  else()
+    file(SHA256 "${place}" actuelle)
+    if(NOT actuelle STREQUAL somme)
+      set(raison "it was changed since it was installed")
+    endif()
   endif()
+  if(raison)
+    message(NOTICE "Left in place: ${place}: ${raison}")
+    list(APPEND gardes "${place}")
+    list(APPEND sommes_gardees "${somme}")
+    continue()
+  endif()
+  message(STATUS "Removing: ${place}")
+  file(REMOVE "${place}")
   # A folder of the game holding this file: its prefix is what comes before.
   foreach(propre IN LISTS DOSSIERS_PROPRES)
-    string(FIND "${fichier}" "/${propre}/" position REVERSE)
+    string(FIND "${place}" "/${propre}/" position REVERSE)
     if(position GREATER_EQUAL 0)
-      string(SUBSTRING "${fichier}" 0 ${position} prefixe)
+      string(SUBSTRING "${place}" 0 ${position} prefixe)
       foreach(dossier IN LISTS DOSSIERS_PROPRES)
         list(APPEND dossiers "${prefixe}/${dossier}")
       endforeach()
@@ -33,3 +56,8 @@ foreach(dossier IN LISTS dossiers)
     file(REMOVE_RECURSE "${dossier}")
   endif()
 endforeach()
+ecrire_registre("${REGISTRE}" "${gardes}" "${sommes_gardees}")
+if(gardes)
+  list(LENGTH gardes nombre)
+  message(NOTICE "${nombre} file(s) left in place, still listed in ${REGISTRE}")
+endif()

@@ -17,19 +17,8 @@ configure=$4
 exe=${5:-}
 prefixe=$dossier/prefixe
 mkdir "$prefixe" || exit 1
-manifeste=$construction/install_manifest.txt
-# The build's own record of an install (a player's, into /usr/local) is
-# put back as it was: this test's install must not take its place.
-[ -f "$manifeste" ] && cp -p "$manifeste" "$dossier/manifeste"
-a_la_fin() {
-  if [ -f "$dossier/manifeste" ]; then mv "$dossier/manifeste" "$manifeste"; else rm -f "$manifeste"; fi
-}
-installer() { "$cmake" --install "$construction" --prefix "$prefixe" >/dev/null || exit 1; }
-desinstaller() {
-  "$cmake" --build "$construction" --target uninstall >"$dossier/sortie" 2>&1 ||
-    { cat "$dossier/sortie"; echo "uninstall failed"; echec=1; }
-}
-installer
+. "$essais/installation_commun.sh"
+installer "$prefixe"
 echec=0
 
 # The installed file is this one.
@@ -106,7 +95,7 @@ for sous_dossier in $standards; do
 done
 
 # A labyrinth of the player's own in the game's folder keeps that folder.
-installer
+installer "$prefixe"
 : >"$prefixe/$donnees/mien.txt"
 desinstaller
 restes=$(cd "$prefixe" && find . ! -type d ! -path ./share/games/autre/garde)

@@ -1,4 +1,5 @@
-# What the package tests share, sourced by paquet_deb.sh and paquet_zip.sh.
+# What the package tests share, sourced by paquet_deb.sh, paquet_source.sh
+# and paquet_zip.sh.
 
 # prendre_paquet GENERATOR NAME (--cpack CPACK BUILD_FOLDER | FILE): sets
 # paquet to the package to test, made here by cpack into $dossier, or the file
@@ -25,4 +26,19 @@ labyrinthes_attendus() {
     laby=$(basename "$laby")
     printf '%s/%s\n' "$1" "$laby" "$1" "${laby%.txt}.png"
   done
+}
+
+# lintian_sans_reproche FILE...: lintian, pedantic and with its information,
+# finds no error and no warning but the first upload's, which has no Debian
+# bug to close, in the Debian packages, sources or .changes named; else
+# its report is shown and echec set.
+lintian_sans_reproche() {
+  lintian -I --pedantic "$@" >"$dossier/lintian" 2>&1
+  statut=$?
+  problemes=$(grep '^[EW]: ' "$dossier/lintian" | grep -v '^W: chat-souris: initial-upload-closes-no-bugs ')
+  if [ "$statut" != 0 ] || [ -n "$problemes" ]; then
+    cat "$dossier/lintian"
+    echo "lintian: status $statut, an error or a warning"
+    echec=1
+  fi
 }

@@ -90,20 +90,11 @@ gzip -dc "$documents/changelog.gz" | cmp - "$source/NEWS" || { echo "changelog.g
 head -n 1 "$source/NEWS" | grep -q "^chat_souris $version\$" || { echo "NEWS does not begin with $version"; echec=1; }
 cmp "$source/debian/copyright" "$documents/copyright" || echec=1
 
-# lintian, pedantic and with its information: no error, no warning but the
-# first upload's, which has no Debian bug to close. The .changes beside the
-# package is checked too.
+# lintian on the package and the .changes beside it, where lintian is.
 if command -v lintian >/dev/null; then
   changes=${paquet%.deb}.changes
   [ -f "$changes" ] || changes=
-  lintian -I --pedantic $changes "$paquet" >"$dossier/lintian" 2>&1
-  statut=$?
-  problemes=$(grep '^[EW]: ' "$dossier/lintian" | grep -v '^W: chat-souris: initial-upload-closes-no-bugs ')
-  if [ "$statut" != 0 ] || [ -n "$problemes" ]; then
-    cat "$dossier/lintian"
-    echo "lintian: status $statut, an error or a warning"
-    echec=1
-  fi
+  lintian_sans_reproche $changes "$paquet"
 else
   echo "lintian not run: it is missing (package lintian)"
 fi
