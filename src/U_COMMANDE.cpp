@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::string_view USAGE = "usage : chat_souris [--graine S | --help | --version]";
-constexpr T_PROGRAMME PROGRAMME = {"chat_souris", " : ", USAGE};
+constexpr T_PROGRAMME PROGRAMME = {"chat_souris", USAGE};
 
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 12;
@@ -45,7 +45,7 @@ std::uint64_t graine_de(std::string_view texte) {
 // What the game is, how it is started, and where its rules are told.
 std::string aide() {
     const T_PARAGRAPHE_AIDE presentation = {
-        {"", {"chat_souris : le jeu du chat et de la souris, dans un labyrinthe de salles."}}};
+        {"", {"chat_souris: le jeu du chat et de la souris, dans un labyrinthe de salles."}}};
     const T_PARAGRAPHE_AIDE usage = {{"", {std::string(USAGE)}}};
     const T_PARAGRAPHE_AIDE options =
         {{"",
