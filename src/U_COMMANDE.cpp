@@ -57,9 +57,10 @@ std::string aide() {
            "les mêmes choix rejouent la même partie"}},
          {"--help", {"affiche cette aide et s'arrête"}},
          {"--version", {"affiche la version du jeu et s'arrête"}}};
-    const T_PARAGRAPHE_AIDE regles = {{"",
-                                       {"Les règles, les niveaux et le fichier de labyrinthe : " +
-                                        page_du_manuel("chat_souris") + "."}}};
+    const T_PARAGRAPHE_AIDE regles = {
+        {"",
+         {"Les règles, une première partie, les niveaux et le fichier de labyrinthe :",
+          page_du_manuel("chat_souris") + "."}}};
     return texte_aide({COLONNE_AIDE, {presentation, usage, options, regles}});
 }
 

@@ -65,7 +65,8 @@ std::string aide() {
          {"--graine S",
           {"la graine du hasard, de 0 à " + std::to_string(GRAINE_MAX) + " : la même",
            "graine et les mêmes options donnent le même fichier ; sans",
-           "elle, la graine tirée est écrite sur la sortie d'erreur"}}};
+           "elle, la graine tirée est écrite sur la sortie d'erreur une",
+           "fois le labyrinthe écrit"}}};
     const T_PARAGRAPHE_AIDE statuts = {
         {"",
          {"Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier",

@@ -38,8 +38,8 @@ std::string aide() {
     const T_PARAGRAPHE_AIDE options =
         {{"",
           {"Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit",
-           "une ligne FICHIER:LIGNE: message par constat, puis un résumé des salles et des",
-           "passages."}},
+           "une ligne FICHIER:LIGNE: message par constat, dans l'ordre du fichier, puis",
+           "un résumé des salles et des passages."}},
          {"--dot",
           {"écrit le labyrinthe en graphe Graphviz (octogones : salles sans",
            "issue ; en gris : salles inaccessibles) ; les constats vont sur",
