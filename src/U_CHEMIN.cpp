@@ -43,8 +43,8 @@ void quitter(T_MARCHE_TOURS& marche, const T_MAT_LAB& mat, std::int32_t salle) {
     const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, salle);
     for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
         for (T_MOT mot = chatieres[m]; mot != 0; mot &= mot - 1)
-            atteindre(marche, salle, colonne_de(m, std::countr_zero(mot)),
-                      tours + TOURS_CHATIERE, T_GENRE::chatiere);
+            atteindre(marche, salle, colonne_de(m, std::countr_zero(mot)), tours + TOURS_CHATIERE,
+                      T_GENRE::chatiere);
         for (T_MOT mot = secrets[m] & ~chatieres[m]; mot != 0; mot &= mot - 1)
             atteindre(marche, salle, colonne_de(m, std::countr_zero(mot)), tours + TOURS_SECRET,
                       T_GENRE::secret);
@@ -98,8 +98,8 @@ std::string texte_niveau(const T_NIVEAU& niveau, const std::vector<T_PAS>& pas) 
     for (std::size_t t = 0; t < fatigues.tours.size(); ++t)
         texte += (t == 0 ? "" : ", ") + reel(fatigues.tours[t].fatigue);
     if (fatigues.tours.empty()) texte += reel(niveau.fatigue);
-    return texte + (fatigues.arrive ? " ; le chat arrive" : " ; le chat n'arrive pas : " +
-                                                                texte_echec(fatigues));
+    return texte + (fatigues.arrive ? " ; le chat arrive"
+                                    : " ; le chat n'arrive pas : " + texte_echec(fatigues));
 }
 
 }   // namespace
@@ -166,9 +166,9 @@ TTab_Marque salles_autour(const T_MAT_LAB& mat, std::int32_t centre, std::int32_
         const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
         for (std::size_t m = 0; m < mots; ++m)
             for (T_MOT mot = chatieres[m] | secrets[m]; mot != 0; mot &= mot - 1)
-                poser_bit(&entrees[static_cast<std::size_t>(colonne_de(m, std::countr_zero(mot))) *
-                                   mots],
-                          i);
+                poser_bit(
+                    &entrees[static_cast<std::size_t>(colonne_de(m, std::countr_zero(mot))) * mots],
+                    i);
     }
     TTab_Marque autour;
     init_marques(mat.cote, autour);
@@ -204,8 +204,8 @@ void ecrire_chemin(T_SORTIE_TEXTE& sortie, const std::string& prefixe, const T_M
     std::int64_t tours = 0;
     for (const T_PAS& pas : chemin.pas)
         tours += pas.genre == T_GENRE::chatiere ? TOURS_CHATIERE : TOURS_SECRET;
-    ecrire(sortie, prefixe + "chemin de la salle 0 à " + salle_(salle) + " en " + tours_(tours) +
-                       "\n");
+    ecrire(sortie,
+           prefixe + "chemin de la salle 0 à " + salle_(salle) + " en " + tours_(tours) + "\n");
     for (const T_PAS& pas : chemin.pas) ecrire(sortie, prefixe + texte_pas(pas) + "\n");
     for (const T_NIVEAU& niveau : NIVEAUX)
         ecrire(sortie, prefixe + texte_niveau(niveau, chemin.pas) + "\n");

@@ -28,8 +28,8 @@ struct T_PAS {
 };
 
 struct T_CHEMIN {
-    bool atteinte = false;   // false: no way leads from room 0 to the room
-    std::vector<T_PAS> pas;  // from room 0; none when the room is room 0
+    bool atteinte = false;    // false: no way leads from room 0 to the room
+    std::vector<T_PAS> pas;   // from room 0; none when the room is room 0
 };
 
 // The way of fewest turns from room 0 to the room (0 to n-1). Of ways of

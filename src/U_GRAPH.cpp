@@ -325,7 +325,8 @@ void passer_blancs(T_LECTURE& lecture) {
         precedent = c;
         avancer(fichier);
     }
-    if (regarder(fichier) == FIN_ENTREE) noter_a(lecture, T_SORTE_CONSTAT::zero_en_fin, debut, place);
+    if (regarder(fichier) == FIN_ENTREE)
+        noter_a(lecture, T_SORTE_CONSTAT::zero_en_fin, debut, place);
 }
 
 // A word ends at a blank, or is cut after LONGUEUR_JETON_MAX bytes: when no
@@ -339,9 +340,9 @@ void noter_si_coupe(T_LECTURE& lecture) {
 // checker tells its author which number it stands for.
 void noter_si_hexadecimal(T_LECTURE& lecture, std::int32_t valeur) {
     if (lecture.releve.detaille && lecture.fichier.jeton_hexadecimal)
-        noter_constat(lecture.releve, {T_SORTE_CONSTAT::nombre_hexadecimal, lecture.fichier.ligne,
-                                       lecture.salle, lecture.genre, valeur,
-                                       colonne(lecture.fichier)});
+        noter_constat(lecture.releve,
+                      {T_SORTE_CONSTAT::nombre_hexadecimal, lecture.fichier.ligne, lecture.salle,
+                       lecture.genre, valeur, colonne(lecture.fichier)});
 }
 
 // Reads one number of the list by the full rules and declares its passage;
@@ -365,8 +366,7 @@ void finir_ligne(T_LECTURE& lecture) {
     if (regarder(fichier) == '\r') {
         avancer(fichier);
         const int c = regarder(fichier);
-        if (c != '\n' && c != FIN_ENTREE)
-            noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
+        if (c != '\n' && c != FIN_ENTREE) noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
     }
     sauter_ligne(fichier);
 }

@@ -35,8 +35,8 @@ struct T_CONSTAT {
     std::int64_t ligne = 0;
     std::int32_t salle = -1;   // the room whose list was being read, -1 for the room count
     T_GENRE genre = T_GENRE::chatiere;
-    std::int32_t valeur = 0;   // the room number or room count read, where there is one
-    std::int64_t colonne = 0;  // its place in its line, from 1
+    std::int32_t valeur = 0;    // the room number or room count read, where there is one
+    std::int64_t colonne = 0;   // its place in its line, from 1
 };
 
 // The lines a kind of finding, or of change, came on, met in increasing

@@ -304,8 +304,9 @@ void relever_constats(T_CONSTATS& constats, const std::string& nom, const T_LABY
     }
     for (std::int32_t k = 0; k < lu.mat.cote; ++k) {
         if (salle_sans_issue(lu, k))
-            constats.push_back(constat_de_salle(
-                nom, lu, k, " sans issue : ni chatière ni passage secret n'en sort"));
+            constats.push_back(
+                constat_de_salle(nom, lu, k,
+                                 " sans issue : ni chatière ni passage secret n'en sort"));
     }
 }
 

@@ -35,28 +35,27 @@ std::string aide() {
           "souris."}}};
     const T_PARAGRAPHE_AIDE usage = {
         {"", {std::string(USAGE), "        verifier_labyrinthe --help | --version"}}};
-    const T_PARAGRAPHE_AIDE options =
-        {{"",
-          {"Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit",
-           "une ligne FICHIER:LIGNE: message par constat, dans l'ordre du fichier, puis",
-           "un résumé des salles et des passages."}},
-         {"--dot",
-          {"écrit le labyrinthe en graphe Graphviz (octogones : salles sans",
-           "issue ; en gris : salles inaccessibles) ; les constats vont sur",
-           "la sortie d'erreur"}},
-         {"--autour N",
-          {"avec --dot, ne dessine que les salles à au plus K passages de la",
-           "salle N (--rayon K, 1 par défaut), dans un sens ou dans l'autre"}},
-         {"--chemin N",
-          {"écrit le chemin du moins de tours de la salle 0 à la salle N",
-           "(chatière : 1 tour ; passage secret : 2, la dalle puis le passage)",
-           "et, pour chaque niveau, la fatigue après chaque tour et si le chat",
-           "arrive ; les constats vont sur la sortie d'erreur"}},
-         {"--corriger SORTIE",
-          {"écrit dans SORTIE le fichier corrigé (marque d'ordre des octets,",
-           "fins de ligne, blancs en fin de ligne, code 26), puis le vérifie"}},
-         {"--help", {"affiche cette aide"}},
-         {"--version", {"affiche la version"}}};
+    const T_PARAGRAPHE_AIDE options = {
+        {"",
+         {"Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit",
+          "une ligne FICHIER:LIGNE: message par constat, dans l'ordre du fichier, puis",
+          "un résumé des salles et des passages."}},
+        {"--dot",
+         {"écrit le labyrinthe en graphe Graphviz (octogones : salles sans",
+          "issue ; en gris : salles inaccessibles) ; les constats vont sur", "la sortie d'erreur"}},
+        {"--autour N",
+         {"avec --dot, ne dessine que les salles à au plus K passages de la",
+          "salle N (--rayon K, 1 par défaut), dans un sens ou dans l'autre"}},
+        {"--chemin N",
+         {"écrit le chemin du moins de tours de la salle 0 à la salle N",
+          "(chatière : 1 tour ; passage secret : 2, la dalle puis le passage)",
+          "et, pour chaque niveau, la fatigue après chaque tour et si le chat",
+          "arrive ; les constats vont sur la sortie d'erreur"}},
+        {"--corriger SORTIE",
+         {"écrit dans SORTIE le fichier corrigé (marque d'ordre des octets,",
+          "fins de ligne, blancs en fin de ligne, code 26), puis le vérifie"}},
+        {"--help", {"affiche cette aide"}},
+        {"--version", {"affiche la version"}}};
     const T_PARAGRAPHE_AIDE statuts = {
         {"",
          {"Code de retour : 0 sans constat, 1 avec au moins un, 2 quand le fichier ne",
@@ -201,7 +200,8 @@ int relire_converti(const std::string& nom, T_LABY_LU& lu, T_RELEVE& converti) {
 bool hors_du_labyrinthe(T_CONSTATS& constats, const std::string& nom, const T_LABY_LU& lu,
                         std::int32_t salle) {
     if (salle < lu.mat.cote) return false;
-    std::string texte = nom_affiche(nom) + ": salle " + std::to_string(salle) + " hors du labyrinthe";
+    std::string texte =
+        nom_affiche(nom) + ": salle " + std::to_string(salle) + " hors du labyrinthe";
     texte += lu.mat.cote == 0 ? " : il n'a aucune salle\n"
                               : " (0 à " + std::to_string(lu.mat.cote - 1) + ")\n";
     constats.push_back({0, 0, 0, texte});
@@ -220,8 +220,8 @@ bool dessiner_ou_chercher(const T_DEMANDE& demande, const T_LABY_LU& lu, T_CONST
     } else if (demande.dot) {
         T_DESSIN dessin = dessin_du_labyrinthe(lu);
         if (salle >= 0)
-            dessin.dessinees = salles_autour(
-                lu.mat, salle, demande.rayon >= 0 ? demande.rayon : RAYON_PAR_DEFAUT);
+            dessin.dessinees =
+                salles_autour(lu.mat, salle, demande.rayon >= 0 ? demande.rayon : RAYON_PAR_DEFAUT);
         ecrire_graphe_dot(sortie, lu.mat, dessin);
     }
     return true;

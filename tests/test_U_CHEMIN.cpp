@@ -54,16 +54,14 @@ TEST(Chemin, LeMoinsDeToursDepuisLaSalle0AEgaliteParLesPlusPetitesSalles) {
         {"a chain", chaine(4), 3, "0-1-2-3"},
         {"a secret passage on the way", fichier(3, {"1"}, {"", "2"}), 2, "0-1=2"},
         {"a secret passage against three flaps", fichier(4, {"1", "2", "3"}, {"3"}), 3, "0=3"},
-        {"a secret passage against one flap to the same room", fichier(2, {"1"}, {"1"}), 1,
-         "0-1"},
-        {"two flaps against a secret passage: the lower room first",
-         fichier(4, {"1", "3"}, {"3"}), 3, "0=3"},
+        {"a secret passage against one flap to the same room", fichier(2, {"1"}, {"1"}), 1, "0-1"},
+        {"two flaps against a secret passage: the lower room first", fichier(4, {"1", "3"}, {"3"}),
+         3, "0=3"},
         {"entered from the lowest room, though a higher one was left first",
          fichier(5, {"1", "2", "4", "4"}, {"3"}), 4, "0-1-2-4"},
         {"two ways of flaps: the lower room", fichier(4, {"2 1", "3", "3"}, {}), 3, "0-1-3"},
         {"a room out of reach", fichier(3, {"1", "", "1"}, {}), 2, "hors d'atteinte"},
-        {"a passage into room 0 leads nowhere", fichier(2, {}, {"", "0"}), 1,
-         "hors d'atteinte"},
+        {"a passage into room 0 leads nowhere", fichier(2, {}, {"", "0"}), 1, "hors d'atteinte"},
     };
     for (const T_CAS_CHEMIN& c : cas) {
         const T_LABY_LU lu = lire_labyrinthe_en_memoire(c.octets);
@@ -131,8 +129,8 @@ TEST(Chemin, LesSallesAutourDUneSalleDansUneChaineEtUneEtoile) {
     EXPECT_EQ(salles(salles_autour(ligne.mat, 2, 2)), (T_SALLES{0, 1, 2, 3, 4}));
     EXPECT_EQ(salles(salles_autour(ligne.mat, 5, 10000)), (T_SALLES{0, 1, 2, 3, 4, 5}));
     // Room 0 leads to 1 to 4 by flaps, 5 by a secret passage, and 6 leads to it.
-    const T_LABY_LU etoile = lire_labyrinthe_en_memoire(
-        fichier(8, {"1 2 3 4", "", "", "", "", "", "0", "6"}, {"5"}));
+    const T_LABY_LU etoile =
+        lire_labyrinthe_en_memoire(fichier(8, {"1 2 3 4", "", "", "", "", "", "0", "6"}, {"5"}));
     EXPECT_EQ(salles(salles_autour(etoile.mat, 0, 1)), (T_SALLES{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(salles(salles_autour(etoile.mat, 3, 1)), (T_SALLES{0, 3}));
     EXPECT_EQ(salles(salles_autour(etoile.mat, 3, 2)), (T_SALLES{0, 1, 2, 3, 4, 5, 6}));
