@@ -34,8 +34,10 @@ std::string chaine(std::int32_t n) {
 std::string texte(const T_CHEMIN& chemin) {
     if (!chemin.atteinte) return "hors d'atteinte";
     std::string pas_ecrits = "0";
-    for (const T_PAS& pas : chemin.pas)
-        pas_ecrits += (pas.genre == T_GENRE::chatiere ? "-" : "=") + std::to_string(pas.vers);
+    for (const T_PAS& pas : chemin.pas) {
+        pas_ecrits += pas.genre == T_GENRE::chatiere ? '-' : '=';
+        pas_ecrits += std::to_string(pas.vers);
+    }
     return pas_ecrits;
 }
 
