@@ -31,7 +31,8 @@ programs' code: the game with its output into /dev/null against `cat` of the
 file and of the listing into /dev/null (target 2.5); `verifier_labyrinthe
 --dot` against the checker on the file plus `cat` of the graph it writes
 (target 1.5); `--corriger` against `cp` of the file and the checker on the
-copy (target 1.3).
+copy (target 1.3); `--chemin` to the last room against the checker's own
+report (target 2).
 
 Then, alternating as above: the game, the checker and the loader on a file of
 one room and a word of 8 MB of zeros, against the dense labyrinth nearest
@@ -102,6 +103,8 @@ CIBLE_TABLE = 1.25
 # many bytes.
 CIBLE_DOT = 1.5
 CIBLE_CORRIGER = 1.3
+# The way to the last room (--chemin) against the checker's own report.
+CIBLE_CHEMIN = 2.0
 CIBLE_CLAIRSEME = 6.0
 CIBLE_HEAD = 12.0
 # The seed of the generator's labyrinths: any fixed one, so runs compare.
@@ -238,7 +241,7 @@ def mesurer(n, construction, tours, dossier):
         sys.exit("the listings differ on n = %d: %s" % (n, listes))
     print("  listing: the same bytes from every run of the game and of the floor (SHA-256)")
     rapporter(n, mesures)
-    mesurer_planchers(construction, tours, dossier, chemin, liste)
+    mesurer_planchers(n, construction, tours, dossier, chemin, liste)
     os.remove(chemin)
     os.remove(liste)
 
@@ -270,11 +273,12 @@ def comparer(temps, programme, plancher, texte, cible):
              statistics.median(p / f for p, f in zip(temps[programme], temps[plancher])), cible))
 
 
-def mesurer_planchers(construction, tours, dossier, chemin, liste):
+def mesurer_planchers(n, construction, tours, dossier, chemin, liste):
     """The programs against floors that share none of their code, on the dense
     labyrinth: the game into /dev/null against `cat` of the file and of the
     listing; --dot against the checker plus `cat` of the graph it writes;
-    --corriger against `cp` of the file and the checker on the copy."""
+    --corriger against `cp` of the file and the checker on the copy; and
+    --chemin to the last room against the checker's own report."""
     verificateur = os.path.join(construction, "verifier_labyrinthe")
     jeu, reponses = programmes(construction, chemin, liste)["jeu"][:2]
     graphe = os.path.join(dossier, "graphe.dot")
@@ -290,6 +294,8 @@ def mesurer_planchers(construction, tours, dossier, chemin, liste):
         "corriger": [([verificateur, "--corriger", copie, chemin], b"", None, tous)],
         "cp_verif": [(["cp", chemin, copie], b"", None, (0,)),
                      ([verificateur, copie], b"", None, tous)],
+        "chemin": [([verificateur, "--chemin", str(n - 1), chemin], b"", None, tous)],
+        "verif": [([verificateur, chemin], b"", None, tous)],
     })
     os.remove(graphe)
     os.remove(copie)
@@ -298,6 +304,8 @@ def mesurer_planchers(construction, tours, dossier, chemin, liste):
     comparer(temps, "dot", "verif_cat", "--dot / the checker and cat of the graph", CIBLE_DOT)
     comparer(temps, "corriger", "cp_verif", "--corriger / cp and the checker on the copy",
              CIBLE_CORRIGER)
+    comparer(temps, "chemin", "verif", "--chemin %d / the checker's report" % (n - 1),
+             CIBLE_CHEMIN)
 
 
 def rapporter(n, mesures):

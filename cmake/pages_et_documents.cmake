@@ -8,7 +8,12 @@
 # go plain to man6 (Debian's tools gzip them in the package), with NEWS and
 # LICENSE in share/doc/chat-souris; on Windows the pages go as HTML to
 # manuel/, with LISEZMOI.txt and LICENSE in CR LF for Notepad.
+#
+# The game's page shows a first game, made at build time from a transcript
+# case (cmake/premiere_partie.cmake): configured first with its
+# @PREMIERE_PARTIE@ kept, then given the game whenever the case changes.
 set(CHAT_SOURIS_PAGES chat_souris.6 verifier_labyrinthe.6 generer_labyrinthe.6)
+set(CHAT_SOURIS_PREMIERE_PARTIE ${PROJECT_SOURCE_DIR}/tests/transcripts/premiere_partie)
 set(CHAT_SOURIS_DOCUMENTS ${CMAKE_INSTALL_DATAROOTDIR}/doc/chat-souris)
 
 if(WIN32)
@@ -18,9 +23,21 @@ else()
   set(LABYRINTHES_INSTALLES ${labyrinthes_installes})
   set(LABYRINTHES_OU "")
 endif()
+set(PREMIERE_PARTIE "@PREMIERE_PARTIE@")
 foreach(page IN LISTS CHAT_SOURIS_PAGES)
-  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.in ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.in ${PROJECT_BINARY_DIR}/man/${page}.partie @ONLY)
 endforeach()
+foreach(page IN LISTS CHAT_SOURIS_PAGES)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${page}
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${PROJECT_BINARY_DIR}/man/${page}.partie
+            -DSORTIE=${PROJECT_BINARY_DIR}/man/${page} -DCAS=${CHAT_SOURIS_PREMIERE_PARTIE}
+            -P ${PROJECT_SOURCE_DIR}/cmake/premiere_partie.cmake
+    DEPENDS ${PROJECT_BINARY_DIR}/man/${page}.partie ${PROJECT_SOURCE_DIR}/cmake/premiere_partie.cmake
+            ${CHAT_SOURIS_PREMIERE_PARTIE}/attendu ${CHAT_SOURIS_PREMIERE_PARTIE}/reponses
+    VERBATIM)
+  list(APPEND pages_faites ${PROJECT_BINARY_DIR}/man/${page})
+endforeach()
+add_custom_target(pages_du_manuel ALL DEPENDS ${pages_faites})
 
 if(NOT WIN32)
   foreach(page IN LISTS CHAT_SOURIS_PAGES)
@@ -29,6 +46,8 @@ if(NOT WIN32)
       set(LABYRINTHES_OU \"\")
       set(LABYRINTHES_INSTALLES \"${CHAT_SOURIS_INSTALL_DONNEES}/labyrinthes\")
       cmake_path(ABSOLUTE_PATH LABYRINTHES_INSTALLES BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" NORMALIZE)
+      include(\"${PROJECT_SOURCE_DIR}/cmake/premiere_partie.cmake\")
+      premiere_partie(\"${CHAT_SOURIS_PREMIERE_PARTIE}\" PREMIERE_PARTIE)
       configure_file(\"${PROJECT_SOURCE_DIR}/man/${page}.in\"
                      \"${PROJECT_BINARY_DIR}/man/installees/${page}\" @ONLY)
       file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6\" TYPE FILE

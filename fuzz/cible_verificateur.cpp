@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     ecrire_resume(rapport, NOM, lu, nb_constats);
     verifier_rapport(rapport.tampon, nb_constats);
     T_SORTIE_TEXTE graphe{-1, {}};
-    ecrire_graphe_dot(graphe, lu.mat);
+    ecrire_graphe_dot(graphe, lu.mat, dessin_du_labyrinthe(lu));
     verifier_graphe(graphe.tampon, lu.mat);
     verifier_correction(fichier);
     verifier_conversion(fichier);

@@ -18,14 +18,15 @@ struct T_NIVEAU {
     double reserve;
     double taille;
     double coefficient;
+    const char* nom;   // as the game's level question names it
 };
 
 // The four levels, from the easiest.
 inline constexpr T_NIVEAU NIVEAUX[] = {
-    {'F', 0, 4, 1, 0.05},     // facile
-    {'M', 5, 3, 1.5, 0.1},    // moyen
-    {'D', 10, 2, 2, 0.25},    // dur
-    {'E', 15, 1, 2.5, 0.5},   // expert
+    {'F', 0, 4, 1, 0.05, "facile"},
+    {'M', 5, 3, 1.5, 0.1, "moyen"},
+    {'D', 10, 2, 2, 0.25, "dur"},
+    {'E', 15, 1, 2.5, 0.5, "expert"},
 };
 
 // The level of this letter, in either case, or nullptr when it names none.

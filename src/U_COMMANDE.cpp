@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::string_view USAGE = "usage : chat_souris [--graine S | --help | --version]";
-constexpr T_PROGRAMME PROGRAMME = {"chat_souris", " : ", USAGE};
+constexpr T_PROGRAMME PROGRAMME = {"chat_souris", USAGE};
 
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 12;
@@ -45,7 +45,7 @@ std::uint64_t graine_de(std::string_view texte) {
 // What the game is, how it is started, and where its rules are told.
 std::string aide() {
     const T_PARAGRAPHE_AIDE presentation = {
-        {"", {"chat_souris : le jeu du chat et de la souris, dans un labyrinthe de salles."}}};
+        {"", {"chat_souris: le jeu du chat et de la souris, dans un labyrinthe de salles."}}};
     const T_PARAGRAPHE_AIDE usage = {{"", {std::string(USAGE)}}};
     const T_PARAGRAPHE_AIDE options =
         {{"",
@@ -57,9 +57,10 @@ std::string aide() {
            "les mêmes choix rejouent la même partie"}},
          {"--help", {"affiche cette aide et s'arrête"}},
          {"--version", {"affiche la version du jeu et s'arrête"}}};
-    const T_PARAGRAPHE_AIDE regles = {{"",
-                                       {"Les règles, les niveaux et le fichier de labyrinthe : " +
-                                        page_du_manuel("chat_souris") + "."}}};
+    const T_PARAGRAPHE_AIDE regles = {
+        {"",
+         {"Les règles, une première partie, les niveaux et le fichier de labyrinthe :",
+          page_du_manuel("chat_souris") + "."}}};
     return texte_aide({COLONNE_AIDE, {presentation, usage, options, regles}});
 }
 

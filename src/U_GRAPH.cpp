@@ -118,9 +118,15 @@ struct T_LECTURE {
     T_MOT* ligne = nullptr;   // the bits of that list
 };
 
-void noter(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int64_t ligne) {
+// Notes a finding at this place of the file.
+void noter_a(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int64_t ligne, std::int64_t place) {
     if (lecture.releve.detaille)
-        noter_constat(lecture.releve, {sorte, ligne, lecture.salle, lecture.genre, 0});
+        noter_constat(lecture.releve, {sorte, ligne, lecture.salle, lecture.genre, 0, place});
+}
+
+// Notes a finding at the reader's place.
+void noter(T_LECTURE& lecture, T_SORTE_CONSTAT sorte) {
+    noter_a(lecture, sorte, lecture.fichier.ligne, colonne(lecture.fichier));
 }
 
 // Notes a finding for which the game refuses the file; returns whether the
@@ -131,7 +137,8 @@ bool refuser(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int32_t valeur) {
         releve.lieu_refus =
             sorte == T_SORTE_CONSTAT::jeton_non_numerique ? LIEU_CONVERSION : LIEU_SALLES;
     releve.refuse = true;
-    noter_constat(releve, {sorte, lecture.fichier.ligne, lecture.salle, lecture.genre, valeur});
+    noter_constat(releve, {sorte, lecture.fichier.ligne, lecture.salle, lecture.genre, valeur,
+                           colonne(lecture.fichier)});
     return releve.detaille;
 }
 
@@ -289,7 +296,7 @@ bool liste_rapide(T_LECTURE& lecture) {
             ++p;
         } else if (*p == '\r' && p + 1 < fin && p[1] == '\n') {
             f.debut = static_cast<std::size_t>(p + 2 - octets);
-            ++f.ligne;
+            passer_a_la_ligne(f);
             return true;
         } else {
             break;
@@ -306,34 +313,36 @@ void passer_blancs(T_LECTURE& lecture) {
     if (!lecture.releve.detaille) return;
     T_FLUX& fichier = lecture.fichier;
     const std::int64_t debut = fichier.ligne;
+    const std::int64_t place = colonne(fichier);
     bool continuee = false;
     int precedent = 0;
     for (int c = regarder(fichier); c != FIN_ENTREE && c <= ' '; c = regarder(fichier)) {
         if (c == '\r' && !continuee) {
             continuee = true;
-            noter(lecture, T_SORTE_CONSTAT::liste_continuee, fichier.ligne);
+            noter(lecture, T_SORTE_CONSTAT::liste_continuee);
         }
-        if (c == '\n' && precedent != '\r')
-            noter(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul, fichier.ligne);
+        if (c == '\n' && precedent != '\r') noter(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul);
         precedent = c;
         avancer(fichier);
     }
-    if (regarder(fichier) == FIN_ENTREE) noter(lecture, T_SORTE_CONSTAT::zero_en_fin, debut);
+    if (regarder(fichier) == FIN_ENTREE)
+        noter_a(lecture, T_SORTE_CONSTAT::zero_en_fin, debut, place);
 }
 
 // A word ends at a blank, or is cut after LONGUEUR_JETON_MAX bytes: when no
 // blank follows the word just read, its tail will be read as another.
 void noter_si_coupe(T_LECTURE& lecture) {
     if (lecture.releve.detaille && regarder(lecture.fichier) > ' ')
-        noter(lecture, T_SORTE_CONSTAT::jeton_coupe, lecture.fichier.ligne);
+        noter(lecture, T_SORTE_CONSTAT::jeton_coupe);
 }
 
 // A number written in hexadecimal, which the game reads as such: the
 // checker tells its author which number it stands for.
 void noter_si_hexadecimal(T_LECTURE& lecture, std::int32_t valeur) {
     if (lecture.releve.detaille && lecture.fichier.jeton_hexadecimal)
-        noter_constat(lecture.releve, {T_SORTE_CONSTAT::nombre_hexadecimal, lecture.fichier.ligne,
-                                       lecture.salle, lecture.genre, valeur});
+        noter_constat(lecture.releve,
+                      {T_SORTE_CONSTAT::nombre_hexadecimal, lecture.fichier.ligne, lecture.salle,
+                       lecture.genre, valeur, colonne(lecture.fichier)});
 }
 
 // Reads one number of the list by the full rules and declares its passage;
@@ -357,8 +366,7 @@ void finir_ligne(T_LECTURE& lecture) {
     if (regarder(fichier) == '\r') {
         avancer(fichier);
         const int c = regarder(fichier);
-        if (c != '\n' && c != FIN_ENTREE)
-            noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul, fichier.ligne);
+        if (c != '\n' && c != FIN_ENTREE) noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
     }
     sauter_ligne(fichier);
 }
@@ -376,6 +384,16 @@ bool lire_liste(T_LECTURE& lecture) {
     }
 }
 
+// The line where the room's first list of flaps begins, unless the file
+// ended before it.
+void noter_debut_de_liste(T_LECTURE& lecture) {
+    std::vector<std::int64_t>& lignes = lecture.releve.lignes_des_salles;
+    const auto salle = static_cast<std::size_t>(lecture.salle);
+    if (lecture.genre == T_GENRE::chatiere && salle < lignes.size() && lignes[salle] == 0 &&
+        regarder(lecture.fichier) != FIN_ENTREE)
+        lignes[salle] = lecture.fichier.ligne;
+}
+
 // One block of n lines, the k-th listing the rooms room k leads to.
 // Returns whether the reading may go on.
 bool lire_bloc(T_LECTURE& lecture, T_GENRE genre) {
@@ -383,6 +401,7 @@ bool lire_bloc(T_LECTURE& lecture, T_GENRE genre) {
     T_MOT* plan = plan_de(lecture.mat, genre).data();
     for (lecture.salle = 0; lecture.salle < lecture.n; ++lecture.salle) {
         lecture.ligne = plan + static_cast<std::size_t>(lecture.salle) * lecture.mat.mots_par_ligne;
+        noter_debut_de_liste(lecture);
         if (!lire_liste(lecture)) return false;
     }
     return true;
@@ -419,14 +438,11 @@ bool lire_nombre_de_salles(T_LECTURE& lecture) {
 void finir_ligne_du_nombre(T_LECTURE& lecture) {
     T_FLUX& fichier = lecture.fichier;
     if (!lecture.releve.detaille) return sauter_ligne(fichier);
-    const std::int64_t ligne = fichier.ligne;
     int precedent = 0;
     for (int c = regarder(fichier); c != FIN_ENTREE && precedent != '\n'; c = regarder(fichier)) {
-        if (c > ' ' && precedent != '\r') noter(lecture, T_SORTE_CONSTAT::mots_apres_nombre, ligne);
-        if (precedent == '\r' && c != '\n')
-            noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul, ligne);
-        if (c == '\n' && precedent != '\r')
-            noter(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul, ligne);
+        if (c > ' ' && precedent != '\r') noter(lecture, T_SORTE_CONSTAT::mots_apres_nombre);
+        if (precedent == '\r' && c != '\n') noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
+        if (c == '\n' && precedent != '\r') noter(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul);
         precedent = c;
         avancer(fichier);
     }
@@ -590,10 +606,11 @@ void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE&
     if (!jouable) return;
     finir_ligne_du_nombre(lecture);
     init_matrice(mat, n);
+    if (releve.detaille) releve.lignes_des_salles.assign(static_cast<std::size_t>(n), 0);
     while (regarder(fichier) != FIN_ENTREE)
         if (!lire_bloc(lecture, T_GENRE::chatiere) || !lire_bloc(lecture, T_GENRE::secret)) return;
     if (releve.detaille && suite_apres_code_26(fichier))
-        noter(lecture, T_SORTE_CONSTAT::code_26_avant_la_fin, fichier.ligne);
+        noter(lecture, T_SORTE_CONSTAT::code_26_avant_la_fin);
 }
 
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n) {

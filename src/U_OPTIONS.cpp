@@ -46,7 +46,7 @@ std::string texte_version(const T_PROGRAMME& programme) {
 
 std::string texte_ligne_fausse(const T_PROGRAMME& programme, std::string_view faute) {
     std::string texte(programme.nom);
-    texte.append(programme.apres_nom).append(faute).append("\n");
+    texte.append(": ").append(faute).append("\n");
     texte.append(programme.usage).append("\n");
     texte.append("Essayez : ").append(programme.nom).append(" --help\n");
     return texte;

@@ -14,9 +14,8 @@ inline constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::
 
 // How a program tells of its command line, in its own words.
 struct T_PROGRAMME {
-    std::string_view nom;         // as the line that points to --help gives it
-    std::string_view apres_nom;   // what stands between its name and what is wrong
-    std::string_view usage;       // its usage line, without its line end
+    std::string_view nom;     // as the line that points to --help gives it
+    std::string_view usage;   // its usage line, without its line end
     // Says where --help and --version stand alone ("sur la ligne de
     // commande"), in the feminine of "une option", as the maker's manual does.
     bool seule_en_entier = false;
@@ -43,6 +42,6 @@ std::string faute_pas_seule(const T_PROGRAMME& programme, std::string_view optio
 // The line --version writes: the program's name and the game's version.
 std::string texte_version(const T_PROGRAMME& programme);
 
-// What is wrong, after the program's name, then the usage line, then
+// What is wrong, after the program's name and a colon, then the usage line, then
 // "Essayez : PROGRAMME --help", each line ended by a line feed.
 std::string texte_ligne_fausse(const T_PROGRAMME& programme, std::string_view faute);

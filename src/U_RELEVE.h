@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "U_GENRE.h"
 #include "console.h"
@@ -34,7 +35,8 @@ struct T_CONSTAT {
     std::int64_t ligne = 0;
     std::int32_t salle = -1;   // the room whose list was being read, -1 for the room count
     T_GENRE genre = T_GENRE::chatiere;
-    std::int32_t valeur = 0;   // the room number or room count read, where there is one
+    std::int32_t valeur = 0;    // the room number or room count read, where there is one
+    std::int64_t colonne = 0;   // its place in its line, from 1
 };
 
 // The lines a kind of finding, or of change, came on, met in increasing
@@ -61,6 +63,10 @@ struct T_RELEVE {
     bool refuse = false;     // the game ends on this file with its numeric input report
     T_LIEU lieu_refus = LIEU_CONVERSION;
     std::array<T_SORTE_RELEVEE, NB_SORTES_CONSTAT> sortes{};
+    // With detaille, for each room the line where the reading began its
+    // first list of flaps, 0 where the file ended before it: a finding about
+    // the room is told there, where its author edits it.
+    std::vector<std::int64_t> lignes_des_salles;
 };
 
 // Counts the finding in its kind; the first of each kind is kept whole.

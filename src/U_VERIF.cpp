@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 #include "U_NOMS.h"
 #include "systeme.h"
@@ -102,6 +103,23 @@ std::string ligne_de_constat(const std::string& nom, const T_SORTE_RELEVEE& sort
     return ligne_de_rapport(nom, sorte.lignes, texte_constat(sorte.premier, n));
 }
 
+// Where a finding on a room stands among those of the reading at the same
+// place: at the start of the room's list, before what the list holds.
+constexpr int RANG_SALLE = 0;
+constexpr int RANG_LECTURE = 1;
+constexpr int RANG_CONVERSION = 2;
+
+// A finding on a room, told at the line where its list of flaps begins.
+T_CONSTAT_ECRIT constat_de_salle(const std::string& nom, const T_LABY_LU& lu, std::int32_t salle,
+                                 std::string_view texte) {
+    const std::vector<std::int64_t>& lignes = lu.releve.lignes_des_salles;
+    const auto k = static_cast<std::size_t>(salle);
+    const std::int64_t ligne = k < lignes.size() ? lignes[k] : 0;
+    const std::string lieu = ligne == 0 ? ": " : ":" + std::to_string(ligne) + ": ";
+    return {ligne, 1, RANG_SALLE,
+            nom_affiche(nom) + lieu + "salle " + std::to_string(salle) + std::string(texte) + "\n"};
+}
+
 // The kinds of finding the reading met, in the order of their first line.
 std::vector<const T_SORTE_RELEVEE*> sortes_relevees(const T_RELEVE& releve) {
     std::vector<const T_SORTE_RELEVEE*> sortes;
@@ -186,13 +204,14 @@ void vider_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches) {
 // dense labyrinth has 10^8 of them, each the row's own start, the number of
 // the room it leads to and its end, copied.
 void ecrire_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches, const T_MAT_LAB& mat,
-                    std::int32_t i) {
+                    std::int32_t i, const T_MOT* vers_dessinees) {
     const T_MORCEAU_COURT debut = texte_numero("  ", i, " -> ");
     const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
     const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
     const char* const limite = fleches.bloc.data() + fleches.bloc.size() - MARGE_FLECHE;
     for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
-        for (T_MOT mot = chatieres[m] | secrets[m]; mot != 0; mot &= mot - 1) {
+        for (T_MOT mot = (chatieres[m] | secrets[m]) & vers_dessinees[m]; mot != 0;
+             mot &= mot - 1) {
             const T_MOT bit = mot & (~mot + 1);
             const T_MORCEAU_COURT& vers =
                 fleches.numeros[static_cast<std::size_t>(colonne_de(m, std::countr_zero(mot)))];
@@ -203,6 +222,19 @@ void ecrire_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches, const T_MAT_LAB&
                 fleches.place = poser(poser(poser(fleches.place, debut), vers), FIN_SECRET);
         }
     }
+}
+
+// How the picture draws a room: room 0 apart, as it always was; a room
+// without exit by its shape and one out of reach by its colour, so that a
+// room can show both.
+std::string attributs_de_salle(const T_DESSIN& dessin, std::int32_t salle) {
+    if (salle == 0) return " [shape=doublecircle];\n";
+    const auto k = static_cast<std::size_t>(salle);
+    std::string attributs;
+    if (k < dessin.sans_issue.size() && dessin.sans_issue[k]) attributs = "shape=octagon";
+    if (k < dessin.inaccessibles.size() && dessin.inaccessibles[k])
+        attributs += std::string(attributs.empty() ? "" : ", ") + "style=filled, fillcolor=gray";
+    return attributs.empty() ? ";\n" : " [" + attributs + "];\n";
 }
 
 }   // namespace
@@ -261,30 +293,44 @@ bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::
     return false;
 }
 
-std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu) {
-    std::int64_t nb_constats = 0;
-    for (const T_SORTE_RELEVEE* sorte : sortes_relevees(lu.releve)) {
-        ecrire(sortie, ligne_de_constat(nom, *sorte, lu.n));
-        nb_constats += sorte->lignes.nombre;
-    }
-    if (lu.mat.cote == 0) return nb_constats;
-    const T_BILAN& bilan = lu.bilan;
+void relever_constats(T_CONSTATS& constats, const std::string& nom, const T_LABY_LU& lu) {
+    for (const T_SORTE_RELEVEE* sorte : sortes_relevees(lu.releve))
+        constats.push_back({sorte->lignes.premiere, sorte->premier.colonne, RANG_LECTURE,
+                            ligne_de_constat(nom, *sorte, lu.n)});
+    if (lu.mat.cote == 0) return;
     for (std::int32_t k = 0; k < lu.mat.cote; ++k) {
-        if (bilan.atteintes[static_cast<std::size_t>(k)]) continue;
-        ecrire(sortie, nom_affiche(nom) + ": salle " + std::to_string(k) +
-                           " inaccessible depuis la salle 0\n");
-        ++nb_constats;
+        if (!lu.bilan.atteintes[static_cast<std::size_t>(k)])
+            constats.push_back(constat_de_salle(nom, lu, k, " inaccessible depuis la salle 0"));
     }
+    for (std::int32_t k = 0; k < lu.mat.cote; ++k) {
+        if (salle_sans_issue(lu, k))
+            constats.push_back(
+                constat_de_salle(nom, lu, k,
+                                 " sans issue : ni chatière ni passage secret n'en sort"));
+    }
+}
+
+std::int64_t ecrire_en_ordre(T_SORTIE_TEXTE& sortie, T_CONSTATS& constats) {
+    // Those of no line come last, in the order they were noted.
+    const auto cle = [](const T_CONSTAT_ECRIT& c) {
+        return std::tuple(c.ligne == 0, c.ligne, c.colonne, c.rang);
+    };
+    std::stable_sort(constats.begin(), constats.end(),
+                     [&](const auto& a, const auto& b) { return cle(a) < cle(b); });
+    for (const T_CONSTAT_ECRIT& constat : constats) ecrire(sortie, constat.texte);
+    return static_cast<std::int64_t>(constats.size());
+}
+
+std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu) {
+    T_CONSTATS constats;
+    relever_constats(constats, nom, lu);
+    return ecrire_en_ordre(sortie, constats);
+}
+
+bool salle_sans_issue(const T_LABY_LU& lu, std::int32_t salle) {
     // In a labyrinth of one room there is nowhere to go: that is no fault.
-    for (std::int32_t k = 0; k < lu.mat.cote && lu.mat.cote >= 2; ++k) {
-        if (bilan.issue_chatiere[static_cast<std::size_t>(k)] ||
-            bilan.issue_secrete[static_cast<std::size_t>(k)])
-            continue;
-        ecrire(sortie, nom_affiche(nom) + ": salle " + std::to_string(k) +
-                           " sans issue : ni chatière ni passage secret n'en sort\n");
-        ++nb_constats;
-    }
-    return nb_constats;
+    const auto k = static_cast<std::size_t>(salle);
+    return lu.mat.cote >= 2 && !lu.bilan.issue_chatiere[k] && !lu.bilan.issue_secrete[k];
 }
 
 bool fins_de_ligne_unix(const T_RELEVE& releve) {
@@ -292,10 +338,9 @@ bool fins_de_ligne_unix(const T_RELEVE& releve) {
                .lignes.nombre > 1;
 }
 
-std::int64_t ecrire_constats_apres_conversion(T_SORTIE_TEXTE& sortie, const std::string& nom,
-                                              const T_RELEVE& tel_quel, const T_RELEVE& converti,
-                                              std::int32_t n) {
-    std::int64_t nb_constats = 0;
+void relever_constats_apres_conversion(T_CONSTATS& constats, const std::string& nom,
+                                       const T_RELEVE& tel_quel, const T_RELEVE& converti,
+                                       std::int32_t n) {
     for (const T_SORTE_RELEVEE* sorte : sortes_relevees(converti)) {
         const std::string texte = texte_constat(sorte->premier, n);
         const T_SORTE_RELEVEE& avant =
@@ -303,10 +348,9 @@ std::int64_t ecrire_constats_apres_conversion(T_SORTIE_TEXTE& sortie, const std:
         if (avant.lignes.premiere == sorte->lignes.premiere &&
             avant.lignes.nombre == sorte->lignes.nombre && texte_constat(avant.premier, n) == texte)
             continue;   // the file as it is already shows it
-        ecrire(sortie, ligne_de_rapport(nom, sorte->lignes, "après conversion : " + texte));
-        nb_constats += sorte->lignes.nombre;
+        constats.push_back({sorte->lignes.premiere, sorte->premier.colonne, RANG_CONVERSION,
+                            ligne_de_rapport(nom, sorte->lignes, "après conversion : " + texte)});
     }
-    return nb_constats;
 }
 
 T_RESUME resumer(const T_LABY_LU& lu) {
@@ -345,20 +389,38 @@ void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_
     ecrire_resume(sortie, nom, resumer(lu), nb_constats);
 }
 
-void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat) {
+T_DESSIN dessin_du_labyrinthe(const T_LABY_LU& lu) {
+    T_DESSIN dessin;
+    dessin.inaccessibles.resize(lu.bilan.atteintes.size());
+    dessin.sans_issue.resize(lu.bilan.atteintes.size());
+    for (std::int32_t k = 0; k < static_cast<std::int32_t>(lu.bilan.atteintes.size()); ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        dessin.inaccessibles[i] = !lu.bilan.atteintes[i];
+        dessin.sans_issue[i] = salle_sans_issue(lu, k);
+    }
+    return dessin;
+}
+
+void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, const T_DESSIN& dessin) {
     ecrire(sortie,
            "digraph labyrinthe {\n"
            "  label=\"chatières : traits pleins ; passages secrets : tirets ; départ : salle 0\";\n"
            "  node [shape=circle];\n");
+    // The words of the rooms drawn, which the arrows are masked with.
+    std::vector<T_MOT> dessinees(mat.mots_par_ligne, dessin.dessinees.empty() ? ~T_MOT{0} : 0);
     for (std::int32_t k = 0; k < mat.cote; ++k) {
+        if (!dessin.dessinees.empty() && !dessin.dessinees[static_cast<std::size_t>(k)]) continue;
+        if (!dessin.dessinees.empty()) poser_bit(dessinees.data(), k);
         ecrire(sortie, "  ");
         ecrire_nombre(sortie, k);
-        ecrire(sortie, k == 0 ? " [shape=doublecircle];\n" : ";\n");
+        ecrire(sortie, attributs_de_salle(dessin, k));
     }
     // The block is large: on the heap, with the numbers.
     auto fleches = std::make_unique<T_FLECHES>();
     for (std::int32_t k = 0; k < mat.cote; ++k) fleches->numeros.push_back(texte_numero("", k, ""));
-    for (std::int32_t i = 0; i < mat.cote; ++i) ecrire_fleches(sortie, *fleches, mat, i);
+    for (std::int32_t i = 0; i < mat.cote; ++i)
+        if (dessin.dessinees.empty() || dessin.dessinees[static_cast<std::size_t>(i)])
+            ecrire_fleches(sortie, *fleches, mat, i, dessinees.data());
     vider_fleches(sortie, *fleches);
     ecrire(sortie, "}\n");
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "U_BILAN.h"
 #include "U_GRAPH.h"
@@ -59,17 +60,36 @@ bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::
 std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
                              std::string_view texte);
 
-// The finding lines of the report; returns the number of findings.
+// A finding line of the report, and where in the file it stands: its line
+// (0 for none) and its place in the line; rang orders those of one place.
+struct T_CONSTAT_ECRIT {
+    std::int64_t ligne = 0;
+    std::int64_t colonne = 0;
+    int rang = 0;
+    std::string texte;
+};
+using T_CONSTATS = std::vector<T_CONSTAT_ECRIT>;
+
+// Gathers the finding lines of what the reading met and of the rooms the
+// cat cannot reach or cannot leave.
+void relever_constats(T_CONSTATS& constats, const std::string& nom, const T_LABY_LU& lu);
+// Writes the finding lines in the order of the file: by line, then by place
+// in the line, then those of no line. Returns how many it wrote.
+std::int64_t ecrire_en_ordre(T_SORTIE_TEXTE& sortie, T_CONSTATS& constats);
+// Both at once; returns the number of finding lines written.
 std::int64_t ecrire_constats(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu);
+// True when no passage leads out of the room to another, in a labyrinth of
+// more than one room, as the report finds it.
+bool salle_sans_issue(const T_LABY_LU& lu, std::int32_t salle);
 // True when the file was saved with Unix line ends: a line feed alone on
 // more than one line.
 bool fins_de_ligne_unix(const T_RELEVE& releve);
-// The finding lines of what the file read with its Unix line ends converted
-// (converti) still holds that the file as it is (tel_quel) does not show:
-// a blank before a line end, above all. Returns their number.
-std::int64_t ecrire_constats_apres_conversion(T_SORTIE_TEXTE& sortie, const std::string& nom,
-                                              const T_RELEVE& tel_quel, const T_RELEVE& converti,
-                                              std::int32_t n);
+// Gathers the finding lines of what the file read with its Unix line ends
+// converted (converti) still holds that the file as it is (tel_quel) does
+// not show: a blank before a line end, above all.
+void relever_constats_apres_conversion(T_CONSTATS& constats, const std::string& nom,
+                                       const T_RELEVE& tel_quel, const T_RELEVE& converti,
+                                       std::int32_t n);
 
 // What the summary counts of a labyrinth read.
 struct T_RESUME {
@@ -85,5 +105,15 @@ void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_RESUM
                    std::int64_t nb_constats);
 void ecrire_resume(T_SORTIE_TEXTE& sortie, const std::string& nom, const T_LABY_LU& lu,
                    std::int64_t nb_constats);
-// The labyrinth as a Graphviz digraph: flaps solid, secret passages dashed.
-void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat);
+// What a picture of the labyrinth marks, and which rooms it draws; a table
+// left empty marks no room, or, for dessinees, draws them all.
+struct T_DESSIN {
+    TTab_Marque sans_issue;      // drawn as octagons
+    TTab_Marque inaccessibles;   // filled in grey
+    TTab_Marque dessinees;       // the rooms drawn, with the arrows between them
+};
+// The marks of the rooms the report finds without exit or out of reach.
+T_DESSIN dessin_du_labyrinthe(const T_LABY_LU& lu);
+// The labyrinth as a Graphviz digraph: flaps solid, secret passages dashed,
+// room 0 a double circle and the rooms marked as dessin says.
+void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, const T_DESSIN& dessin);

@@ -287,6 +287,7 @@ bool remplir(T_FLUX& flux) {
                          ? lire_converti(flux, numero)
                          : lire_suite(flux, flux.tampon.data(), flux.tampon.size() - 1, numero);
     if (lus > 0) {
+        flux.octets_avant += static_cast<std::int64_t>(flux.fin);
         flux.debut = 0;
         flux.fin = static_cast<std::size_t>(lus);
         flux.tampon[flux.fin] = '\0';

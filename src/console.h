@@ -75,6 +75,8 @@ struct T_FLUX {
     std::size_t debut = 0;
     std::size_t fin = 0;
     std::int64_t ligne = 1;              // line of the next byte, counted in line feeds
+    std::int64_t octets_avant = 0;       // bytes of the stream before the buffer's first
+    std::int64_t debut_de_ligne = 0;     // where in the stream the line of the next byte starts
     bool erreur_fatale = true;           // a failed read ends the program (else only the stream)
     int erreur = 0;                      // the error number of a read that ended the stream
     bool fin_par_code_26 = false;        // the stream ended at a code 26
@@ -150,9 +152,21 @@ inline int regarder(T_FLUX& flux) {
     return c;
 }
 
+// Counts the line that starts at the reader's place, just past a line feed.
+inline void passer_a_la_ligne(T_FLUX& flux) {
+    ++flux.ligne;
+    flux.debut_de_ligne = flux.octets_avant + static_cast<std::int64_t>(flux.debut);
+}
+
+// Where the next byte stands in its line, from 1: the checker's findings
+// are told in the order of their places.
+inline std::int64_t colonne(const T_FLUX& flux) {
+    return flux.octets_avant + static_cast<std::int64_t>(flux.debut) - flux.debut_de_ligne + 1;
+}
+
 // Takes the byte regarder() showed.
 inline void avancer(T_FLUX& flux) {
-    if (flux.tampon[flux.debut++] == '\n') ++flux.ligne;
+    if (flux.tampon[flux.debut++] == '\n') passer_a_la_ligne(flux);
 }
 
 // True at a carriage return, at code 26 or at the end: a room's list stops here.

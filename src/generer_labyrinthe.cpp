@@ -30,7 +30,7 @@ constexpr std::string_view USAGE =
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 14;
 
-constexpr T_PROGRAMME PROGRAMME = {"generer_labyrinthe", ": ", USAGE, true};
+constexpr T_PROGRAMME PROGRAMME = {"generer_labyrinthe", USAGE, true};
 
 // What a failure is said about when the temporary file behind standard
 // output cannot be made or written.
@@ -65,7 +65,8 @@ std::string aide() {
          {"--graine S",
           {"la graine du hasard, de 0 à " + std::to_string(GRAINE_MAX) + " : la même",
            "graine et les mêmes options donnent le même fichier ; sans",
-           "elle, la graine tirée est écrite sur la sortie d'erreur"}}};
+           "elle, la graine tirée est écrite sur la sortie d'erreur une",
+           "fois le labyrinthe écrit"}}};
     const T_PARAGRAPHE_AIDE statuts = {
         {"",
          {"Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier",
@@ -259,12 +260,14 @@ int executer(int argc, char* argv[]) {
     std::string faute = faute_de_syntaxe(argc, argv, ligne);
     if (faute.empty()) faute = faute_de_valeur(ligne, demande);
     if (!faute.empty()) return refuser_la_ligne(faute);
-    if (ligne.graine.empty()) {
-        // Said, so that the same labyrinth can be made again.
-        demande.graine = graine_du_systeme();
+    const bool graine_tiree = ligne.graine.empty();
+    if (graine_tiree) demande.graine = graine_du_systeme();
+    const int statut = produire(demande, ligne.fichier);
+    // Said once the labyrinth is written (on standard output, all of it), so
+    // that the same one can be made again; a file never written has no seed.
+    if (graine_tiree && statut == STATUT_ECRIT)
         dire("graine " + std::to_string(demande.graine) + "\n");
-    }
-    return produire(demande, ligne.fichier);
+    return statut;
 }
 
 }   // namespace

@@ -1,13 +1,15 @@
-// The labyrinth checker for authors: verifier_labyrinthe FICHIER [--dot],
-// verifier_labyrinthe --corriger SORTIE FICHIER, or --help, or --version;
-// FICHIER - is standard input.
+// The labyrinth checker for authors: verifier_labyrinthe FICHIER [--dot
+// [--autour N [--rayon K]] | --chemin N], verifier_labyrinthe --corriger
+// SORTIE FICHIER, or --help, or --version; FICHIER - is standard input.
 // It reads the file exactly as the game does and tells what the game will
-// make of it; with --dot it draws it for Graphviz instead of the summary;
+// make of it; with --dot it draws it for Graphviz (or the part of it around
+// a room) instead of the summary; with --chemin it tells the way to a room;
 // with --corriger it writes the file mended into SORTIE, then checks that.
 #include <string>
 #include <string_view>
 
 #include "U_AIDE.h"
+#include "U_CHEMIN.h"
 #include "U_CORRIGE.h"
 #include "U_FIN.h"
 #include "U_NOMS.h"
@@ -18,36 +20,47 @@
 namespace {
 
 constexpr std::string_view USAGE =
-    "usage : verifier_labyrinthe FICHIER [--dot] | verifier_labyrinthe --corriger SORTIE FICHIER";
-constexpr T_PROGRAMME PROGRAMME = {"verifier_labyrinthe", ": ", USAGE};
+    "usage : verifier_labyrinthe [--dot [--autour N [--rayon K]] | --chemin N | --corriger SORTIE] "
+    "FICHIER";
+constexpr T_PROGRAMME PROGRAMME = {"verifier_labyrinthe", USAGE};
 
 // How wide the help pads the options' names.
-constexpr std::size_t COLONNE_AIDE = 11;
+constexpr std::size_t COLONNE_AIDE = 12;
 
 // What the checker does, how it is called, and what its exit status says.
 std::string aide() {
     const T_PARAGRAPHE_AIDE presentation = {
         {"",
-         {"verifier_labyrinthe : vérifie un fichier de labyrinthe du jeu du chat et de la "
+         {"verifier_labyrinthe: vérifie un fichier de labyrinthe du jeu du chat et de la "
           "souris."}}};
     const T_PARAGRAPHE_AIDE usage = {
         {"", {std::string(USAGE), "        verifier_labyrinthe --help | --version"}}};
-    const T_PARAGRAPHE_AIDE options =
-        {{"",
-          {"Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit",
-           "une ligne FICHIER:LIGNE: message par constat, puis un résumé des salles et des",
-           "passages."}},
-         {"--dot",
-          {"écrit le labyrinthe en graphe Graphviz ; les constats vont sur", "la sortie d'erreur"}},
-         {"--corriger SORTIE",
-          {"écrit dans SORTIE le fichier corrigé (marque d'ordre des octets,",
-           "fins de ligne, blancs en fin de ligne, code 26), puis le vérifie"}},
-         {"--help", {"affiche cette aide"}},
-         {"--version", {"affiche la version"}}};
+    const T_PARAGRAPHE_AIDE options = {
+        {"",
+         {"Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit",
+          "une ligne FICHIER:LIGNE: message par constat, dans l'ordre du fichier, puis",
+          "un résumé des salles et des passages."}},
+        {"--dot",
+         {"écrit le labyrinthe en graphe Graphviz (octogones : salles sans",
+          "issue ; en gris : salles inaccessibles) ; les constats vont sur", "la sortie d'erreur"}},
+        {"--autour N",
+         {"avec --dot, ne dessine que les salles à au plus K passages de la",
+          "salle N (--rayon K, 1 par défaut), dans un sens ou dans l'autre"}},
+        {"--chemin N",
+         {"écrit le chemin du moins de tours de la salle 0 à la salle N",
+          "(chatière : 1 tour ; passage secret : 2, la dalle puis le passage)",
+          "et, pour chaque niveau, la fatigue après chaque tour et si le chat",
+          "arrive ; les constats vont sur la sortie d'erreur"}},
+        {"--corriger SORTIE",
+         {"écrit dans SORTIE le fichier corrigé (marque d'ordre des octets,",
+          "fins de ligne, blancs en fin de ligne, code 26), puis le vérifie"}},
+        {"--help", {"affiche cette aide"}},
+        {"--version", {"affiche la version"}}};
     const T_PARAGRAPHE_AIDE statuts = {
         {"",
          {"Code de retour : 0 sans constat, 1 avec au moins un, 2 quand le fichier ne",
-          "peut pas être lu ou que la ligne de commande est fausse (" +
+          "peut pas être lu, que la salle de --chemin ou de --autour n'est pas dans le",
+          "labyrinthe ou que la ligne de commande est fausse (" +
               page_du_manuel("verifier_labyrinthe") + ")."}}};
     return texte_aide({COLONNE_AIDE, {presentation, usage, options, statuts}});
 }
@@ -65,7 +78,59 @@ struct T_DEMANDE {
     std::string nom;
     bool dot = false;
     std::string sortie;   // --corriger's, when it is given
+    // The rooms of --chemin and --autour, and --rayon, -1 when not given.
+    std::int32_t chemin = -1;
+    std::int32_t autour = -1;
+    std::int32_t rayon = -1;
 };
+
+// How far from its room --autour draws without --rayon.
+constexpr std::int32_t RAYON_PAR_DEFAUT = 1;
+
+// Where an option that takes a number puts it, and the bounds of the
+// number, or nullptr for any other word.
+struct T_OPTION_NOMBRE {
+    std::int32_t* valeur;
+    std::int32_t max;
+    bool salle;   // a room's number, else a number of passages
+};
+T_OPTION_NOMBRE option_nombre(T_DEMANDE& demande, std::string_view argument) {
+    if (argument == "--chemin") return {&demande.chemin, NB_SALLES_MAX - 1, true};
+    if (argument == "--autour") return {&demande.autour, NB_SALLES_MAX - 1, true};
+    if (argument == "--rayon") return {&demande.rayon, NB_SALLES_MAX, false};
+    return {nullptr, 0, false};
+}
+
+// What the option's number must be, said when it is wrong.
+std::string bornes(const T_OPTION_NOMBRE& option) {
+    return std::string(option.salle ? "un numéro de salle" : "un nombre de passages") +
+           ", de 0 à " + std::to_string(option.max);
+}
+
+// Takes the number after the option at argv[i]; what is wrong, or "".
+std::string lire_option_nombre(int argc, char* argv[], int& i, const T_OPTION_NOMBRE& option) {
+    const std::string_view nom = argv[i];
+    if (*option.valeur >= 0) return std::string(nom) + " en double";
+    if (i + 1 == argc) return std::string(nom) + " attend " + bornes(option);
+    std::uint64_t valeur = 0;
+    if (lire_nombre(argv[++i], 0, static_cast<std::uint64_t>(option.max), valeur) !=
+        T_NOMBRE_LU::lu)
+        return std::string(nom) + " " + nom_affiche(argv[i]) + " : il faut " + bornes(option);
+    *option.valeur = static_cast<std::int32_t>(valeur);
+    return {};
+}
+
+// What is wrong with the options that go together, or "".
+std::string faute_d_ensemble(const T_DEMANDE& demande) {
+    const bool corriger = !demande.sortie.empty();
+    if (corriger && demande.dot) return "--dot et --corriger ne vont pas ensemble";
+    if (demande.chemin >= 0 && (corriger || demande.dot))
+        return std::string("--chemin et ") + (corriger ? "--corriger" : "--dot") +
+               " ne vont pas ensemble";
+    if (demande.autour >= 0 && !demande.dot) return "--autour ne s'emploie qu'avec --dot";
+    if (demande.rayon >= 0 && demande.autour < 0) return "--rayon ne s'emploie qu'avec --autour";
+    return {};
+}
 
 // Why a name of the command line cannot be taken, or "" when it can.
 std::string refus_du_nom(std::string_view nom) {
@@ -79,7 +144,10 @@ std::string refus_du_nom(std::string_view nom) {
 std::string lire_arguments(int argc, char* argv[], T_DEMANDE& demande) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--dot") {
+        if (const T_OPTION_NOMBRE option = option_nombre(demande, argument); option.valeur) {
+            if (std::string faute = lire_option_nombre(argc, argv, i, option); !faute.empty())
+                return faute;
+        } else if (argument == "--dot") {
             if (demande.dot) return "--dot en double";
             demande.dot = true;
         } else if (argument == "--corriger") {
@@ -101,7 +169,7 @@ std::string lire_arguments(int argc, char* argv[], T_DEMANDE& demande) {
         }
     }
     if (demande.nom.empty()) return "aucun fichier à vérifier";
-    if (!demande.sortie.empty() && demande.dot) return "--dot et --corriger ne vont pas ensemble";
+    if (std::string faute = faute_d_ensemble(demande); !faute.empty()) return faute;
     if (!demande.sortie.empty() && demande.nom == NOM_ENTREE_STANDARD)
         return "--corriger ne lit pas l'entrée standard (-), qui ne se relit pas : "
                "enregistrez-la d'abord dans un fichier";
@@ -127,15 +195,52 @@ int relire_converti(const std::string& nom, T_LABY_LU& lu, T_RELEVE& converti) {
     return 0;
 }
 
-int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs) {
+// The room --chemin or --autour names, when it lies outside the labyrinth:
+// a finding, of no line, after which the checker ends with STATUT_ILLISIBLE.
+bool hors_du_labyrinthe(T_CONSTATS& constats, const std::string& nom, const T_LABY_LU& lu,
+                        std::int32_t salle) {
+    if (salle < lu.mat.cote) return false;
+    std::string texte =
+        nom_affiche(nom) + ": salle " + std::to_string(salle) + " hors du labyrinthe";
+    texte += lu.mat.cote == 0 ? " : il n'a aucune salle\n"
+                              : " (0 à " + std::to_string(lu.mat.cote - 1) + ")\n";
+    constats.push_back({0, 0, 0, texte});
+    return true;
+}
+
+// What the file is asked for beside its findings, while its matrix is
+// held: the graph, or the way to a room. Returns false when the room asked
+// for lies outside the labyrinth.
+bool dessiner_ou_chercher(const T_DEMANDE& demande, const T_LABY_LU& lu, T_CONSTATS& constats,
+                          T_SORTIE_TEXTE& sortie) {
+    const std::int32_t salle = demande.dot ? demande.autour : demande.chemin;
+    if (salle >= 0 && hors_du_labyrinthe(constats, demande.nom, lu, salle)) return false;
+    if (demande.chemin >= 0) {
+        ecrire_chemin(sortie, nom_affiche(demande.nom) + ": ", lu.mat, demande.chemin);
+    } else if (demande.dot) {
+        T_DESSIN dessin = dessin_du_labyrinthe(lu);
+        if (salle >= 0)
+            dessin.dessinees =
+                salles_autour(lu.mat, salle, demande.rayon >= 0 ? demande.rayon : RAYON_PAR_DEFAUT);
+        ecrire_graphe_dot(sortie, lu.mat, dessin);
+    }
+    return true;
+}
+
+int verifier(T_DEMANDE demande, T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs) {
+    const std::string& nom = demande.nom;
     T_LABY_LU lu;
     if (int numero = 0; !lire_labyrinthe_nomme(nom, lu, numero)) {
         dire_illisible(erreurs, nom, raison_illisible(numero));
         return STATUT_ILLISIBLE;
     }
-    T_SORTIE_TEXTE& constats = dot ? erreurs : sortie;
-    std::int64_t nb_constats = ecrire_constats(constats, nom, lu);
-    if (dot) ecrire_graphe_dot(sortie, lu.mat);
+    // The way is the one of the labyrinth the game plays: a file it refuses
+    // gets the report alone.
+    if (lu.releve.refuse) demande.chemin = -1;
+    const bool report_seul = !demande.dot && demande.chemin < 0;
+    T_CONSTATS constats;
+    relever_constats(constats, nom, lu);
+    const bool dans_le_labyrinthe = dessiner_ou_chercher(demande, lu, constats, sortie);
     // Counted before the second reading, which lets the matrix go.
     const T_RESUME resume = resumer(lu);
     // Standard input cannot be read again: its author is told to save it first.
@@ -145,9 +250,11 @@ int verifier(const std::string& nom, bool dot, T_SORTIE_TEXTE& sortie, T_SORTIE_
             dire_illisible(erreurs, nom, raison_illisible(numero));
             return STATUT_ILLISIBLE;
         }
-        nb_constats += ecrire_constats_apres_conversion(constats, nom, lu.releve, converti, lu.n);
+        relever_constats_apres_conversion(constats, nom, lu.releve, converti, lu.n);
     }
-    if (!dot) ecrire_resume(sortie, nom, resume, nb_constats);
+    const std::int64_t nb_constats = ecrire_en_ordre(report_seul ? sortie : erreurs, constats);
+    if (report_seul) ecrire_resume(sortie, nom, resume, nb_constats);
+    if (!dans_le_labyrinthe) return STATUT_ILLISIBLE;
     return nb_constats == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
 }
 
@@ -197,7 +304,7 @@ int main(int argc, char* argv[]) {
         finir_faute_de_memoire({"verifier_labyrinthe: ", nom, ": mémoire insuffisante\n"},
                                STATUT_ILLISIBLE);
         statut = demande.sortie.empty()
-                     ? verifier(demande.nom, demande.dot, sortie, erreurs)
+                     ? verifier(demande, sortie, erreurs)
                      : corriger_puis_verifier(demande, sortie_affichee, sortie, erreurs);
     }
     return finir_outil(finir(sortie, erreurs, statut));

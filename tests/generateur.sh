@@ -70,6 +70,9 @@ cas_graine_tiree() {
   generer --salles 30 --graine "$(sed 's/^graine //' erreurs)"
   termine 0
   cmp sortie premier || echouer "the seed said does not make the same labyrinth"
+  # Into one pipe, the seed comes once the labyrinth is all out.
+  $lanceur "$generateur" --salles 30 2>&1 | tail -n 1 | grep -Eqx 'graine [0-9]+' ||
+    echouer "the seed line is not the last line written"
 }
 
 cas_fichier() {

@@ -2,7 +2,8 @@
 # The manual pages as the build configured them: each renders without a
 # single groff warning, gives the version in its .TH line, has a FICHIERS
 # section, and the game's page names the folder its labyrinths are
-# installed in; no page names another page in section 1.
+# installed in and shows its first game; no page names another page in
+# section 1.
 #   pages_manuel.sh PAGES_FOLDER VERSION LABYRINTH_FOLDER
 . "$(dirname "$0")/prologue.sh"
 pages=$1
@@ -29,5 +30,10 @@ texte=$(groff -man -Tutf8 -P-cbou "$pages/chat_souris.6" 2>/dev/null | tr -s ' \
 case $texte in
   *"FICHIERS $labyrinthes "*) ;;
   *) echo "chat_souris.6: FICHIERS does not name $labyrinthes"; echec=1 ;;
+esac
+# The first game, made from its transcript case, each answer after its question.
+case $texte in
+  *"UNE PREMIÈRE PARTIE "*"quitter(Q): c Entrer le nom"*"choix : 1 dans quelle salle"*"YOU WIN"*) ;;
+  *) echo "chat_souris.6: no first game in UNE PREMIÈRE PARTIE"; echec=1 ;;
 esac
 exit $echec

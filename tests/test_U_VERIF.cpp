@@ -189,12 +189,12 @@ TEST(Graphe, ChaqueFlecheEstCelleDuTexteAttendu) {
         }
     attendu += "}\n";
     T_SORTIE_TEXTE entier{-1, {}};
-    ecrire_graphe_dot(entier, mat);
+    ecrire_graphe_dot(entier, mat, {});
     EXPECT_TRUE(entier.tampon == attendu);
     int numero = 0;
     T_SORTIE_TEXTE fichier{ouvrir_provisoire(numero), {}};
     ASSERT_GE(fichier.descripteur, 0) << numero;
-    ecrire_graphe_dot(fichier, mat);
+    ecrire_graphe_dot(fichier, mat, {});
     vider(fichier);
     EXPECT_EQ(fichier.erreur, 0);
     std::string ecrit;

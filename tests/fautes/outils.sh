@@ -107,7 +107,7 @@ cas_verificateur_erreurs_pleines() {
 # The same with the findings of a small file, written only at the end.
 cas_verificateur_erreurs_pleines_petit() {
   printf '2\r\n\r\n' >petit.txt
-  printf 'digraph labyrinthe {\n  label="chati\303\250res : traits pleins ; passages secrets : tirets ; d\303\251part : salle 0";\n  node [shape=circle];\n  0 [shape=doublecircle];\n  1;\n}\n' >attendu
+  printf 'digraph labyrinthe {\n  label="chati\303\250res : traits pleins ; passages secrets : tirets ; d\303\251part : salle 0";\n  node [shape=circle];\n  0 [shape=doublecircle];\n  1 [shape=octagon, style=filled, fillcolor=gray];\n}\n' >attendu
   dot_sur_erreurs_pleines petit.txt
 }
 
