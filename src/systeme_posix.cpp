@@ -14,6 +14,9 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <poll.h>
 #include <strings.h>
 #include <sys/mman.h>
@@ -337,6 +340,27 @@ int mettre_en_place(T_REMPLACEMENT& remplacement) {
     laisser_passer(retenus);
     return numero;
 }
+#ifdef __GLIBC__
+// The size from which the C library takes a block straight from the system
+// and gives it back when freed: its own first choice.
+constexpr int SEUIL_DES_GRANDS_BLOCS = 128 * 1024;
+#endif
+
+// The smallest block worth huge pages: one of them, on x86-64.
+constexpr std::size_t TAILLE_GRANDE_PAGE = std::size_t{2} << 20;
+
+// The pages a block of taille bytes is made of: huge ones from the size of
+// one, else the system's own.
+std::size_t pas_des_pages(std::size_t taille) {
+    return taille >= TAILLE_GRANDE_PAGE ? TAILLE_GRANDE_PAGE
+                                        : static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// taille rounded up to whole pages of pas bytes, one at least.
+constexpr std::size_t pages_entieres(std::size_t taille, std::size_t pas) {
+    return taille == 0 ? pas : (taille + pas - 1) / pas * pas;
+}
+
 // Puts the running program file's whole path, as the system tells it, in
 // chemin, ended by a NUL; returns its length, 0 where the system cannot tell.
 // No memory is taken: the name is wanted before the program has any.
@@ -372,6 +396,12 @@ void reserver_descripteurs_standard() {
 
 void preparer_systeme() {
     reserver_descripteurs_standard();
+#ifdef __GLIBC__
+    // A large block given back goes back to the system: left to itself, the
+    // C library raises this bound to the largest block freed, then keeps
+    // such blocks of one game for the next, and holds more memory at each.
+    mallopt(M_MMAP_THRESHOLD, SEUIL_DES_GRANDS_BLOCS);
+#endif
     // A reader that closes the pipe early, or a file-size limit, must meet
     // the fatal report, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
@@ -558,18 +588,29 @@ bool separe_un_dossier(char c) { return c == '/'; }
 
 std::string page_du_manuel(std::string_view programme) { return "man " + std::string(programme); }
 
-void demander_grandes_pages(void* debut, std::size_t taille) {
+void* prendre_pages(std::size_t taille) {
+    const std::size_t pas = pas_des_pages(taille);
+    if (taille > SIZE_MAX - 2 * pas) return nullptr;
+    const std::size_t longueur = pages_entieres(taille, pas);
+    // A huge page's start is found in a block one huge page longer, whose
+    // ends are given back at once.
+    const std::size_t demandee = longueur + (pas == TAILLE_GRANDE_PAGE ? pas : 0);
+    void* const place =
+        ::mmap(nullptr, demandee, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (place == MAP_FAILED) return nullptr;
+    char* const bloc = static_cast<char*>(place);
+    char* const debut = bloc + (pas - reinterpret_cast<std::uintptr_t>(bloc) % pas) % pas;
+    if (debut > bloc) ::munmap(bloc, static_cast<std::size_t>(debut - bloc));
+    if (const std::size_t apres = demandee - static_cast<std::size_t>(debut - bloc) - longueur;
+        apres > 0)
+        ::munmap(debut + longueur, apres);
 #ifdef MADV_HUGEPAGE
-    // Only whole pages may be advised: the part of the block they cover.
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t avant = (page - reinterpret_cast<std::uintptr_t>(debut) % page) % page;
-    if (taille <= avant) return;
-    const std::size_t pages = (taille - avant) / page * page;
     // Only a wish: where the system refuses, the pages are the usual ones.
-    if (pages > 0)
-        static_cast<void>(::madvise(static_cast<char*>(debut) + avant, pages, MADV_HUGEPAGE));
-#else
-    static_cast<void>(debut);
-    static_cast<void>(taille);
+    if (pas == TAILLE_GRANDE_PAGE) static_cast<void>(::madvise(debut, longueur, MADV_HUGEPAGE));
 #endif
+    return debut;
+}
+
+void rendre_pages(void* debut, std::size_t taille) noexcept {
+    if (debut != nullptr) ::munmap(debut, pages_entieres(taille, pas_des_pages(taille)));
 }

@@ -550,5 +550,12 @@ std::string page_du_manuel(std::string_view programme) {
 }
 
 // Windows gives large pages only to a program granted the right to lock
-// memory: nothing to ask.
-void demander_grandes_pages(void* /*debut*/, std::size_t /*taille*/) {}
+// memory: ordinary ones, zeros when committed.
+void* prendre_pages(std::size_t taille) {
+    return ::VirtualAlloc(nullptr, taille == 0 ? 1 : taille, MEM_RESERVE | MEM_COMMIT,
+                          PAGE_READWRITE);
+}
+
+void rendre_pages(void* debut, std::size_t /*taille*/) noexcept {
+    if (debut != nullptr) ::VirtualFree(debut, 0, MEM_RELEASE);
+}
