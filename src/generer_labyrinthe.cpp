@@ -179,8 +179,8 @@ int erreur_interne(const T_DEMANDE_LABY& demande, const std::string& defaut) {
 }
 
 // Writes the labyrinth into the file open at descripteur, empty and open for
-// reading too, then reads it back from its start: 0, or the write's error
-// number; what the check finds wrong goes into defaut.
+// reading too, then reads it back from its start: 0, or the error number of
+// the write or of the read back; what the check finds wrong goes into defaut.
 int ecrire_puis_relire(T_LABY_TIRE& laby, const T_DEMANDE_LABY& demande, int descripteur,
                        std::string& defaut) {
     T_TRACE trace;
@@ -190,7 +190,7 @@ int ecrire_puis_relire(T_LABY_TIRE& laby, const T_DEMANDE_LABY& demande, int des
     relu.position = 0;
     relu.tampon.resize(TAILLE_BLOC_FICHIER + 1);
     defaut = defaut_du_labyrinthe(relu, trace, demande);
-    return 0;
+    return relu.erreur;
 }
 
 // The labyrinth in the place of the named file, which is left as it was

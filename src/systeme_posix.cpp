@@ -196,6 +196,14 @@ constexpr int OUVERTURE_DU_DOSSIER = O_PATH | O_DIRECTORY | O_CLOEXEC;
 constexpr int OUVERTURE_DU_DOSSIER = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 #endif
 
+// A file opened only to be looked at, never read: its rights do not matter,
+// and a pipe put there does not wait for a writer.
+#ifdef O_PATH
+constexpr int OUVERTURE_SANS_LIRE = O_PATH;
+#else
+constexpr int OUVERTURE_SANS_LIRE = O_RDONLY | O_NONBLOCK;
+#endif
+
 #ifdef __linux__
 // The file systems whose files are the kernel's own (/proc, /sys): a file
 // there is regular to stat but is no file an author writes.
@@ -214,26 +222,70 @@ bool dossier_du_systeme(int dossier) {
     return false;
 }
 
-// True when both stand for one file: the same device and inode, or the same
-// inode, size and time of change on another device, as a file system stacked
-// on another (an overlay) shows the file beneath it.
-bool meme_fichier(const struct stat& un, const struct stat& autre) {
-    if (un.st_ino != autre.st_ino) return false;
-    return un.st_dev == autre.st_dev ||
-           (un.st_size == autre.st_size && un.st_mtim.tv_sec == autre.st_mtim.tv_sec &&
-            un.st_mtim.tv_nsec == autre.st_mtim.tv_nsec);
+#ifdef __linux__
+// The file system that stacks folders one over another: the file it shows
+// is one of a layer beneath, of the same inode on another device.
+constexpr unsigned long SUPERPOSITION = 0x794c7630;   // OVERLAYFS_SUPER_MAGIC
+#endif
+
+// True when the file open at descripteur is seen through an overlay.
+bool vu_par_superposition(int descripteur) {
+#ifdef __linux__
+    struct statfs etat {};
+    return ::fstatfs(descripteur, &etat) == 0 &&
+           static_cast<unsigned long>(etat.f_type) == SUPERPOSITION;
+#else
+    (void)descripteur;
+    return false;
+#endif
+}
+
+// A file open at descripteur, with its state and whether an overlay shows it.
+struct T_FICHIER_VU {
+    struct stat etat {};
+    bool superpose = false;
+};
+
+bool voir(int descripteur, T_FICHIER_VU& vu) {
+    if (::fstat(descripteur, &vu.etat) != 0) return false;
+    vu.superpose = vu_par_superposition(descripteur);
+    return true;
+}
+
+// True when both stand for one file: the same device and inode, as the
+// system says; or, where one of them is seen through an overlay and the
+// other is not, the same inode, size and time of change, as an overlay shows
+// a file of one of its layers. Two file systems of one kind (two tmpfs, two
+// disks) number their files alike, and are never taken for one.
+bool meme_fichier(const T_FICHIER_VU& un, const T_FICHIER_VU& autre) {
+    if (un.etat.st_ino != autre.etat.st_ino) return false;
+    if (un.etat.st_dev == autre.etat.st_dev) return true;
+    return un.superpose != autre.superpose && un.etat.st_size == autre.etat.st_size &&
+           un.etat.st_mtim.tv_sec == autre.etat.st_mtim.tv_sec &&
+           un.etat.st_mtim.tv_nsec == autre.etat.st_mtim.tv_nsec;
+}
+
+// True when the name, links followed, stands for the file being read.
+bool nomme_le_fichier_lu(const T_REMPLACEMENT& remplacement) {
+    if (remplacement.lu < 0) return false;
+    const int cible = ::openat(remplacement.dossier, remplacement.nom.c_str(),
+                               OUVERTURE_SANS_LIRE | O_CLOEXEC);
+    if (cible < 0) return false;
+    T_FICHIER_VU vu_cible;
+    T_FICHIER_VU vu_lu;
+    const bool meme = voir(cible, vu_cible) && voir(remplacement.lu, vu_lu) &&
+                      meme_fichier(vu_cible, vu_lu);
+    ::close(cible);
+    return meme;
 }
 
 // 0 when the name to replace is free or a regular file other than the one
 // being read, with no other name; else why it must not be written.
 int examiner_cible(const T_REMPLACEMENT& remplacement) {
     struct stat etat {};
-    struct stat lu {};
     const char* nom = remplacement.nom.c_str();
     // Followed through links: a link to the file being read is that file.
-    if (remplacement.lu >= 0 && ::fstatat(remplacement.dossier, nom, &etat, 0) == 0 &&
-        ::fstat(remplacement.lu, &lu) == 0 && meme_fichier(etat, lu))
-        return LE_FICHIER_LU;
+    if (nomme_le_fichier_lu(remplacement)) return LE_FICHIER_LU;
     if (::fstatat(remplacement.dossier, nom, &etat, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? 0 : errno;
     if (!S_ISREG(etat.st_mode)) return PAS_UN_FICHIER_ORDINAIRE;

@@ -409,6 +409,30 @@ cas_corriger_sortie_superposee() {
   exit $echec
 }
 
+# The file read copied, with its time, onto another file system of the same
+# kind (two fresh tmpfs number their first file alike: inode 2 on both),
+# then seen there through a bind mount too: another file each time, which
+# --corriger mends, where the copy was refused as the file read itself.
+cas_corriger_copie_sur_un_autre_disque() {
+  avec_montage
+  echec=0
+  printf '3\n1\n2\n\n2\n\n0\n' >unix.txt
+  printf '3\r\n1\r\n2\r\n\r\n2\r\n\r\n0\r\n' >crlf.txt
+  mkdir ta tb lien
+  cp "$verificateur" ./verifier_labyrinthe
+  for sortie in tb/laby.txt lien/laby.txt; do
+    unshare -m env LANCEUR="$lanceur" sh -c 'mount -t tmpfs tmpfs ta && mount -t tmpfs tmpfs tb &&
+      mount --bind tb lien && cp unix.txt ta/laby.txt && cp -p ta/laby.txt tb/laby.txt &&
+      $LANCEUR ./verifier_labyrinthe --corriger "$0" ta/laby.txt >obtenu 2>erreurs
+      echo $? >statut; cp "$0" corrige.txt; cp ta/laby.txt lu.txt' "$sortie"
+    [ "$(cat statut)" = 0 ] && [ ! -s erreurs ] ||
+      { echo "$sortie: status $(cat statut)"; cat erreurs; echec=1; }
+    cmp crlf.txt corrige.txt || { echo "$sortie: not mended"; echec=1; }
+    cmp unix.txt lu.txt || { echo "$sortie: the file read changed"; echec=1; }
+  done
+  exit $echec
+}
+
 # A probe: true where the file system of the current folder makes files
 # with no name (O_TMPFILE).
 fichiers_sans_nom() {
