@@ -108,9 +108,13 @@ constexpr int ESSAIS_PROVISOIRE = 100;
 constexpr int CARACTERES_TIRES = 13;
 constexpr char ALPHABET_PROVISOIRE[] = "abcdefghijklmnopqrstuvwxyz234567";
 
-// The ending signals, after which a named temporary file must not stay: an
-// interruption, a termination, a hang-up, a quit, a CPU limit.
-constexpr int SIGNAUX_DE_FIN[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU};
+// The ending signals, after which a named temporary file must not stay:
+// every one whose default action ends the program but for a fault of its
+// own (SEGV, BUS, FPE: the system's and the sanitizers') and for SIGPIPE and
+// SIGXFSZ, ignored so that a write fails instead. An interruption, a
+// termination, a hang-up, a quit, a CPU limit, the timers and the users'.
+constexpr int SIGNAUX_DE_FIN[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGXCPU,
+                                  SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF};
 
 // The named temporary file of the replacement under way, kept ready for the
 // ending signals' handler and the report of a lack of memory, which can do
@@ -125,26 +129,43 @@ void retirer_provisoire_pret() {
     dossier_pret = -1;
 }
 
-// Removes the named temporary file, then lets the signal end the program as
-// it would have: the handler was reset to the default as it was called.
-void finir_par_signal(int signal) {
-    retirer_provisoire_pret();
-    std::raise(signal);
+sigset_t signaux_de_fin() {
+    sigset_t fin;
+    ::sigemptyset(&fin);
+    for (const int signal : SIGNAUX_DE_FIN) ::sigaddset(&fin, signal);
+    return fin;
 }
 
-// Installed once, before the first temporary name is made; a signal the
-// program was started to ignore (nohup, a job in the background) stays ignored.
+// Removes the named temporary file, then lets the signal end the program as
+// it would have: its default action back, raised again and let through.
+// Every ending signal is held back meanwhile, so that a second one, come
+// before the file is removed, cannot end the program first and leave it.
+void finir_par_signal(int signal) {
+    retirer_provisoire_pret();
+    struct sigaction defaut {};
+    defaut.sa_handler = SIG_DFL;
+    ::sigemptyset(&defaut.sa_mask);
+    ::sigaction(signal, &defaut, nullptr);
+    ::raise(signal);
+    sigset_t celui_ci;
+    ::sigemptyset(&celui_ci);
+    ::sigaddset(&celui_ci, signal);
+    ::sigprocmask(SIG_UNBLOCK, &celui_ci, nullptr);
+}
+
+// Installed once, before the first temporary name is made, one handler for
+// them all; a signal the program was started to ignore (nohup, a job in the
+// background) stays ignored.
 void garder_des_signaux_de_fin() {
     static bool gardes = false;
     if (gardes) return;
     gardes = true;
+    struct sigaction garde {};
+    garde.sa_handler = finir_par_signal;
+    garde.sa_mask = signaux_de_fin();
     for (const int signal : SIGNAUX_DE_FIN) {
         struct sigaction avant {};
         if (::sigaction(signal, nullptr, &avant) != 0 || avant.sa_handler == SIG_IGN) continue;
-        struct sigaction garde {};
-        garde.sa_handler = finir_par_signal;
-        garde.sa_flags = static_cast<int>(SA_RESETHAND);   // glibc spells it unsigned
-        ::sigemptyset(&garde.sa_mask);
         ::sigaction(signal, &garde, nullptr);
     }
 }
@@ -157,9 +178,7 @@ struct T_SIGNAUX_RETENUS {
 };
 
 T_SIGNAUX_RETENUS retenir_les_signaux() {
-    sigset_t fin;
-    ::sigemptyset(&fin);
-    for (const int signal : SIGNAUX_DE_FIN) ::sigaddset(&fin, signal);
+    const sigset_t fin = signaux_de_fin();
     T_SIGNAUX_RETENUS retenus{};
     ::sigprocmask(SIG_BLOCK, &fin, &retenus.avant);
     return retenus;

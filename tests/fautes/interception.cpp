@@ -24,7 +24,10 @@
 //       fails as a disk would (EIO): blanks of an earlier block that
 //       --corriger cannot read again;
 //   CHAT_SOURIS_SIGNAL=N  the first write to a descriptor above 2 first
-//       sends the program signal N: a signal in the middle of a file's writing.
+//       sends the program signal N: a signal in the middle of a file's writing;
+//   CHAT_SOURIS_ECRITURE_LENTE=MS  every write to a descriptor above 2 first
+//       waits MS milliseconds: a file whose writing lasts, for signals sent
+//       from outside at any moment to find its temporary file there.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -182,6 +185,8 @@ extern "C" ssize_t write(int descripteur, const void* octets, size_t taille) {
         fait = true;
         kill(getpid(), std::atoi(signal));
     }
+    if (const char* lente = std::getenv("CHAT_SOURIS_ECRITURE_LENTE"); lente && descripteur > 2)
+        usleep(static_cast<useconds_t>(std::atoi(lente)) * 1000);
     return suivante<ssize_t (*)(int, const void*, size_t)>("write")(descripteur, octets, taille);
 }
 

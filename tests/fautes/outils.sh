@@ -477,7 +477,8 @@ cas_remplacement_interrompu() {
   sans_nom=
   fichiers_sans_nom && sans_nom=oui
   # Linux's numbers, which dash's kill -l does not give from a name.
-  for signal_et_numero in INT:2 TERM:15 HUP:1 QUIT:3 XCPU:24 KILL:9; do
+  for signal_et_numero in INT:2 TERM:15 HUP:1 QUIT:3 XCPU:24 ALRM:14 USR1:10 USR2:12 VTALRM:26 \
+    PROF:27 KILL:9; do
     signal=${signal_et_numero%:*}
     numero=${signal_et_numero#*:}
     for refus in "$AVEC_NOM" "$SANS_NOM"; do
@@ -506,6 +507,19 @@ cas_remplacement_interrompu() {
   $lanceur "$generateur" --graine 7 | cmp - d/sortie.txt || echec=1
   [ -s erreurs ] && { cat erreurs; echec=1; }
   exit $echec
+}
+
+# Bursts of two and three ending signals of every kind, sent from outside at
+# random moments while --corriger or the maker writes through a named
+# temporary file (salves_de_signaux.py): 200 runs, about 3 s, and whatever
+# the moment no temporary file is left and SORTIE is as it was or whole. A
+# second signal come while the first one's handler ran ended the program
+# before the file was removed, and five kinds were not caught at all.
+cas_remplacement_salves_de_signaux() {
+  avec_interception
+  exiger python3 python3
+  ulimit -c 0   # SIGQUIT's and SIGXCPU's cores would be files left behind
+  python3 "$ici/salves_de_signaux.py" "$verificateur" "$generateur" "$interception"
 }
 
 # Leftovers of earlier runs killed outright, under the names a run of
