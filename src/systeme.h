@@ -139,11 +139,20 @@ void retirer_provisoire();
 // again what was written: 0, or the system's error number.
 int revenir_au_debut(int descripteur);
 
-// A file of the system's temporary folder that no name leads to, open for
+// A file of the user's temporary folder that no name leads to, open for
 // writing and reading back, which is gone once closed: its descriptor,
 // never one of the standard three, or -1 with the system's error number in
-// numero.
-int ouvrir_provisoire(int& numero);
+// numero. The folder is the one VARIABLE_DOSSIER_PROVISOIRE names where it
+// is set (else /tmp; on Windows the user's temporary folder), put in
+// dossier, made or not, empty where the system names none.
+int ouvrir_provisoire(std::string& dossier, int& numero);
+
+// The variable of the environment that chooses ouvrir_provisoire's folder.
+#ifdef _WIN32
+inline constexpr std::string_view VARIABLE_DOSSIER_PROVISOIRE = "TMP";
+#else
+inline constexpr std::string_view VARIABLE_DOSSIER_PROVISOIRE = "TMPDIR";
+#endif
 
 // Where in the file the next lire_descripteur reads, in bytes from its
 // start; or -1 with the system's error number in numero.

@@ -200,12 +200,14 @@ void tenir_pret(const T_REMPLACEMENT& remplacement, bool pret) {
 }
 
 // A temporary name drawn at random.
-void tirer_provisoire(T_REMPLACEMENT& remplacement) {
+std::string nom_tire() {
     std::uint64_t hasard = graine_du_systeme();
-    remplacement.provisoire = DEBUT_PROVISOIRE;
-    for (int i = 0; i < CARACTERES_TIRES; ++i, hasard >>= 5)
-        remplacement.provisoire += ALPHABET_PROVISOIRE[hasard & 31];
+    std::string nom = DEBUT_PROVISOIRE;
+    for (int i = 0; i < CARACTERES_TIRES; ++i, hasard >>= 5) nom += ALPHABET_PROVISOIRE[hasard & 31];
+    return nom;
 }
+
+void tirer_provisoire(T_REMPLACEMENT& remplacement) { remplacement.provisoire = nom_tire(); }
 
 // The folder of a file to replace is held only to name files in it: one
 // that may be written but not listed serves as well.
@@ -377,6 +379,37 @@ int garder_les_droits(const T_REMPLACEMENT& remplacement) {
     }
     if (::fchmod(fichier, etat.st_mode & 07777) == 0) return 0;
     return ::fchmod(fichier, etat.st_mode & 0777) == 0 ? 0 : errno;
+}
+
+// A file with no name in the folder, for this program alone: -1 with errno
+// where the system makes none.
+int ouvrir_sans_nom_dans(const char* dossier) {
+#if defined(O_TMPFILE) && defined(__linux__)
+    return ::open(dossier, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+#else
+    (void)dossier;
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+// A file of the folder under a name drawn at random, removed at once, the
+// ending signals held back meanwhile: -1 with errno where none can be made.
+int ouvrir_puis_oublier(const std::string& dossier) {
+    for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai) {
+        const std::string nom = dossier + '/' + nom_tire();
+        const T_SIGNAUX_RETENUS retenus = retenir_les_signaux();
+        const int descripteur = ::open(nom.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int numero = errno;
+        if (descripteur >= 0) ::unlink(nom.c_str());
+        laisser_passer(retenus);
+        if (descripteur >= 0 || numero != EEXIST) {
+            errno = numero;
+            return descripteur;
+        }
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // Gives the nameless temporary file a name drawn at random, beside nom:
@@ -612,17 +645,23 @@ std::int64_t position_de_lecture(int descripteur, int& numero) {
     return position;
 }
 
-int ouvrir_provisoire(int& numero) {
-    std::FILE* fichier = std::tmpfile();
-    if (fichier == nullptr) {
+int ouvrir_provisoire(std::string& dossier, int& numero) {
+    const char* choisi = std::getenv(std::string(VARIABLE_DOSSIER_PROVISOIRE).c_str());
+    dossier = choisi != nullptr && *choisi != '\0' ? choisi : "/tmp";
+    int descripteur = ouvrir_sans_nom_dans(dossier.c_str());
+    // A file system without nameless files says so in one of these ways.
+    if (descripteur < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        descripteur = ouvrir_puis_oublier(dossier);
+    if (descripteur < 0) {
         numero = errno;
         return -1;
     }
+    if (descripteur > DESCRIPTEUR_ERREUR) return descripteur;
     // A copy above the standard descriptors: closed ones, the file took them.
-    const int descripteur = ::fcntl(::fileno(fichier), F_DUPFD_CLOEXEC, DESCRIPTEUR_ERREUR + 1);
-    if (descripteur < 0) numero = errno;
-    std::fclose(fichier);
-    return descripteur;
+    const int copie = ::fcntl(descripteur, F_DUPFD_CLOEXEC, DESCRIPTEUR_ERREUR + 1);
+    if (copie < 0) numero = errno;
+    ::close(descripteur);
+    return copie;
 }
 
 long lire_a_la_position(int descripteur, std::int64_t position, char* octets, std::size_t taille,

@@ -102,8 +102,17 @@ void avant_ouverture(const char* chemin, int drapeaux) {
     noter_ecriture(chemin, drapeaux);
 }
 
+// True when the seam refuses this open, as a file system without nameless files.
+bool sans_nom_refuse(int drapeaux) {
+    return (drapeaux & O_TMPFILE) == O_TMPFILE && std::getenv("CHAT_SOURIS_SANS_NOM_REFUSE");
+}
+
 int ouvrir(const char* nom_suivante, const char* chemin, int drapeaux, va_list suite) {
     const mode_t mode = mode_demande(drapeaux, suite);
+    if (sans_nom_refuse(drapeaux)) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
     echanger_si_demande(chemin);
     avant_ouverture(chemin, drapeaux);
     return suivante<T_OPEN>(nom_suivante)(chemin, drapeaux, mode);
@@ -114,7 +123,7 @@ using T_OPENAT = int (*)(int, const char*, int, ...);
 int ouvrir_dans(const char* nom_suivante, int dossier, const char* chemin, int drapeaux,
                 va_list suite) {
     const mode_t mode = mode_demande(drapeaux, suite);
-    if ((drapeaux & O_TMPFILE) == O_TMPFILE && std::getenv("CHAT_SOURIS_SANS_NOM_REFUSE")) {
+    if (sans_nom_refuse(drapeaux)) {
         errno = EOPNOTSUPP;
         return -1;
     }

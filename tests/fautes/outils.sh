@@ -744,6 +744,71 @@ cas_generateur_provisoire_disparu() {
   verifier_verificateur 2
 }
 
+# The maker's standard output goes through a temporary file of TMPDIR's
+# folder, with a name or none: with a /tmp of 16 kB and TMPDIR on a larger
+# disk it is written; with TMPDIR on a disk too small, or on no folder, the
+# line names that folder and says that TMPDIR chooses another, status 2 and
+# nothing on standard output. No file is left there. The maker wrote into
+# /tmp whatever TMPDIR said, and ran short of room there.
+cas_generateur_sortie_par_tmpdir() {
+  avec_montage
+  avec_interception
+  echec=0
+  $lanceur "$generateur" --salles 2000 --graine 5 >attendu 2>/dev/null
+  mkdir grand petit
+  cp "$generateur" ./generer_labyrinthe
+  plein="disque plein (la variable TMPDIR choisit un autre dossier)"
+  for refus in "$AVEC_NOM" "$SANS_NOM"; do
+    # Named from the scratch folder, which the small /tmp hides.
+    for cas_tmpdir in "grand:" "petit:petit: $plein" \
+      "absent:absent: dossier introuvable (la variable TMPDIR choisit un autre dossier)"; do
+      tmpdir=${cas_tmpdir%%:*}
+      message=${cas_tmpdir#*:}
+      unshare -m env LANCEUR="$lanceur" TMPDIR="$tmpdir" "$refus" LD_PRELOAD="$interception" sh -c '
+        mount -t tmpfs -o size=16k tmpfs /tmp && mount -t tmpfs -o size=16m tmpfs grand &&
+        mount -t tmpfs -o size=16k tmpfs petit &&
+        $LANCEUR ./generer_labyrinthe --salles 2000 --graine 5 >obtenu 2>erreurs
+        echo $? >statut; ls -A grand petit /tmp >restes'
+      if [ -z "$message" ]; then
+        [ "$(cat statut)" = 0 ] && [ ! -s erreurs ] && cmp -s attendu obtenu ||
+          { echo "TMPDIR=$tmpdir $refus: status $(cat statut)"; cat erreurs; echec=1; }
+      else
+        [ "$(cat statut)" = 2 ] && [ ! -s obtenu ] ||
+          { echo "TMPDIR=$tmpdir $refus: status $(cat statut)"; echec=1; }
+        echo "generer_labyrinthe: fichier provisoire de la sortie standard dans $message" |
+          cmp -s - erreurs || { echo "TMPDIR=$tmpdir $refus:"; cat erreurs; echec=1; }
+      fi
+      [ -z "$(grep -v -e '^$' -e ':$' restes)" ] || { echo "left:"; cat restes; echec=1; }
+    done
+  done
+  exit $echec
+}
+
+# A read back of the maker's file that the system fails (the seam fails every
+# pread): the disk's reason and status 2, as --corriger says it, whether
+# into a file, left as it was, or to standard output; never "erreur
+# interne" and status 3, which are the maker's own faults.
+cas_generateur_relecture_impossible() {
+  avec_interception
+  echec=0
+  printf 'ancien' >g.txt
+  disque="erreur d'entrée-sortie du disque (erreur système 5)"
+  CHAT_SOURIS_RELECTURE_ECHOUE=1 LD_PRELOAD=$interception "$generateur" --salles 200 --graine 1 \
+    g.txt >obtenu 2>erreurs
+  statut=$?
+  [ "$statut" = 2 ] || { echo "g.txt: exit status $statut, expected 2"; echec=1; }
+  echo "generer_labyrinthe: g.txt: $disque" | cmp -s - erreurs || { cat erreurs; echec=1; }
+  [ "$(cat g.txt)" = ancien ] || { echo "g.txt written"; echec=1; }
+  provisoires_absents .
+  TMPDIR=$dossier CHAT_SOURIS_RELECTURE_ECHOUE=1 LD_PRELOAD=$interception "$generateur" \
+    --salles 200 --graine 1 >obtenu 2>erreurs
+  statut=$?
+  [ "$statut" = 2 ] && [ ! -s obtenu ] || { echo "standard output: status $statut"; echec=1; }
+  echo "generer_labyrinthe: fichier provisoire de la sortie standard dans $dossier: $disque" \
+    "(la variable TMPDIR choisit un autre dossier)" | cmp -s - erreurs || { cat erreurs; echec=1; }
+  exit $echec
+}
+
 cas_generateur_disque_plein() {
   avec_montage
   echec=0
