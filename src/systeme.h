@@ -90,6 +90,11 @@ inline constexpr int PROVISOIRE_DISPARU = -3;
 // old bytes: it is refused.
 inline constexpr int PLUSIEURS_NOMS = -4;
 
+// The file to replace has an access ACL or user.* attributes that could not
+// be given to the new one, which would then let other users in: it is
+// not replaced.
+inline constexpr int DROITS_PERDUS = -5;
+
 // How the temporary file beside a file being replaced is named, before the
 // letters drawn for it: a short name, whatever the length of the file's own.
 inline constexpr char DEBUT_PROVISOIRE[] = ".provisoire-";
@@ -112,19 +117,22 @@ struct T_REMPLACEMENT {
     bool sans_nom = false;    // made without a name: provisoire is the one it will take
 };
 
-// Makes the temporary file beside nom, with nom's owner and group where the
-// program may set them and its mode when nom exists; lu is the descriptor
-// of a file being read (or -1). Returns 0, or, nothing made, the system's
+// Makes the temporary file beside nom, for the program's user alone while
+// nom exists (its rights come once the bytes are written); lu is the
+// descriptor of a file being read (or -1). Returns 0, or, nothing made, the system's
 // error number, PAS_UN_FICHIER_ORDINAIRE when nom is there but no regular
 // file (a link, a folder, a device, a pipe, a file of the system's own),
 // LE_FICHIER_LU when nom stands for lu's file (the same file seen through a
 // file system stacked on it included), or PLUSIEURS_NOMS.
 int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& remplacement);
 
-// Pushes the temporary file to the disk, checks nom again as
-// commencer_remplacement did, then puts the file in nom's place. Returns 0,
+// Gives the temporary file nom's rights, all of them: its owner and group
+// where the program may set them, its mode, then (on Linux) its access ACL
+// and user.* attributes, an ACL the folder's default gave it taken away
+// where nom had none. Then pushes it to the disk, checks nom again as
+// commencer_remplacement did, and puts the file in nom's place. Returns 0,
 // or, nom left as it was and the temporary file removed, the reason as
-// commencer_remplacement gives it, or PROVISOIRE_DISPARU.
+// commencer_remplacement gives it, DROITS_PERDUS, or PROVISOIRE_DISPARU.
 int achever_remplacement(T_REMPLACEMENT& remplacement);
 
 // Drops the temporary file: nom stays as it was.

@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #ifdef __linux__
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #endif
 #include <unistd.h>
 
@@ -320,26 +321,40 @@ int examiner_cible(const T_REMPLACEMENT& remplacement) {
 // The temporary file with no name at all, where the system can make one
 // and give it a name later: a run killed outright leaves nothing behind.
 // -1 with errno where it cannot.
-int creer_sans_nom(const T_REMPLACEMENT& remplacement) {
+int creer_sans_nom(const T_REMPLACEMENT& remplacement, mode_t mode) {
 #if defined(O_TMPFILE) && defined(__linux__)
     // Its name is given through /proc: without it, none could be.
     if (::access("/proc/self/fd", X_OK) != 0) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    return ::openat(remplacement.dossier, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    return ::openat(remplacement.dossier, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
 #else
     (void)remplacement;
+    (void)mode;
     errno = EOPNOTSUPP;
     return -1;
 #endif
+}
+
+// The mode the temporary file is made with: a new file's, which the user's
+// mask or the folder's default ACL cut, or, while it stands for a file
+// that has its own, its owner's alone until that file's rights are given
+// to it, once its bytes are written.
+mode_t mode_du_provisoire(const T_REMPLACEMENT& remplacement) {
+    struct stat etat {};
+    return ::fstatat(remplacement.dossier, remplacement.nom.c_str(), &etat,
+                     AT_SYMLINK_NOFOLLOW) == 0
+               ? 0600
+               : 0666;
 }
 
 // Makes the temporary file: without a name where the file system allows,
 // else under a name drawn at random, removed at an ending signal.
 int creer_provisoire(T_REMPLACEMENT& remplacement) {
     tirer_provisoire(remplacement);
-    remplacement.descripteur = creer_sans_nom(remplacement);
+    const mode_t mode = mode_du_provisoire(remplacement);
+    remplacement.descripteur = creer_sans_nom(remplacement, mode);
     if (remplacement.descripteur >= 0) {
         remplacement.sans_nom = true;
         return 0;
@@ -350,7 +365,7 @@ int creer_provisoire(T_REMPLACEMENT& remplacement) {
     for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai, tirer_provisoire(remplacement)) {
         const T_SIGNAUX_RETENUS retenus = retenir_les_signaux();
         remplacement.descripteur = ::openat(remplacement.dossier, remplacement.provisoire.c_str(),
-                                            O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                                            O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         const int numero = errno;
         tenir_pret(remplacement, remplacement.descripteur >= 0);
         laisser_passer(retenus);
@@ -367,18 +382,96 @@ int creer_provisoire(T_REMPLACEMENT& remplacement) {
 // A file replaced keeps who may read and write it: its owner and group
 // where the program may set them (root any, a user a group of his own), and
 // then its mode, set-user-ID and set-group-ID bits too where allowed (a
-// change of owner drops them). A new one has the bits the user's mask gives.
-int garder_les_droits(const T_REMPLACEMENT& remplacement) {
-    struct stat etat {};
-    if (::fstatat(remplacement.dossier, remplacement.nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
-        return 0;
-    const int fichier = remplacement.descripteur;
+// change of owner drops them).
+int garder_proprietaire_et_mode(int fichier, const struct stat& etat) {
     if (::fchown(fichier, etat.st_uid, etat.st_gid) != 0 &&
         ::fchown(fichier, static_cast<uid_t>(-1), etat.st_gid) != 0) {
         // Kept as the program's own: the file stays the user's to mend.
     }
     if (::fchmod(fichier, etat.st_mode & 07777) == 0) return 0;
     return ::fchmod(fichier, etat.st_mode & 0777) == 0 ? 0 : errno;
+}
+
+#ifdef __linux__
+// The access ACL, as the system keeps it: its bytes are copied as they are.
+constexpr char ACL_D_ACCES[] = "system.posix_acl_access";
+
+// Whether an extended attribute goes over to the new file: the access ACL
+// and the user's own attributes. Never security.* (the system labels a new
+// file itself, and a capability or an integrity hash must not carry over
+// to new bytes) nor trusted.*.
+bool attribut_garde(std::string_view nom) {
+    return nom == ACL_D_ACCES || nom.substr(0, 5) == "user.";
+}
+
+// Puts in texte what lire(place, taille) gives, asked again while it grows
+// between the call that says its size and the one that reads it: false,
+// with errno, where it fails.
+template <class T_LIRE>
+bool lire_en_entier(std::string& texte, T_LIRE lire) {
+    for (;;) {
+        const ssize_t taille = lire(nullptr, 0);
+        if (taille < 0) return false;
+        texte.resize(static_cast<std::size_t>(taille));
+        const ssize_t lue = lire(texte.data(), texte.size());
+        if (lue >= 0) {
+            texte.resize(static_cast<std::size_t>(lue));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+}
+
+// Gives the new file the access ACL and the user.* attributes of the old
+// one, and takes away an ACL the folder's default gave it where the old one
+// had none: 0, nothing to copy on a file system without attributes, or
+// DROITS_PERDUS where one cannot be kept.
+int garder_les_attributs(int ancien, int nouveau) {
+    std::string noms;
+    if (!lire_en_entier(noms, [ancien](char* place, std::size_t taille) {
+            return ::flistxattr(ancien, place, taille);
+        }))
+        return errno == ENOTSUP ? 0 : DROITS_PERDUS;
+    bool acl = false;
+    std::string valeur;
+    for (std::size_t debut = 0; debut < noms.size();) {
+        const char* const nom = noms.c_str() + debut;
+        debut += std::strlen(nom) + 1;
+        if (!attribut_garde(nom)) continue;
+        if (!lire_en_entier(valeur, [ancien, nom](char* place, std::size_t taille) {
+                return ::fgetxattr(ancien, nom, place, taille);
+            })) {
+            if (errno == ENODATA) continue;   // removed meanwhile
+            return DROITS_PERDUS;
+        }
+        if (::fsetxattr(nouveau, nom, valeur.data(), valeur.size(), 0) != 0) return DROITS_PERDUS;
+        acl = acl || std::strcmp(nom, ACL_D_ACCES) == 0;
+    }
+    if (!acl && ::fremovexattr(nouveau, ACL_D_ACCES) != 0 && errno != ENODATA && errno != ENOTSUP)
+        return DROITS_PERDUS;
+    return 0;
+}
+#else
+int garder_les_attributs(int /*ancien*/, int /*nouveau*/) { return 0; }
+#endif
+
+// Gives the temporary file, its bytes written, the rights of the file it
+// replaces, opened through the folder without following a link: its owner
+// and group, its mode, then its ACL and attributes, which a change of mode
+// after them would undo (the ACL's mask is the group's bits of the mode).
+// A file that is not there leaves the rights the temporary was made with.
+int garder_les_droits(const T_REMPLACEMENT& remplacement) {
+    const int ancien = ::openat(remplacement.dossier, remplacement.nom.c_str(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (ancien < 0) return errno == ENOENT ? 0 : errno == ELOOP ? PAS_UN_FICHIER_ORDINAIRE : errno;
+    struct stat etat {};
+    int numero = ::fstat(ancien, &etat) != 0      ? errno
+                 : S_ISREG(etat.st_mode) ? 0
+                                         : PAS_UN_FICHIER_ORDINAIRE;
+    if (numero == 0) numero = garder_proprietaire_et_mode(remplacement.descripteur, etat);
+    if (numero == 0) numero = garder_les_attributs(ancien, remplacement.descripteur);
+    ::close(ancien);
+    return numero;
 }
 
 // A file with no name in the folder, for this program alone: -1 with errno
@@ -597,13 +690,16 @@ int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& rempl
     int numero = dossier_du_systeme(remplacement.dossier) ? PAS_UN_FICHIER_ORDINAIRE
                                                           : examiner_cible(remplacement);
     if (numero == 0) numero = creer_provisoire(remplacement);
-    if (numero == 0) numero = garder_les_droits(remplacement);
     if (numero != 0) abandonner_remplacement(remplacement);
     return numero;
 }
 
 int achever_remplacement(T_REMPLACEMENT& remplacement) {
-    int numero = ::fsync(remplacement.descripteur) == 0 ? 0 : errno;
+    // Checked before its rights are taken, and again once the bytes are on
+    // the disk, which may take a while, just before it takes its place.
+    int numero = examiner_cible(remplacement);
+    if (numero == 0) numero = garder_les_droits(remplacement);
+    if (numero == 0 && ::fsync(remplacement.descripteur) != 0) numero = errno;
     // A nameless file must stay open until it has a name; its bytes are
     // on the disk already, and nothing its close could say changes them.
     if (!remplacement.sans_nom) {

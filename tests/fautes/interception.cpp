@@ -25,6 +25,8 @@
 //       --corriger cannot read again;
 //   CHAT_SOURIS_SIGNAL=N  the first write to a descriptor above 2 first
 //       sends the program signal N: a signal in the middle of a file's writing;
+//   CHAT_SOURIS_ATTRIBUT_REFUSE=1  every fsetxattr fails as on a file
+//       system that refuses the attribute (EPERM);
 //   CHAT_SOURIS_ECRITURE_LENTE=MS  every write to a descriptor above 2 first
 //       waits MS milliseconds: a file whose writing lasts, for signals sent
 //       from outside at any moment to find its temporary file there.
@@ -218,4 +220,14 @@ extern "C" ssize_t pread(int descripteur, void* octets, size_t taille, off_t pos
     }
     return suivante<ssize_t (*)(int, void*, size_t, off_t)>("pread")(descripteur, octets, taille,
                                                                      position);
+}
+
+extern "C" int fsetxattr(int descripteur, const char* nom, const void* valeur, size_t taille,
+                         int drapeaux) {
+    if (std::getenv("CHAT_SOURIS_ATTRIBUT_REFUSE")) {
+        errno = EPERM;
+        return -1;
+    }
+    return suivante<int (*)(int, const char*, const void*, size_t, int)>("fsetxattr")(
+        descripteur, nom, valeur, taille, drapeaux);
 }

@@ -577,6 +577,136 @@ cas_remplacement_proprietaire() {
   exit $echec
 }
 
+# A case run as root on a file system of ACLs and user.* attributes, which
+# checks rights by access as other users (setpriv).
+avec_acl() {
+  if [ "$(id -u)" != 0 ]; then
+    echo "skipped: only root may give a file to another user and run as one"
+    exit 77
+  fi
+  exiger setfacl acl
+  exiger setfattr attr
+  exiger setpriv util-linux
+  : >sonde
+  if ! setfacl -m u:1234:rw sonde 2>/dev/null || ! setfattr -n user.sonde -v 1 sonde 2>/dev/null
+  then
+    echo "skipped: no ACL or user.* attribute on the file system of $dossier"
+    exit 77
+  fi
+  rm sonde
+  chmod 755 .
+}
+
+# UID GID COMMAND...: COMMAND run as that user and group alone.
+en_tant_que() {
+  uid=$1
+  gid=$2
+  shift 2
+  setpriv --reuid="$uid" --regid="$gid" --clear-groups "$@"
+}
+
+# A file of root's and of group 2345, mode 640 but for an access ACL that
+# lets user 1234 write and, through its mask, the group only read, with a
+# user.* attribute and a trusted.* one, replaced by --corriger and by the
+# maker, its temporary file named or not: the same ACL and user.* attribute,
+# no trusted.* one, and, checked by access as each of them, user 1234 writes
+# and a user of group 2345 reads but may not write. The mode copied gave the
+# group the mask's rights and the ACL was lost.
+cas_remplacement_acl() {
+  avec_interception
+  avec_acl
+  echec=0
+  printf '3\n1\n2\n\n2\n\n0\n' >unix.txt
+  for refus in "$AVEC_NOM" "$SANS_NOM"; do
+    for programme in corriger generateur; do
+      printf 'ancien' >sortie.txt
+      chown 0:2345 sortie.txt
+      chmod 640 sortie.txt
+      setfacl -m u:1234:rw,g::r,m::rw,o::- sortie.txt
+      setfattr -n user.auteur -v chat sortie.txt
+      setfattr -n trusted.essai -v 1 sortie.txt
+      getfacl -n --omit-header sortie.txt >acl_avant 2>/dev/null
+      remplacer "$programme" . "$refus"
+      quoi="$programme, $refus"
+      [ "$statut" = 0 ] && [ ! -s erreurs ] || { echo "$quoi: status $statut"; cat erreurs; echec=1; }
+      [ "$(cat sortie.txt)" != ancien ] || { echo "$quoi: not written"; echec=1; }
+      getfacl -n --omit-header sortie.txt 2>/dev/null | cmp -s - acl_avant ||
+        { echo "$quoi: ACL"; getfacl -n sortie.txt; echec=1; }
+      [ "$(getfattr --only-values -n user.auteur sortie.txt 2>/dev/null)" = chat ] ||
+        { echo "$quoi: user.auteur lost"; echec=1; }
+      [ -z "$(getfattr -m '^trusted\.' -d sortie.txt 2>/dev/null)" ] ||
+        { echo "$quoi: trusted.essai copied"; echec=1; }
+      [ "$(stat -c '%u %g %a' sortie.txt)" = "0 2345 660" ] ||
+        { echo "$quoi: $(stat -c '%u %g %a' sortie.txt)"; echec=1; }
+      en_tant_que 1234 1234 test -w sortie.txt || { echo "$quoi: user 1234 may not write"; echec=1; }
+      en_tant_que 1235 2345 test -r sortie.txt || { echo "$quoi: the group may not read"; echec=1; }
+      en_tant_que 1235 2345 test -w sortie.txt && { echo "$quoi: the group may write"; echec=1; }
+    done
+  done
+  provisoires_absents .
+  exit $echec
+}
+
+# A folder whose default ACL lets user 1236 read, over a file of mode 640
+# made before it, with no ACL: the file replaced has none either, and user
+# 1236 may not read it. It came back with the folder's.
+cas_remplacement_acl_par_defaut() {
+  avec_interception
+  avec_acl
+  echec=0
+  mkdir partage
+  chmod 755 partage
+  printf '3\n1\n2\n\n2\n\n0\n' >partage/unix.txt
+  for refus in "$AVEC_NOM" "$SANS_NOM"; do
+    for programme in corriger generateur; do
+      setfacl -k partage
+      printf 'ancien' >partage/sortie.txt
+      chmod 640 partage/sortie.txt
+      setfacl -d -m u:1236:r partage
+      remplacer "$programme" partage "$refus"
+      quoi="$programme, $refus"
+      [ "$statut" = 0 ] && [ ! -s erreurs ] || { echo "$quoi: status $statut"; cat erreurs; echec=1; }
+      [ "$(stat -c %a partage/sortie.txt)" = 640 ] ||
+        { echo "$quoi: mode $(stat -c %a partage/sortie.txt)"; echec=1; }
+      getfacl -n --omit-header --skip-base partage/sortie.txt 2>/dev/null | grep -q . &&
+        { echo "$quoi: an ACL"; getfacl -n partage/sortie.txt; echec=1; }
+      en_tant_que 1236 1236 test -r partage/sortie.txt && { echo "$quoi: user 1236 reads"; echec=1; }
+    done
+  done
+  provisoires_absents partage
+  exit $echec
+}
+
+# An ACL or a user.* attribute that cannot be given to the new file (the seam
+# fails every fsetxattr): SORTIE is not replaced, and the line says why.
+cas_remplacement_acl_impossible() {
+  avec_interception
+  avec_acl
+  echec=0
+  printf '3\n1\n2\n\n2\n\n0\n' >unix.txt
+  raison="son ACL ou ses attributs user.* ne peuvent pas passer au nouveau fichier"
+  for attribut in acl user; do
+    for programme in corriger generateur; do
+      printf 'ancien' >sortie.txt
+      chmod 640 sortie.txt
+      setfacl -b sortie.txt
+      case $attribut in
+        acl) setfacl -m u:1234:rw sortie.txt ;;
+        user) setfattr -n user.auteur -v chat sortie.txt ;;
+      esac
+      remplacer "$programme" . CHAT_SOURIS_ATTRIBUT_REFUSE=1
+      nom=verifier_labyrinthe
+      [ "$programme" = generateur ] && nom=generer_labyrinthe
+      [ "$statut" = 2 ] || { echo "$programme, $attribut: status $statut"; echec=1; }
+      echo "$nom: ./sortie.txt: $raison" | cmp -s - erreurs ||
+        { echo "$programme, $attribut:"; cat erreurs; echec=1; }
+      [ "$(cat sortie.txt)" = ancien ] || { echo "$programme, $attribut: replaced"; echec=1; }
+    done
+  done
+  provisoires_absents .
+  exit $echec
+}
+
 # SORTIE swapped for another labyrinth, with findings, right after the
 # mended file took its place: the report is that of the bytes written.
 cas_corriger_verdict_des_octets_ecrits() {
