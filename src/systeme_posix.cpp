@@ -204,7 +204,8 @@ void tenir_pret(const T_REMPLACEMENT& remplacement, bool pret) {
 std::string nom_tire() {
     std::uint64_t hasard = graine_du_systeme();
     std::string nom = DEBUT_PROVISOIRE;
-    for (int i = 0; i < CARACTERES_TIRES; ++i, hasard >>= 5) nom += ALPHABET_PROVISOIRE[hasard & 31];
+    for (int i = 0; i < CARACTERES_TIRES; ++i, hasard >>= 5)
+        nom += ALPHABET_PROVISOIRE[hasard & 31];
     return nom;
 }
 
@@ -290,13 +291,13 @@ bool meme_fichier(const T_FICHIER_VU& un, const T_FICHIER_VU& autre) {
 // True when the name, links followed, stands for the file being read.
 bool nomme_le_fichier_lu(const T_REMPLACEMENT& remplacement) {
     if (remplacement.lu < 0) return false;
-    const int cible = ::openat(remplacement.dossier, remplacement.nom.c_str(),
-                               OUVERTURE_SANS_LIRE | O_CLOEXEC);
+    const int cible =
+        ::openat(remplacement.dossier, remplacement.nom.c_str(), OUVERTURE_SANS_LIRE | O_CLOEXEC);
     if (cible < 0) return false;
     T_FICHIER_VU vu_cible;
     T_FICHIER_VU vu_lu;
-    const bool meme = voir(cible, vu_cible) && voir(remplacement.lu, vu_lu) &&
-                      meme_fichier(vu_cible, vu_lu);
+    const bool meme =
+        voir(cible, vu_cible) && voir(remplacement.lu, vu_lu) && meme_fichier(vu_cible, vu_lu);
     ::close(cible);
     return meme;
 }
@@ -343,10 +344,9 @@ int creer_sans_nom(const T_REMPLACEMENT& remplacement, mode_t mode) {
 // to it, once its bytes are written.
 mode_t mode_du_provisoire(const T_REMPLACEMENT& remplacement) {
     struct stat etat {};
-    return ::fstatat(remplacement.dossier, remplacement.nom.c_str(), &etat,
-                     AT_SYMLINK_NOFOLLOW) == 0
-               ? 0600
-               : 0666;
+    const char* nom = remplacement.nom.c_str();
+    const bool existe = ::fstatat(remplacement.dossier, nom, &etat, AT_SYMLINK_NOFOLLOW) == 0;
+    return existe ? 0600 : 0666;
 }
 
 // Makes the temporary file: without a name where the file system allows,
@@ -465,9 +465,9 @@ int garder_les_droits(const T_REMPLACEMENT& remplacement) {
                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (ancien < 0) return errno == ENOENT ? 0 : errno == ELOOP ? PAS_UN_FICHIER_ORDINAIRE : errno;
     struct stat etat {};
-    int numero = ::fstat(ancien, &etat) != 0      ? errno
-                 : S_ISREG(etat.st_mode) ? 0
-                                         : PAS_UN_FICHIER_ORDINAIRE;
+    int numero = ::fstat(ancien, &etat) != 0 ? errno
+                 : S_ISREG(etat.st_mode)     ? 0
+                                             : PAS_UN_FICHIER_ORDINAIRE;
     if (numero == 0) numero = garder_proprietaire_et_mode(remplacement.descripteur, etat);
     if (numero == 0) numero = garder_les_attributs(ancien, remplacement.descripteur);
     ::close(ancien);

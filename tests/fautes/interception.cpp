@@ -228,6 +228,6 @@ extern "C" int fsetxattr(int descripteur, const char* nom, const void* valeur, s
         errno = EPERM;
         return -1;
     }
-    return suivante<int (*)(int, const char*, const void*, size_t, int)>("fsetxattr")(
-        descripteur, nom, valeur, taille, drapeaux);
+    return suivante<int (*)(int, const char*, const void*, size_t, int)>(
+        "fsetxattr")(descripteur, nom, valeur, taille, drapeaux);
 }
