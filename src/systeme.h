@@ -201,12 +201,13 @@ inline void copier_nom_de_base(const char* chemin, char (&nom)[LONGUEUR_NOM_PROG
 // folder manuel beside the program.
 std::string page_du_manuel(std::string_view programme);
 
-// taille bytes of the system's fresh pages, all zeros, straight from the
-// system and given back to it whole by rendre_pages: a table made anew for
-// each game then takes the same memory every time, where the C library kept
-// what it was given back and wrote zeros over it. A block of a huge page or
-// more starts on one and asks for them (transparent huge pages on Linux):
-// one fault every 2 MB, not every 4 KB. nullptr when the system has none.
+// taille bytes of zeros, from the system's fresh pages, given back to it
+// whole by rendre_pages: a table made anew for each game then takes the same
+// memory every time, where the C library kept what it was given back and
+// wrote zeros over it. A block of a huge page or more comes straight from
+// the system, starts on a huge page and asks for them (transparent huge
+// pages on Linux): one fault every 2 MB, not every 4 KB. nullptr when the
+// system has none.
 void* prendre_pages(std::size_t taille);
 
 // Gives back a block of prendre_pages, of the same taille.

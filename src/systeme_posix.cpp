@@ -546,16 +546,9 @@ constexpr int SEUIL_DES_GRANDS_BLOCS = 128 * 1024;
 // The smallest block worth huge pages: one of them, on x86-64.
 constexpr std::size_t TAILLE_GRANDE_PAGE = std::size_t{2} << 20;
 
-// The pages a block of taille bytes is made of: huge ones from the size of
-// one, else the system's own.
-std::size_t pas_des_pages(std::size_t taille) {
-    return taille >= TAILLE_GRANDE_PAGE ? TAILLE_GRANDE_PAGE
-                                        : static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-}
-
-// taille rounded up to whole pages of pas bytes, one at least.
-constexpr std::size_t pages_entieres(std::size_t taille, std::size_t pas) {
-    return taille == 0 ? pas : (taille + pas - 1) / pas * pas;
+// taille rounded up to whole huge pages.
+constexpr std::size_t grandes_pages_entieres(std::size_t taille) {
+    return (taille + TAILLE_GRANDE_PAGE - 1) / TAILLE_GRANDE_PAGE * TAILLE_GRANDE_PAGE;
 }
 
 // Puts the running program file's whole path, as the system tells it, in
@@ -795,28 +788,32 @@ bool separe_un_dossier(char c) { return c == '/'; }
 std::string page_du_manuel(std::string_view programme) { return "man " + std::string(programme); }
 
 void* prendre_pages(std::size_t taille) {
-    const std::size_t pas = pas_des_pages(taille);
-    if (taille > SIZE_MAX - 2 * pas) return nullptr;
-    const std::size_t longueur = pages_entieres(taille, pas);
+    // A block smaller than a huge page comes from the C library, which gives
+    // it back to the system from SEUIL_DES_GRANDS_BLOCS on, and whose bounds
+    // the sanitizers watch.
+    if (taille < TAILLE_GRANDE_PAGE) return std::calloc(taille == 0 ? 1 : taille, 1);
+    if (taille > SIZE_MAX - 2 * TAILLE_GRANDE_PAGE) return nullptr;
+    const std::size_t longueur = grandes_pages_entieres(taille);
     // A huge page's start is found in a block one huge page longer, whose
     // ends are given back at once.
-    const std::size_t demandee = longueur + (pas == TAILLE_GRANDE_PAGE ? pas : 0);
+    const std::size_t demandee = longueur + TAILLE_GRANDE_PAGE;
     void* const place =
         ::mmap(nullptr, demandee, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (place == MAP_FAILED) return nullptr;
     char* const bloc = static_cast<char*>(place);
-    char* const debut = bloc + (pas - reinterpret_cast<std::uintptr_t>(bloc) % pas) % pas;
-    if (debut > bloc) ::munmap(bloc, static_cast<std::size_t>(debut - bloc));
-    if (const std::size_t apres = demandee - static_cast<std::size_t>(debut - bloc) - longueur;
-        apres > 0)
-        ::munmap(debut + longueur, apres);
+    const std::size_t avant =
+        (TAILLE_GRANDE_PAGE - reinterpret_cast<std::uintptr_t>(bloc) % TAILLE_GRANDE_PAGE) %
+        TAILLE_GRANDE_PAGE;
+    if (avant > 0) ::munmap(bloc, avant);
+    ::munmap(bloc + avant + longueur, TAILLE_GRANDE_PAGE - avant);
 #ifdef MADV_HUGEPAGE
     // Only a wish: where the system refuses, the pages are the usual ones.
-    if (pas == TAILLE_GRANDE_PAGE) static_cast<void>(::madvise(debut, longueur, MADV_HUGEPAGE));
+    static_cast<void>(::madvise(bloc + avant, longueur, MADV_HUGEPAGE));
 #endif
-    return debut;
+    return bloc + avant;
 }
 
 void rendre_pages(void* debut, std::size_t taille) noexcept {
-    if (debut != nullptr) ::munmap(debut, pages_entieres(taille, pas_des_pages(taille)));
+    if (taille < TAILLE_GRANDE_PAGE) return std::free(debut);
+    if (debut != nullptr) ::munmap(debut, grandes_pages_entieres(taille));
 }
