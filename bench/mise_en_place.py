@@ -52,6 +52,12 @@ compares the game's peak memory on each, run by run: the room table keeps no
 moment per secret passage, so the second must stay within CIBLE_TABLE times
 the first.
 
+Then one run of PARTIES games against one game, alternating, of a
+labyrinth of NB_SALLES_MAX rooms whose rooms but room 0 hold four flaps each
+(the mouse in room 0, each game won at once): the peaks of address space and
+of resident memory that outils/memoire_des_parties.py reads, which must stay
+within CIBLE_PARTIES of one game's. With --parties it measures only that.
+
 With --ecrire it only writes the dense labyrinth of N rooms into FICHIER, for
 callgrind, say.
 """
@@ -59,6 +65,7 @@ import argparse
 import fcntl
 import hashlib
 import os
+import random
 import shutil
 import statistics
 import subprocess
@@ -68,6 +75,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "outils"))
 from labyrinthe_dense import SECRETS_PAR_SALLE, ecrire_labyrinthe  # noqa: E402
+from memoire_des_parties import mesurer as mesurer_les_parties  # noqa: E402
 
 # What the game writes before its listing, for the answers below.
 DEBUT_JEU = (b"------------BIENVENUE DANS LE JEU DU CHAT ET DE LA SOURIS------------\r\n\r\n"
@@ -113,6 +121,11 @@ GRAINE_TABLE = 1
 # same size: a long word must cost no more than numbers do, within CIBLE_MOT.
 TAILLE_MOT = 8_000_000
 CIBLE_MOT = 3.0
+# Games played in one run, against one: their peaks of memory, within CIBLE_PARTIES.
+PARTIES = 20
+CIBLE_PARTIES = 1.05
+# Flaps out of each room but room 0 in the labyrinth of those games.
+CHATIERES_PAR_SALLE = 4
 
 
 def nb_salles_max(construction):
@@ -493,6 +506,43 @@ def mesurer_clairseme(construction, tours, dossier):
     os.remove(chemin)
 
 
+def ecrire_quatre_chatieres(chemin, n):
+    """n rooms, room 0 with no way out (the mouse hides there), every other
+    with CHATIERES_PAR_SALLE flaps to rooms drawn from a fixed seed."""
+    hasard = random.Random(GRAINE_TABLE)
+    with open(chemin, "wb") as fichier:
+        fichier.write(b"%d\r\n\r\n" % n)
+        for _ in range(1, n):
+            salles = sorted(hasard.sample(range(n), CHATIERES_PAR_SALLE))
+            fichier.write(" ".join(map(str, salles)).encode() + b"\r\n")
+        fichier.write(b"\r\n" * n)
+
+
+def mesurer_parties(construction, tours, dossier):
+    """PARTIES games of one labyrinth in one run against one game: the medians
+    of the peaks and of their ratios run by run, alternating."""
+    n = nb_salles_max(construction)
+    chemin = os.path.join(dossier, "quatre_chatieres_%d.txt" % n)
+    ecrire_quatre_chatieres(chemin, n)
+    jeu = os.path.join(construction, "chat_souris")
+    print("%d games of a labyrinth of %d rooms of %d flaps each against one game"
+          % (PARTIES, n, CHATIERES_PAR_SALLE), flush=True)
+    pics = {1: [], PARTIES: []}
+    for _ in range(tours):
+        for parties in pics:
+            statut, virtuel, resident = mesurer_les_parties(jeu, chemin, parties)
+            if statut != 0 or virtuel is None:
+                sys.exit("the game failed %d games (status %d)" % (parties, statut))
+            pics[parties].append((virtuel, resident))
+    for rang, nom in enumerate(("address space", "resident memory")):
+        un = [pic[rang] for pic in pics[1]]
+        tous = [pic[rang] for pic in pics[PARTIES]]
+        print("  %-16s %d kB, %d games %d kB: x%.3f (target %.2f)"
+              % (nom, statistics.median(un), PARTIES, statistics.median(tous),
+                 statistics.median(b / a for a, b in zip(un, tous)), CIBLE_PARTIES))
+    os.remove(chemin)
+
+
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     arguments.add_argument("--construction", default="build",
@@ -507,6 +557,8 @@ def main():
     arguments.add_argument("--sans-table", action="store_true",
                            help="skip the room table's peak on every secret passage of "
                                 "NB_SALLES_MAX rooms (it needs 0.5 GB in the temporary folder)")
+    arguments.add_argument("--parties", action="store_true",
+                           help="only the memory of %d games against one" % PARTIES)
     arguments.add_argument("--ecrire", metavar="FICHIER",
                            help="only write the dense labyrinth of the one size given")
     arguments.add_argument("--coeurs", metavar="LISTE",
@@ -538,6 +590,8 @@ def main():
              options.tours))
     dossier = tempfile.mkdtemp(prefix="chat_souris_bench_")
     try:
+        if options.parties:
+            return mesurer_parties(options.construction, options.tours, dossier)
         for n in options.salles:
             mesurer(n, options.construction, options.tours, dossier)
         mesurer_mot_de_zeros(options.construction, options.tours, dossier)
@@ -545,6 +599,7 @@ def main():
         mesurer_generateur(options.construction, options.tours, dossier)
         if not options.sans_table:
             mesurer_table(maximum, options.construction, options.tours, dossier)
+        mesurer_parties(options.construction, options.tours, dossier)
     finally:
         shutil.rmtree(dossier)
 

@@ -19,10 +19,12 @@ niveau=${1:-tests}
 # one skip without it). clang and its runtime fuzz, valgrind checks memory,
 # graphviz draws labyrinths, groff and man-db render the manual pages, mandoc
 # makes them HTML for the Windows zip, time measures the benchmarks' peak memory,
-# python3 drives the terminal and limit tests, tmux the terminal benchmark.
+# python3 drives the terminal and limit tests, tmux the terminal benchmark,
+# acl and attr give files the ACLs and attributes a replaced file must keep.
 paquets_jeu="cmake g++ make"
 paquets_tests="libgtest-dev libbenchmark-dev"
-paquets_voulus="clang libclang-rt-14-dev valgrind graphviz groff-base man-db mandoc time python3 tmux strace"
+paquets_voulus="clang libclang-rt-14-dev valgrind graphviz groff-base man-db mandoc time python3 tmux strace
+  acl attr"
 # The cross builds build GoogleTest from its sources (package googletest).
 paquets_croises="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
   g++-powerpc64le-linux-gnu g++-riscv64-linux-gnu g++-s390x-linux-gnu googletest qemu-user

@@ -67,6 +67,7 @@ int ecrire_labyrinthe(T_LABY_TIRE& laby, int descripteur, T_TRACE& trace);
 // bytes read back, by the game's reader, as the labyrinth traced, with no
 // finding of the checker, are as many as ecrire_labyrinthe writes for it (the
 // fewest that hold those passages), and keep every promise above. It holds no
-// matrix but the one read back.
+// matrix but the one read back. Empty too when the system failed a read,
+// which fichier.erreur then holds: the disk's fault, not the labyrinth's.
 std::string defaut_du_labyrinthe(T_FLUX& fichier, const T_TRACE& trace,
                                  const T_DEMANDE_LABY& demande);

@@ -4,9 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -531,70 +529,30 @@ void marquer(const T_MAT_LAB& mat, const T_COPIE_RANGEES* copie, TTab_Marque& ma
     }
 }
 
-// --- The planes' memory ----------------------------------------------------
-
-// The smallest plane worth huge pages: one of them, on x86-64.
-constexpr std::size_t TAILLE_GRANDE_PAGE = std::size_t{2} << 20;
-
-// Whether a block of taille bytes is put on huge pages: allouer_zeros and
-// liberer_zeros must agree on it, as they do on taille.
-constexpr bool sur_grandes_pages(std::size_t taille) { return taille >= TAILLE_GRANDE_PAGE; }
-
-// taille rounded up to whole huge pages.
-constexpr std::size_t pages_entieres(std::size_t taille) {
-    return (taille + TAILLE_GRANDE_PAGE - 1) / TAILLE_GRANDE_PAGE * TAILLE_GRANDE_PAGE;
-}
-
-// What calloc is asked for to hold taille bytes: a large block gets whole
-// huge pages, and one more to start on one.
-std::size_t taille_demandee(std::size_t taille) {
-    if (!sur_grandes_pages(taille)) return taille;
-    if (taille > SIZE_MAX - 2 * TAILLE_GRANDE_PAGE) throw std::bad_alloc();
-    return pages_entieres(taille) + TAILLE_GRANDE_PAGE;
-}
-
-// Where a large block starts in what calloc gave: on the first huge page
-// after room for calloc's own address, kept there for free.
-void* debut_aligne(void* place) {
-    void* debut = static_cast<char*>(place) + sizeof place;
-    std::size_t reste = TAILLE_GRANDE_PAGE;
-    std::align(TAILLE_GRANDE_PAGE, 1, debut, reste);
-    std::memcpy(static_cast<char*>(debut) - sizeof place, &place, sizeof place);
-    return debut;
-}
-
 }   // namespace
 
+// --- The planes' memory ----------------------------------------------------
+
 void* allouer_zeros(std::size_t taille) {
-    const std::size_t demandee = taille_demandee(taille);
     for (;;) {
-        if (void* place = std::calloc(demandee, 1)) {
-            if (!sur_grandes_pages(taille)) return place;
-            void* const debut = debut_aligne(place);
-            demander_grandes_pages(debut, pages_entieres(taille));
-            return debut;
-        }
+        if (void* debut = prendre_pages(taille)) return debut;
         const std::new_handler secours = std::get_new_handler();
         if (secours == nullptr) throw std::bad_alloc();
         secours();
     }
 }
 
-void liberer_zeros(void* debut, std::size_t taille) noexcept {
-    if (debut == nullptr || !sur_grandes_pages(taille)) return std::free(debut);
-    void* place = nullptr;
-    std::memcpy(&place, static_cast<char*>(debut) - sizeof place, sizeof place);
-    std::free(place);
-}
+void liberer_zeros(void* debut, std::size_t taille) noexcept { rendre_pages(debut, taille); }
 
 void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     mat.cote = n;
     mat.mots_par_ligne = (static_cast<std::size_t>(n) + BITS_PAR_MOT - 1) / BITS_PAR_MOT;
     const std::size_t mots = mat.mots_par_ligne * static_cast<std::size_t>(n);
     // The last game's planes go back first, so that two are never held, and
-    // the new ones come zeroed from the system.
-    mat.chatieres = {};
-    mat.secrets = {};
+    // the new ones come zeroed from the system. (Assigned {}, a vector keeps
+    // its block: the planes of two games were held at once.)
+    mat.chatieres = T_PLAN_BITS();
+    mat.secrets = T_PLAN_BITS();
     mat.chatieres = T_PLAN_BITS(mots);
     mat.secrets = T_PLAN_BITS(mots);
 }

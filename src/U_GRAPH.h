@@ -33,20 +33,19 @@ struct T_PASSAGE {
 using T_MOT = std::uint64_t;
 inline constexpr std::int32_t BITS_PAR_MOT = 64;
 
-// taille bytes of zeros from calloc, as operator new takes memory: the
-// program's new-handler is called while there is none. A block of a huge
-// page or more starts on one and takes them whole, so that every page of it
-// can be one: the system gives a huge page only where the whole of it is
-// asked for, and a plane left on ordinary pages at its two ends took four
-// times the page faults of the rest.
+// taille bytes of zeros, the system's fresh pages (prendre_pages), as
+// operator new takes memory: the program's new-handler is called while there
+// are none. Given back to the system when freed, a game's planes leave
+// nothing for the next game to grow on, and the address kept is the one the
+// system gave, so that a memory checker sees every block held.
 void* allouer_zeros(std::size_t taille);
 // Gives back a block of allouer_zeros, of the same taille.
 void liberer_zeros(void* debut, std::size_t taille) noexcept;
 
-// The words of a plane, taken from calloc: the system's fresh pages are
-// zero, so a new plane is all zeros without a write (the set-up of a sparse
-// labyrinth spent most of its time writing them), and the words are never
-// written when made. Large ones ask for the system's huge pages.
+// The words of a plane, the system's fresh pages: they are zero, so a new
+// plane is all zeros without a write (the set-up of a sparse labyrinth spent
+// most of its time writing them), and the words are never written when
+// made. Large ones are on the system's huge pages.
 template <class T>
 struct T_ALLOCATION_ZERO {
     using value_type = T;
@@ -57,7 +56,7 @@ struct T_ALLOCATION_ZERO {
     void deallocate(T* place, std::size_t nombre) noexcept {
         liberer_zeros(place, nombre * sizeof(T));
     }
-    // Made, a word is left as calloc gave it.
+    // Made, a word is left as the system gave it.
     template <class U>
     void construct(U* place) noexcept {
         ::new (static_cast<void*>(place)) U;

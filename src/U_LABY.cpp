@@ -35,6 +35,10 @@ void coefficient_niveau(double& coefficient, char niveau) {
 
 void initialiser_partie(T_TAB_LAB& tab_lab, T_MAT_LAB& mat_lab, std::int32_t& nb_salles,
                         double& coefficient, std::int32_t& souris, T_CHAT& chat) {
+    // The last game's tables go back before the labyrinth is read: held
+    // meanwhile, they made every game after the first one need more memory.
+    tab_lab = T_TAB_LAB();
+    mat_lab = T_MAT_LAB();
     charger_labyrinthe(mat_lab, nb_salles);
     afficher_matrice(mat_lab, nb_salles);
     TTab_Marque marques;

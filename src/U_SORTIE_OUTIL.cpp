@@ -74,6 +74,8 @@ std::string raison_ecriture_impossible(int numero) {
         case LE_FICHIER_LU: return "c'est le fichier à corriger : choisissez une autre sortie";
         case PLUSIEURS_NOMS:
             return "ce fichier a d'autres noms (liens physiques), qui garderaient l'ancien contenu";
+        case DROITS_PERDUS:
+            return "son ACL ou ses attributs user.* ne peuvent pas passer au nouveau fichier";
         case PROVISOIRE_DISPARU:
             return "le fichier provisoire écrit à côté a disparu avant de prendre sa place";
         case ENOENT: return "dossier introuvable";

@@ -33,8 +33,12 @@ constexpr std::size_t COLONNE_AIDE = 14;
 constexpr T_PROGRAMME PROGRAMME = {"generer_labyrinthe", USAGE, true};
 
 // What a failure is said about when the temporary file behind standard
-// output cannot be made or written.
-constexpr std::string_view LIEU_PROVISOIRE = "fichier provisoire de la sortie standard";
+// output, in dossier, cannot be made or written.
+std::string lieu_provisoire(const std::string& dossier) {
+    std::string lieu = "fichier provisoire de la sortie standard";
+    if (!dossier.empty()) lieu += " dans " + nom_affiche(dossier);
+    return lieu;
+}
 
 // The command line as written, its numbers still text.
 struct T_LIGNE_ECRITE {
@@ -153,13 +157,14 @@ int refuser_la_ligne(const std::string& faute) {
 }
 
 // The status of a write to lieu (standard output, or a file) that ended
-// with numero: the reason said when it failed.
-int statut_d_ecriture(int numero, std::string_view lieu) {
+// with numero: the reason said when it failed, then the conseil if any.
+int statut_d_ecriture(int numero, std::string_view lieu, std::string_view conseil = {}) {
     if (numero == 0) return STATUT_ECRIT;
     std::string ligne = "generer_labyrinthe: ";
     ligne += lieu;
     ligne += ": ";
     ligne += raison_ecriture_impossible(numero);
+    ligne += conseil;
     ligne += '\n';
     dire(ligne);
     return STATUT_REFUS;
@@ -180,8 +185,8 @@ int erreur_interne(const T_DEMANDE_LABY& demande, const std::string& defaut) {
 }
 
 // Writes the labyrinth into the file open at descripteur, empty and open for
-// reading too, then reads it back from its start: 0, or the write's error
-// number; what the check finds wrong goes into defaut.
+// reading too, then reads it back from its start: 0, or the error number of
+// the write or of the read back; what the check finds wrong goes into defaut.
 int ecrire_puis_relire(T_LABY_TIRE& laby, const T_DEMANDE_LABY& demande, int descripteur,
                        std::string& defaut) {
     T_TRACE trace;
@@ -191,7 +196,7 @@ int ecrire_puis_relire(T_LABY_TIRE& laby, const T_DEMANDE_LABY& demande, int des
     relu.position = 0;
     relu.tampon.resize(TAILLE_BLOC_FICHIER + 1);
     defaut = defaut_du_labyrinthe(relu, trace, demande);
-    return 0;
+    return relu.erreur;
 }
 
 // The labyrinth in the place of the named file, which is left as it was
@@ -227,19 +232,30 @@ int copier_sur_la_sortie(int descripteur) {
     }
 }
 
-// The labyrinth on standard output, once checked in a temporary file: a
-// labyrinth of every secret passage is half a gigabyte, not to be held.
+// The status of a failure of the temporary file behind standard output,
+// said with its folder and how to choose another.
+int statut_du_provisoire(int numero, const std::string& dossier) {
+    const std::string conseil =
+        " (la variable " + std::string(VARIABLE_DOSSIER_PROVISOIRE) + " choisit un autre dossier)";
+    return statut_d_ecriture(numero, lieu_provisoire(dossier), conseil);
+}
+
+// The labyrinth on standard output, once checked in a temporary file of the
+// user's temporary folder: a labyrinth of every secret passage is half a
+// gigabyte, not to be held.
 int ecrire_sur_la_sortie(T_LABY_TIRE& laby, const T_DEMANDE_LABY& demande) {
     int numero = 0;
-    const int provisoire = ouvrir_provisoire(numero);
-    if (provisoire < 0) return statut_d_ecriture(numero, LIEU_PROVISOIRE);
+    std::string dossier;
+    const int provisoire = ouvrir_provisoire(dossier, numero);
+    if (provisoire < 0) return statut_du_provisoire(numero, dossier);
     std::string defaut;
     numero = ecrire_puis_relire(laby, demande, provisoire, defaut);
     const bool ecrit = numero == 0 && defaut.empty();
     if (ecrit) numero = copier_sur_la_sortie(provisoire);
     fermer_descripteur(provisoire);
     if (!defaut.empty()) return erreur_interne(demande, defaut);
-    return statut_d_ecriture(numero, ecrit ? "sortie standard" : LIEU_PROVISOIRE);
+    return ecrit ? statut_d_ecriture(numero, "sortie standard")
+                 : statut_du_provisoire(numero, dossier);
 }
 
 int produire(const T_DEMANDE_LABY& demande, const std::string& fichier) {

@@ -90,6 +90,11 @@ inline constexpr int PROVISOIRE_DISPARU = -3;
 // old bytes: it is refused.
 inline constexpr int PLUSIEURS_NOMS = -4;
 
+// The file to replace has an access ACL or user.* attributes that could not
+// be given to the new one, which would then let other users in: it is
+// not replaced.
+inline constexpr int DROITS_PERDUS = -5;
+
 // How the temporary file beside a file being replaced is named, before the
 // letters drawn for it: a short name, whatever the length of the file's own.
 inline constexpr char DEBUT_PROVISOIRE[] = ".provisoire-";
@@ -112,19 +117,22 @@ struct T_REMPLACEMENT {
     bool sans_nom = false;    // made without a name: provisoire is the one it will take
 };
 
-// Makes the temporary file beside nom, with nom's owner and group where the
-// program may set them and its mode when nom exists; lu is the descriptor
-// of a file being read (or -1). Returns 0, or, nothing made, the system's
+// Makes the temporary file beside nom, for the program's user alone while
+// nom exists (its rights come once the bytes are written); lu is the
+// descriptor of a file being read (or -1). Returns 0, or, nothing made, the system's
 // error number, PAS_UN_FICHIER_ORDINAIRE when nom is there but no regular
 // file (a link, a folder, a device, a pipe, a file of the system's own),
 // LE_FICHIER_LU when nom stands for lu's file (the same file seen through a
 // file system stacked on it included), or PLUSIEURS_NOMS.
 int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& remplacement);
 
-// Pushes the temporary file to the disk, checks nom again as
-// commencer_remplacement did, then puts the file in nom's place. Returns 0,
+// Gives the temporary file nom's rights, all of them: its owner and group
+// where the program may set them, its mode, then (on Linux) its access ACL
+// and user.* attributes, an ACL the folder's default gave it taken away
+// where nom had none. Then pushes it to the disk, checks nom again as
+// commencer_remplacement did, and puts the file in nom's place. Returns 0,
 // or, nom left as it was and the temporary file removed, the reason as
-// commencer_remplacement gives it, or PROVISOIRE_DISPARU.
+// commencer_remplacement gives it, DROITS_PERDUS, or PROVISOIRE_DISPARU.
 int achever_remplacement(T_REMPLACEMENT& remplacement);
 
 // Drops the temporary file: nom stays as it was.
@@ -139,11 +147,20 @@ void retirer_provisoire();
 // again what was written: 0, or the system's error number.
 int revenir_au_debut(int descripteur);
 
-// A file of the system's temporary folder that no name leads to, open for
+// A file of the user's temporary folder that no name leads to, open for
 // writing and reading back, which is gone once closed: its descriptor,
 // never one of the standard three, or -1 with the system's error number in
-// numero.
-int ouvrir_provisoire(int& numero);
+// numero. The folder is the one VARIABLE_DOSSIER_PROVISOIRE names where it
+// is set (else /tmp; on Windows the user's temporary folder), put in
+// dossier, made or not, empty where the system names none.
+int ouvrir_provisoire(std::string& dossier, int& numero);
+
+// The variable of the environment that chooses ouvrir_provisoire's folder.
+#ifdef _WIN32
+inline constexpr std::string_view VARIABLE_DOSSIER_PROVISOIRE = "TMP";
+#else
+inline constexpr std::string_view VARIABLE_DOSSIER_PROVISOIRE = "TMPDIR";
+#endif
 
 // Where in the file the next lire_descripteur reads, in bytes from its
 // start; or -1 with the system's error number in numero.
@@ -184,7 +201,14 @@ inline void copier_nom_de_base(const char* chemin, char (&nom)[LONGUEUR_NOM_PROG
 // folder manuel beside the program.
 std::string page_du_manuel(std::string_view programme);
 
-// Asks the system to back the memory from debut, taille bytes, with huge
-// pages where it has them (transparent huge pages on Linux): a large table
-// then takes one fault every 2 MB, not every 4 KB. Nothing elsewhere.
-void demander_grandes_pages(void* debut, std::size_t taille);
+// taille bytes of zeros, from the system's fresh pages, given back to it
+// whole by rendre_pages: a table made anew for each game then takes the same
+// memory every time, where the C library kept what it was given back and
+// wrote zeros over it. A block of a huge page or more comes straight from
+// the system, starts on a huge page and asks for them (transparent huge
+// pages on Linux): one fault every 2 MB, not every 4 KB. nullptr when the
+// system has none.
+void* prendre_pages(std::size_t taille);
+
+// Gives back a block of prendre_pages, of the same taille.
+void rendre_pages(void* debut, std::size_t taille) noexcept;

@@ -14,12 +14,16 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <poll.h>
 #include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #ifdef __linux__
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #endif
 #include <unistd.h>
 
@@ -105,9 +109,13 @@ constexpr int ESSAIS_PROVISOIRE = 100;
 constexpr int CARACTERES_TIRES = 13;
 constexpr char ALPHABET_PROVISOIRE[] = "abcdefghijklmnopqrstuvwxyz234567";
 
-// The ending signals, after which a named temporary file must not stay: an
-// interruption, a termination, a hang-up, a quit, a CPU limit.
-constexpr int SIGNAUX_DE_FIN[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU};
+// The ending signals, after which a named temporary file must not stay:
+// every one whose default action ends the program but for a fault of its
+// own (SEGV, BUS, FPE: the system's and the sanitizers') and for SIGPIPE and
+// SIGXFSZ, ignored so that a write fails instead. An interruption, a
+// termination, a hang-up, a quit, a CPU limit, the timers and the users'.
+constexpr int SIGNAUX_DE_FIN[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGXCPU,
+                                  SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF};
 
 // The named temporary file of the replacement under way, kept ready for the
 // ending signals' handler and the report of a lack of memory, which can do
@@ -122,26 +130,43 @@ void retirer_provisoire_pret() {
     dossier_pret = -1;
 }
 
-// Removes the named temporary file, then lets the signal end the program as
-// it would have: the handler was reset to the default as it was called.
-void finir_par_signal(int signal) {
-    retirer_provisoire_pret();
-    std::raise(signal);
+sigset_t signaux_de_fin() {
+    sigset_t fin;
+    ::sigemptyset(&fin);
+    for (const int signal : SIGNAUX_DE_FIN) ::sigaddset(&fin, signal);
+    return fin;
 }
 
-// Installed once, before the first temporary name is made; a signal the
-// program was started to ignore (nohup, a job in the background) stays ignored.
+// Removes the named temporary file, then lets the signal end the program as
+// it would have: its default action back, raised again and let through.
+// Every ending signal is held back meanwhile, so that a second one, come
+// before the file is removed, cannot end the program first and leave it.
+void finir_par_signal(int signal) {
+    retirer_provisoire_pret();
+    struct sigaction defaut {};
+    defaut.sa_handler = SIG_DFL;
+    ::sigemptyset(&defaut.sa_mask);
+    ::sigaction(signal, &defaut, nullptr);
+    ::raise(signal);
+    sigset_t celui_ci;
+    ::sigemptyset(&celui_ci);
+    ::sigaddset(&celui_ci, signal);
+    ::sigprocmask(SIG_UNBLOCK, &celui_ci, nullptr);
+}
+
+// Installed once, before the first temporary name is made, one handler for
+// them all; a signal the program was started to ignore (nohup, a job in the
+// background) stays ignored.
 void garder_des_signaux_de_fin() {
     static bool gardes = false;
     if (gardes) return;
     gardes = true;
+    struct sigaction garde {};
+    garde.sa_handler = finir_par_signal;
+    garde.sa_mask = signaux_de_fin();
     for (const int signal : SIGNAUX_DE_FIN) {
         struct sigaction avant {};
         if (::sigaction(signal, nullptr, &avant) != 0 || avant.sa_handler == SIG_IGN) continue;
-        struct sigaction garde {};
-        garde.sa_handler = finir_par_signal;
-        garde.sa_flags = static_cast<int>(SA_RESETHAND);   // glibc spells it unsigned
-        ::sigemptyset(&garde.sa_mask);
         ::sigaction(signal, &garde, nullptr);
     }
 }
@@ -154,9 +179,7 @@ struct T_SIGNAUX_RETENUS {
 };
 
 T_SIGNAUX_RETENUS retenir_les_signaux() {
-    sigset_t fin;
-    ::sigemptyset(&fin);
-    for (const int signal : SIGNAUX_DE_FIN) ::sigaddset(&fin, signal);
+    const sigset_t fin = signaux_de_fin();
     T_SIGNAUX_RETENUS retenus{};
     ::sigprocmask(SIG_BLOCK, &fin, &retenus.avant);
     return retenus;
@@ -178,12 +201,15 @@ void tenir_pret(const T_REMPLACEMENT& remplacement, bool pret) {
 }
 
 // A temporary name drawn at random.
-void tirer_provisoire(T_REMPLACEMENT& remplacement) {
+std::string nom_tire() {
     std::uint64_t hasard = graine_du_systeme();
-    remplacement.provisoire = DEBUT_PROVISOIRE;
+    std::string nom = DEBUT_PROVISOIRE;
     for (int i = 0; i < CARACTERES_TIRES; ++i, hasard >>= 5)
-        remplacement.provisoire += ALPHABET_PROVISOIRE[hasard & 31];
+        nom += ALPHABET_PROVISOIRE[hasard & 31];
+    return nom;
 }
+
+void tirer_provisoire(T_REMPLACEMENT& remplacement) { remplacement.provisoire = nom_tire(); }
 
 // The folder of a file to replace is held only to name files in it: one
 // that may be written but not listed serves as well.
@@ -191,6 +217,14 @@ void tirer_provisoire(T_REMPLACEMENT& remplacement) {
 constexpr int OUVERTURE_DU_DOSSIER = O_PATH | O_DIRECTORY | O_CLOEXEC;
 #else
 constexpr int OUVERTURE_DU_DOSSIER = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+// A file opened only to be looked at, never read: its rights do not matter,
+// and a pipe put there does not wait for a writer.
+#ifdef O_PATH
+constexpr int OUVERTURE_SANS_LIRE = O_PATH;
+#else
+constexpr int OUVERTURE_SANS_LIRE = O_RDONLY | O_NONBLOCK;
 #endif
 
 #ifdef __linux__
@@ -211,26 +245,70 @@ bool dossier_du_systeme(int dossier) {
     return false;
 }
 
-// True when both stand for one file: the same device and inode, or the same
-// inode, size and time of change on another device, as a file system stacked
-// on another (an overlay) shows the file beneath it.
-bool meme_fichier(const struct stat& un, const struct stat& autre) {
-    if (un.st_ino != autre.st_ino) return false;
-    return un.st_dev == autre.st_dev ||
-           (un.st_size == autre.st_size && un.st_mtim.tv_sec == autre.st_mtim.tv_sec &&
-            un.st_mtim.tv_nsec == autre.st_mtim.tv_nsec);
+#ifdef __linux__
+// The file system that stacks folders one over another: the file it shows
+// is one of a layer beneath, of the same inode on another device.
+constexpr unsigned long SUPERPOSITION = 0x794c7630;   // OVERLAYFS_SUPER_MAGIC
+#endif
+
+// True when the file open at descripteur is seen through an overlay.
+bool vu_par_superposition(int descripteur) {
+#ifdef __linux__
+    struct statfs etat {};
+    return ::fstatfs(descripteur, &etat) == 0 &&
+           static_cast<unsigned long>(etat.f_type) == SUPERPOSITION;
+#else
+    (void)descripteur;
+    return false;
+#endif
+}
+
+// A file open at descripteur, with its state and whether an overlay shows it.
+struct T_FICHIER_VU {
+    struct stat etat {};
+    bool superpose = false;
+};
+
+bool voir(int descripteur, T_FICHIER_VU& vu) {
+    if (::fstat(descripteur, &vu.etat) != 0) return false;
+    vu.superpose = vu_par_superposition(descripteur);
+    return true;
+}
+
+// True when both stand for one file: the same device and inode, as the
+// system says; or, where one of them is seen through an overlay and the
+// other is not, the same inode, size and time of change, as an overlay shows
+// a file of one of its layers. Two file systems of one kind (two tmpfs, two
+// disks) number their files alike, and are never taken for one.
+bool meme_fichier(const T_FICHIER_VU& un, const T_FICHIER_VU& autre) {
+    if (un.etat.st_ino != autre.etat.st_ino) return false;
+    if (un.etat.st_dev == autre.etat.st_dev) return true;
+    return un.superpose != autre.superpose && un.etat.st_size == autre.etat.st_size &&
+           un.etat.st_mtim.tv_sec == autre.etat.st_mtim.tv_sec &&
+           un.etat.st_mtim.tv_nsec == autre.etat.st_mtim.tv_nsec;
+}
+
+// True when the name, links followed, stands for the file being read.
+bool nomme_le_fichier_lu(const T_REMPLACEMENT& remplacement) {
+    if (remplacement.lu < 0) return false;
+    const int cible =
+        ::openat(remplacement.dossier, remplacement.nom.c_str(), OUVERTURE_SANS_LIRE | O_CLOEXEC);
+    if (cible < 0) return false;
+    T_FICHIER_VU vu_cible;
+    T_FICHIER_VU vu_lu;
+    const bool meme =
+        voir(cible, vu_cible) && voir(remplacement.lu, vu_lu) && meme_fichier(vu_cible, vu_lu);
+    ::close(cible);
+    return meme;
 }
 
 // 0 when the name to replace is free or a regular file other than the one
 // being read, with no other name; else why it must not be written.
 int examiner_cible(const T_REMPLACEMENT& remplacement) {
     struct stat etat {};
-    struct stat lu {};
     const char* nom = remplacement.nom.c_str();
     // Followed through links: a link to the file being read is that file.
-    if (remplacement.lu >= 0 && ::fstatat(remplacement.dossier, nom, &etat, 0) == 0 &&
-        ::fstat(remplacement.lu, &lu) == 0 && meme_fichier(etat, lu))
-        return LE_FICHIER_LU;
+    if (nomme_le_fichier_lu(remplacement)) return LE_FICHIER_LU;
     if (::fstatat(remplacement.dossier, nom, &etat, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? 0 : errno;
     if (!S_ISREG(etat.st_mode)) return PAS_UN_FICHIER_ORDINAIRE;
@@ -244,26 +322,39 @@ int examiner_cible(const T_REMPLACEMENT& remplacement) {
 // The temporary file with no name at all, where the system can make one
 // and give it a name later: a run killed outright leaves nothing behind.
 // -1 with errno where it cannot.
-int creer_sans_nom(const T_REMPLACEMENT& remplacement) {
+int creer_sans_nom(const T_REMPLACEMENT& remplacement, mode_t mode) {
 #if defined(O_TMPFILE) && defined(__linux__)
     // Its name is given through /proc: without it, none could be.
     if (::access("/proc/self/fd", X_OK) != 0) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    return ::openat(remplacement.dossier, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    return ::openat(remplacement.dossier, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
 #else
     (void)remplacement;
+    (void)mode;
     errno = EOPNOTSUPP;
     return -1;
 #endif
+}
+
+// The mode the temporary file is made with: a new file's, which the user's
+// mask or the folder's default ACL cut, or, while it stands for a file
+// that has its own, its owner's alone until that file's rights are given
+// to it, once its bytes are written.
+mode_t mode_du_provisoire(const T_REMPLACEMENT& remplacement) {
+    struct stat etat {};
+    const char* nom = remplacement.nom.c_str();
+    const bool existe = ::fstatat(remplacement.dossier, nom, &etat, AT_SYMLINK_NOFOLLOW) == 0;
+    return existe ? 0600 : 0666;
 }
 
 // Makes the temporary file: without a name where the file system allows,
 // else under a name drawn at random, removed at an ending signal.
 int creer_provisoire(T_REMPLACEMENT& remplacement) {
     tirer_provisoire(remplacement);
-    remplacement.descripteur = creer_sans_nom(remplacement);
+    const mode_t mode = mode_du_provisoire(remplacement);
+    remplacement.descripteur = creer_sans_nom(remplacement, mode);
     if (remplacement.descripteur >= 0) {
         remplacement.sans_nom = true;
         return 0;
@@ -274,7 +365,7 @@ int creer_provisoire(T_REMPLACEMENT& remplacement) {
     for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai, tirer_provisoire(remplacement)) {
         const T_SIGNAUX_RETENUS retenus = retenir_les_signaux();
         remplacement.descripteur = ::openat(remplacement.dossier, remplacement.provisoire.c_str(),
-                                            O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                                            O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         const int numero = errno;
         tenir_pret(remplacement, remplacement.descripteur >= 0);
         laisser_passer(retenus);
@@ -291,18 +382,127 @@ int creer_provisoire(T_REMPLACEMENT& remplacement) {
 // A file replaced keeps who may read and write it: its owner and group
 // where the program may set them (root any, a user a group of his own), and
 // then its mode, set-user-ID and set-group-ID bits too where allowed (a
-// change of owner drops them). A new one has the bits the user's mask gives.
-int garder_les_droits(const T_REMPLACEMENT& remplacement) {
-    struct stat etat {};
-    if (::fstatat(remplacement.dossier, remplacement.nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
-        return 0;
-    const int fichier = remplacement.descripteur;
+// change of owner drops them).
+int garder_proprietaire_et_mode(int fichier, const struct stat& etat) {
     if (::fchown(fichier, etat.st_uid, etat.st_gid) != 0 &&
         ::fchown(fichier, static_cast<uid_t>(-1), etat.st_gid) != 0) {
         // Kept as the program's own: the file stays the user's to mend.
     }
     if (::fchmod(fichier, etat.st_mode & 07777) == 0) return 0;
     return ::fchmod(fichier, etat.st_mode & 0777) == 0 ? 0 : errno;
+}
+
+#ifdef __linux__
+// The access ACL, as the system keeps it: its bytes are copied as they are.
+constexpr char ACL_D_ACCES[] = "system.posix_acl_access";
+
+// Whether an extended attribute goes over to the new file: the access ACL
+// and the user's own attributes. Never security.* (the system labels a new
+// file itself, and a capability or an integrity hash must not carry over
+// to new bytes) nor trusted.*.
+bool attribut_garde(std::string_view nom) {
+    return nom == ACL_D_ACCES || nom.substr(0, 5) == "user.";
+}
+
+// Puts in texte what lire(place, taille) gives, asked again while it grows
+// between the call that says its size and the one that reads it: false,
+// with errno, where it fails.
+template <class T_LIRE>
+bool lire_en_entier(std::string& texte, T_LIRE lire) {
+    for (;;) {
+        const ssize_t taille = lire(nullptr, 0);
+        if (taille < 0) return false;
+        texte.resize(static_cast<std::size_t>(taille));
+        const ssize_t lue = lire(texte.data(), texte.size());
+        if (lue >= 0) {
+            texte.resize(static_cast<std::size_t>(lue));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+}
+
+// Gives the new file the access ACL and the user.* attributes of the old
+// one, and takes away an ACL the folder's default gave it where the old one
+// had none: 0, nothing to copy on a file system without attributes, or
+// DROITS_PERDUS where one cannot be kept.
+int garder_les_attributs(int ancien, int nouveau) {
+    std::string noms;
+    if (!lire_en_entier(noms, [ancien](char* place, std::size_t taille) {
+            return ::flistxattr(ancien, place, taille);
+        }))
+        return errno == ENOTSUP ? 0 : DROITS_PERDUS;
+    bool acl = false;
+    std::string valeur;
+    for (std::size_t debut = 0; debut < noms.size();) {
+        const char* const nom = noms.c_str() + debut;
+        debut += std::strlen(nom) + 1;
+        if (!attribut_garde(nom)) continue;
+        if (!lire_en_entier(valeur, [ancien, nom](char* place, std::size_t taille) {
+                return ::fgetxattr(ancien, nom, place, taille);
+            })) {
+            if (errno == ENODATA) continue;   // removed meanwhile
+            return DROITS_PERDUS;
+        }
+        if (::fsetxattr(nouveau, nom, valeur.data(), valeur.size(), 0) != 0) return DROITS_PERDUS;
+        acl = acl || std::strcmp(nom, ACL_D_ACCES) == 0;
+    }
+    if (!acl && ::fremovexattr(nouveau, ACL_D_ACCES) != 0 && errno != ENODATA && errno != ENOTSUP)
+        return DROITS_PERDUS;
+    return 0;
+}
+#else
+int garder_les_attributs(int /*ancien*/, int /*nouveau*/) { return 0; }
+#endif
+
+// Gives the temporary file, its bytes written, the rights of the file it
+// replaces, opened through the folder without following a link: its owner
+// and group, its mode, then its ACL and attributes, which a change of mode
+// after them would undo (the ACL's mask is the group's bits of the mode).
+// A file that is not there leaves the rights the temporary was made with.
+int garder_les_droits(const T_REMPLACEMENT& remplacement) {
+    const int ancien = ::openat(remplacement.dossier, remplacement.nom.c_str(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (ancien < 0) return errno == ENOENT ? 0 : errno == ELOOP ? PAS_UN_FICHIER_ORDINAIRE : errno;
+    struct stat etat {};
+    int numero = ::fstat(ancien, &etat) != 0 ? errno
+                 : S_ISREG(etat.st_mode)     ? 0
+                                             : PAS_UN_FICHIER_ORDINAIRE;
+    if (numero == 0) numero = garder_proprietaire_et_mode(remplacement.descripteur, etat);
+    if (numero == 0) numero = garder_les_attributs(ancien, remplacement.descripteur);
+    ::close(ancien);
+    return numero;
+}
+
+// A file with no name in the folder, for this program alone: -1 with errno
+// where the system makes none.
+int ouvrir_sans_nom_dans(const char* dossier) {
+#if defined(O_TMPFILE) && defined(__linux__)
+    return ::open(dossier, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+#else
+    (void)dossier;
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+// A file of the folder under a name drawn at random, removed at once, the
+// ending signals held back meanwhile: -1 with errno where none can be made.
+int ouvrir_puis_oublier(const std::string& dossier) {
+    for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai) {
+        const std::string nom = dossier + '/' + nom_tire();
+        const T_SIGNAUX_RETENUS retenus = retenir_les_signaux();
+        const int descripteur = ::open(nom.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int numero = errno;
+        if (descripteur >= 0) ::unlink(nom.c_str());
+        laisser_passer(retenus);
+        if (descripteur >= 0 || numero != EEXIST) {
+            errno = numero;
+            return descripteur;
+        }
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // Gives the nameless temporary file a name drawn at random, beside nom:
@@ -337,6 +537,20 @@ int mettre_en_place(T_REMPLACEMENT& remplacement) {
     laisser_passer(retenus);
     return numero;
 }
+#ifdef __GLIBC__
+// The size from which the C library takes a block straight from the system
+// and gives it back when freed: its own first choice.
+constexpr int SEUIL_DES_GRANDS_BLOCS = 128 * 1024;
+#endif
+
+// The smallest block worth huge pages: one of them, on x86-64.
+constexpr std::size_t TAILLE_GRANDE_PAGE = std::size_t{2} << 20;
+
+// taille rounded up to whole huge pages.
+constexpr std::size_t grandes_pages_entieres(std::size_t taille) {
+    return (taille + TAILLE_GRANDE_PAGE - 1) / TAILLE_GRANDE_PAGE * TAILLE_GRANDE_PAGE;
+}
+
 // Puts the running program file's whole path, as the system tells it, in
 // chemin, ended by a NUL; returns its length, 0 where the system cannot tell.
 // No memory is taken: the name is wanted before the program has any.
@@ -372,6 +586,12 @@ void reserver_descripteurs_standard() {
 
 void preparer_systeme() {
     reserver_descripteurs_standard();
+#ifdef __GLIBC__
+    // A large block given back goes back to the system: left to itself, the
+    // C library raises this bound to the largest block freed, then keeps
+    // such blocks of one game for the next, and holds more memory at each.
+    mallopt(M_MMAP_THRESHOLD, SEUIL_DES_GRANDS_BLOCS);
+#endif
     // A reader that closes the pipe early, or a file-size limit, must meet
     // the fatal report, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
@@ -463,13 +683,16 @@ int commencer_remplacement(const std::string& nom, int lu, T_REMPLACEMENT& rempl
     int numero = dossier_du_systeme(remplacement.dossier) ? PAS_UN_FICHIER_ORDINAIRE
                                                           : examiner_cible(remplacement);
     if (numero == 0) numero = creer_provisoire(remplacement);
-    if (numero == 0) numero = garder_les_droits(remplacement);
     if (numero != 0) abandonner_remplacement(remplacement);
     return numero;
 }
 
 int achever_remplacement(T_REMPLACEMENT& remplacement) {
-    int numero = ::fsync(remplacement.descripteur) == 0 ? 0 : errno;
+    // Checked before its rights are taken, and again once the bytes are on
+    // the disk, which may take a while, just before it takes its place.
+    int numero = examiner_cible(remplacement);
+    if (numero == 0) numero = garder_les_droits(remplacement);
+    if (numero == 0 && ::fsync(remplacement.descripteur) != 0) numero = errno;
     // A nameless file must stay open until it has a name; its bytes are
     // on the disk already, and nothing its close could say changes them.
     if (!remplacement.sans_nom) {
@@ -511,17 +734,23 @@ std::int64_t position_de_lecture(int descripteur, int& numero) {
     return position;
 }
 
-int ouvrir_provisoire(int& numero) {
-    std::FILE* fichier = std::tmpfile();
-    if (fichier == nullptr) {
+int ouvrir_provisoire(std::string& dossier, int& numero) {
+    const char* choisi = std::getenv(std::string(VARIABLE_DOSSIER_PROVISOIRE).c_str());
+    dossier = choisi != nullptr && *choisi != '\0' ? choisi : "/tmp";
+    int descripteur = ouvrir_sans_nom_dans(dossier.c_str());
+    // A file system without nameless files says so in one of these ways.
+    if (descripteur < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        descripteur = ouvrir_puis_oublier(dossier);
+    if (descripteur < 0) {
         numero = errno;
         return -1;
     }
+    if (descripteur > DESCRIPTEUR_ERREUR) return descripteur;
     // A copy above the standard descriptors: closed ones, the file took them.
-    const int descripteur = ::fcntl(::fileno(fichier), F_DUPFD_CLOEXEC, DESCRIPTEUR_ERREUR + 1);
-    if (descripteur < 0) numero = errno;
-    std::fclose(fichier);
-    return descripteur;
+    const int copie = ::fcntl(descripteur, F_DUPFD_CLOEXEC, DESCRIPTEUR_ERREUR + 1);
+    if (copie < 0) numero = errno;
+    ::close(descripteur);
+    return copie;
 }
 
 long lire_a_la_position(int descripteur, std::int64_t position, char* octets, std::size_t taille,
@@ -558,18 +787,33 @@ bool separe_un_dossier(char c) { return c == '/'; }
 
 std::string page_du_manuel(std::string_view programme) { return "man " + std::string(programme); }
 
-void demander_grandes_pages(void* debut, std::size_t taille) {
+void* prendre_pages(std::size_t taille) {
+    // A block smaller than a huge page comes from the C library, which gives
+    // it back to the system from SEUIL_DES_GRANDS_BLOCS on, and whose bounds
+    // the sanitizers watch.
+    if (taille < TAILLE_GRANDE_PAGE) return std::calloc(taille == 0 ? 1 : taille, 1);
+    if (taille > SIZE_MAX - 2 * TAILLE_GRANDE_PAGE) return nullptr;
+    const std::size_t longueur = grandes_pages_entieres(taille);
+    // A huge page's start is found in a block one huge page longer, whose
+    // ends are given back at once.
+    const std::size_t demandee = longueur + TAILLE_GRANDE_PAGE;
+    void* const place =
+        ::mmap(nullptr, demandee, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (place == MAP_FAILED) return nullptr;
+    char* const bloc = static_cast<char*>(place);
+    const std::size_t avant =
+        (TAILLE_GRANDE_PAGE - reinterpret_cast<std::uintptr_t>(bloc) % TAILLE_GRANDE_PAGE) %
+        TAILLE_GRANDE_PAGE;
+    if (avant > 0) ::munmap(bloc, avant);
+    ::munmap(bloc + avant + longueur, TAILLE_GRANDE_PAGE - avant);
 #ifdef MADV_HUGEPAGE
-    // Only whole pages may be advised: the part of the block they cover.
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t avant = (page - reinterpret_cast<std::uintptr_t>(debut) % page) % page;
-    if (taille <= avant) return;
-    const std::size_t pages = (taille - avant) / page * page;
     // Only a wish: where the system refuses, the pages are the usual ones.
-    if (pages > 0)
-        static_cast<void>(::madvise(static_cast<char*>(debut) + avant, pages, MADV_HUGEPAGE));
-#else
-    static_cast<void>(debut);
-    static_cast<void>(taille);
+    static_cast<void>(::madvise(bloc + avant, longueur, MADV_HUGEPAGE));
 #endif
+    return bloc + avant;
+}
+
+void rendre_pages(void* debut, std::size_t taille) noexcept {
+    if (taille < TAILLE_GRANDE_PAGE) return std::free(debut);
+    if (debut != nullptr) ::munmap(debut, grandes_pages_entieres(taille));
 }

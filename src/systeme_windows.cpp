@@ -487,15 +487,17 @@ std::int64_t position_de_lecture(int descripteur, int& numero) {
     return position;
 }
 
-int ouvrir_provisoire(int& numero) {
+int ouvrir_provisoire(std::string& dossier_choisi, int& numero) {
     // The C library's tmpfile writes into the root of the drive, which a
     // user may not: the user's own temporary folder, and a name removed on close.
     char dossier[MAX_PATH + 1];
     const DWORD taille = GetTempPathA(sizeof dossier, dossier);
+    dossier_choisi.clear();
     if (taille == 0 || taille > MAX_PATH) {
         numero = ENOENT;
         return -1;
     }
+    dossier_choisi.assign(dossier, taille);
     for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai) {
         const std::string nom = std::string(dossier, taille) + DEBUT_PROVISOIRE +
                                 std::to_string(GetCurrentProcessId()) + "-" + std::to_string(essai);
@@ -550,5 +552,12 @@ std::string page_du_manuel(std::string_view programme) {
 }
 
 // Windows gives large pages only to a program granted the right to lock
-// memory: nothing to ask.
-void demander_grandes_pages(void* /*debut*/, std::size_t /*taille*/) {}
+// memory: ordinary ones, zeros when committed.
+void* prendre_pages(std::size_t taille) {
+    return ::VirtualAlloc(nullptr, taille == 0 ? 1 : taille, MEM_RESERVE | MEM_COMMIT,
+                          PAGE_READWRITE);
+}
+
+void rendre_pages(void* debut, std::size_t /*taille*/) noexcept {
+    if (debut != nullptr) ::VirtualFree(debut, 0, MEM_RELEASE);
+}

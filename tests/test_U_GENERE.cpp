@@ -23,7 +23,8 @@ struct T_FAIT {
 T_FAIT faire(const T_DEMANDE_LABY& demande) {
     T_LABY_TIRE laby = tirer_labyrinthe(demande);
     int numero = 0;
-    const int provisoire = ouvrir_provisoire(numero);
+    std::string dossier;
+    const int provisoire = ouvrir_provisoire(dossier, numero);
     EXPECT_GE(provisoire, 0) << numero;
     T_TRACE trace;
     EXPECT_EQ(ecrire_labyrinthe(laby, provisoire, trace), 0);

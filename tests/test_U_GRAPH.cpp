@@ -400,9 +400,8 @@ TEST(MarquerAccessibles, LesRangeesHorsDeLaCopieSontLuesDansLesPlans) {
     }
 }
 
-// A plane's block is zero, whole, and from a huge page on where it is large
-// enough for one: given back by its own size, the block calloc gave goes
-// back, which the sanitizer builds check.
+// A plane's block is zero, whole, and on Linux from a huge page on where it
+// is large enough for one; given back by its own size.
 TEST(AllouerZeros, BlocsNulsEtLesGrandsSurUneGrandePage) {
     constexpr std::size_t GRANDE_PAGE = std::size_t{2} << 20;
     for (const std::size_t taille : {std::size_t{1}, std::size_t{4096}, GRANDE_PAGE - 1,
@@ -410,9 +409,11 @@ TEST(AllouerZeros, BlocsNulsEtLesGrandsSurUneGrandePage) {
         auto* const octets = static_cast<unsigned char*>(allouer_zeros(taille));
         EXPECT_TRUE(std::all_of(octets, octets + taille, [](unsigned char o) { return o == 0; }))
             << taille;
+#ifdef __linux__
         if (taille >= GRANDE_PAGE) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(octets) % GRANDE_PAGE, 0U) << taille;
         }
+#endif
         std::fill(octets, octets + taille, 0xFF);
         liberer_zeros(octets, taille);
     }

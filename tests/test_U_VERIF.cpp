@@ -192,7 +192,8 @@ TEST(Graphe, ChaqueFlecheEstCelleDuTexteAttendu) {
     ecrire_graphe_dot(entier, mat, {});
     EXPECT_TRUE(entier.tampon == attendu);
     int numero = 0;
-    T_SORTIE_TEXTE fichier{ouvrir_provisoire(numero), {}};
+    std::string dossier;
+    T_SORTIE_TEXTE fichier{ouvrir_provisoire(dossier, numero), {}};
     ASSERT_GE(fichier.descripteur, 0) << numero;
     ecrire_graphe_dot(fichier, mat, {});
     vider(fichier);

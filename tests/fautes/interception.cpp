@@ -24,7 +24,12 @@
 //       fails as a disk would (EIO): blanks of an earlier block that
 //       --corriger cannot read again;
 //   CHAT_SOURIS_SIGNAL=N  the first write to a descriptor above 2 first
-//       sends the program signal N: a signal in the middle of a file's writing.
+//       sends the program signal N: a signal in the middle of a file's writing;
+//   CHAT_SOURIS_ATTRIBUT_REFUSE=1  every fsetxattr fails as on a file
+//       system that refuses the attribute (EPERM);
+//   CHAT_SOURIS_ECRITURE_LENTE=MS  every write to a descriptor above 2 first
+//       waits MS milliseconds: a file whose writing lasts, for signals sent
+//       from outside at any moment to find its temporary file there.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -99,8 +104,17 @@ void avant_ouverture(const char* chemin, int drapeaux) {
     noter_ecriture(chemin, drapeaux);
 }
 
+// True when the seam refuses this open, as a file system without nameless files.
+bool sans_nom_refuse(int drapeaux) {
+    return (drapeaux & O_TMPFILE) == O_TMPFILE && std::getenv("CHAT_SOURIS_SANS_NOM_REFUSE");
+}
+
 int ouvrir(const char* nom_suivante, const char* chemin, int drapeaux, va_list suite) {
     const mode_t mode = mode_demande(drapeaux, suite);
+    if (sans_nom_refuse(drapeaux)) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
     echanger_si_demande(chemin);
     avant_ouverture(chemin, drapeaux);
     return suivante<T_OPEN>(nom_suivante)(chemin, drapeaux, mode);
@@ -111,7 +125,7 @@ using T_OPENAT = int (*)(int, const char*, int, ...);
 int ouvrir_dans(const char* nom_suivante, int dossier, const char* chemin, int drapeaux,
                 va_list suite) {
     const mode_t mode = mode_demande(drapeaux, suite);
-    if ((drapeaux & O_TMPFILE) == O_TMPFILE && std::getenv("CHAT_SOURIS_SANS_NOM_REFUSE")) {
+    if (sans_nom_refuse(drapeaux)) {
         errno = EOPNOTSUPP;
         return -1;
     }
@@ -182,6 +196,8 @@ extern "C" ssize_t write(int descripteur, const void* octets, size_t taille) {
         fait = true;
         kill(getpid(), std::atoi(signal));
     }
+    if (const char* lente = std::getenv("CHAT_SOURIS_ECRITURE_LENTE"); lente && descripteur > 2)
+        usleep(static_cast<useconds_t>(std::atoi(lente)) * 1000);
     return suivante<ssize_t (*)(int, const void*, size_t)>("write")(descripteur, octets, taille);
 }
 
@@ -204,4 +220,14 @@ extern "C" ssize_t pread(int descripteur, void* octets, size_t taille, off_t pos
     }
     return suivante<ssize_t (*)(int, void*, size_t, off_t)>("pread")(descripteur, octets, taille,
                                                                      position);
+}
+
+extern "C" int fsetxattr(int descripteur, const char* nom, const void* valeur, size_t taille,
+                         int drapeaux) {
+    if (std::getenv("CHAT_SOURIS_ATTRIBUT_REFUSE")) {
+        errno = EPERM;
+        return -1;
+    }
+    return suivante<int (*)(int, const char*, const void*, size_t, int)>(
+        "fsetxattr")(descripteur, nom, valeur, taille, drapeaux);
 }

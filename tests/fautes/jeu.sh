@@ -13,6 +13,7 @@ linux_seulement() {
     fichier_interdit) echo "it runs the game as the user nobody, who has no wine prefix" ;;
     nom_par_lien) echo "Windows names a program by the link it was started through" ;;
     taille_limitee) echo "wine itself is killed by a file-size limit (SIGXFSZ)" ;;
+    memoire_des_parties) echo "it reads the memory a game holds in /proc" ;;
   esac
 }
 
@@ -321,6 +322,25 @@ cas_memoire_au_demarrage() {
   : >erreurs
   statut=0
   verifier 0
+}
+
+# Twenty games of a labyrinth of 5000 rooms in one run, under an address
+# space of one game's need (its peak, measured in the same build) and 5%:
+# each game gives back the last one's memory before it takes its own, so
+# all twenty play. They held more at each game, and the second one lacked
+# memory. About half a second.
+cas_memoire_des_parties() {
+  limite_de_memoire_possible
+  exiger prlimit util-linux
+  exiger python3 python3
+  mesure=$essais/../outils/memoire_des_parties.py
+  printf '5000\r\n' >grand.txt
+  awk 'BEGIN { for (i = 0; i < 10000; i++) printf "\r\n" }' >>grand.txt
+  pics=$(python3 "$mesure" "$jeu" grand.txt 1) || { echo "one game: status $?"; exit 1; }
+  limite=$((${pics%% *} * 1024 * 105 / 100))
+  python3 "$mesure" "$jeu" grand.txt 20 prlimit --as=$limite >/dev/null
+  statut=$?
+  [ "$statut" = 0 ] || { echo "20 games under $limite bytes (one: $pics kB): status $statut"; exit 1; }
 }
 
 # PROGRAM KB STATUS STATUS_OF_LACK TEST: a line into obtenu unless the run

@@ -409,6 +409,30 @@ cas_corriger_sortie_superposee() {
   exit $echec
 }
 
+# The file read copied, with its time, onto another file system of the same
+# kind (two fresh tmpfs number their first file alike: inode 2 on both),
+# then seen there through a bind mount too: another file each time, which
+# --corriger mends, where the copy was refused as the file read itself.
+cas_corriger_copie_sur_un_autre_disque() {
+  avec_montage
+  echec=0
+  printf '3\n1\n2\n\n2\n\n0\n' >unix.txt
+  printf '3\r\n1\r\n2\r\n\r\n2\r\n\r\n0\r\n' >crlf.txt
+  mkdir ta tb lien
+  cp "$verificateur" ./verifier_labyrinthe
+  for sortie in tb/laby.txt lien/laby.txt; do
+    unshare -m env LANCEUR="$lanceur" sh -c 'mount -t tmpfs tmpfs ta && mount -t tmpfs tmpfs tb &&
+      mount --bind tb lien && cp unix.txt ta/laby.txt && cp -p ta/laby.txt tb/laby.txt &&
+      $LANCEUR ./verifier_labyrinthe --corriger "$0" ta/laby.txt >obtenu 2>erreurs
+      echo $? >statut; cp "$0" corrige.txt; cp ta/laby.txt lu.txt' "$sortie"
+    [ "$(cat statut)" = 0 ] && [ ! -s erreurs ] ||
+      { echo "$sortie: status $(cat statut)"; cat erreurs; echec=1; }
+    cmp crlf.txt corrige.txt || { echo "$sortie: not mended"; echec=1; }
+    cmp unix.txt lu.txt || { echo "$sortie: the file read changed"; echec=1; }
+  done
+  exit $echec
+}
+
 # A probe: true where the file system of the current folder makes files
 # with no name (O_TMPFILE).
 fichiers_sans_nom() {
@@ -453,7 +477,8 @@ cas_remplacement_interrompu() {
   sans_nom=
   fichiers_sans_nom && sans_nom=oui
   # Linux's numbers, which dash's kill -l does not give from a name.
-  for signal_et_numero in INT:2 TERM:15 HUP:1 QUIT:3 XCPU:24 KILL:9; do
+  for signal_et_numero in INT:2 TERM:15 HUP:1 QUIT:3 XCPU:24 ALRM:14 USR1:10 USR2:12 VTALRM:26 \
+    PROF:27 KILL:9; do
     signal=${signal_et_numero%:*}
     numero=${signal_et_numero#*:}
     for refus in "$AVEC_NOM" "$SANS_NOM"; do
@@ -482,6 +507,19 @@ cas_remplacement_interrompu() {
   $lanceur "$generateur" --graine 7 | cmp - d/sortie.txt || echec=1
   [ -s erreurs ] && { cat erreurs; echec=1; }
   exit $echec
+}
+
+# Bursts of two and three ending signals of every kind, sent from outside at
+# random moments while --corriger or the maker writes through a named
+# temporary file (salves_de_signaux.py): 200 runs, about 3 s, and whatever
+# the moment no temporary file is left and SORTIE is as it was or whole. A
+# second signal come while the first one's handler ran ended the program
+# before the file was removed, and five kinds were not caught at all.
+cas_remplacement_salves_de_signaux() {
+  avec_interception
+  exiger python3 python3
+  ulimit -c 0   # SIGQUIT's and SIGXCPU's cores would be files left behind
+  python3 "$ici/salves_de_signaux.py" "$verificateur" "$generateur" "$interception"
 }
 
 # Leftovers of earlier runs killed outright, under the names a run of
@@ -533,6 +571,136 @@ cas_remplacement_proprietaire() {
       [ "$(stat -c '%U %g %a' sortie.txt)" = "nobody $groupe 6754" ] ||
         { echo "$programme, $refus: $(stat -c '%U %g %a' sortie.txt)"; echec=1; }
       [ "$(cat sortie.txt)" != ancien ] || { echo "$programme: not written"; echec=1; }
+    done
+  done
+  provisoires_absents .
+  exit $echec
+}
+
+# A case run as root on a file system of ACLs and user.* attributes, which
+# checks rights by access as other users (setpriv).
+avec_acl() {
+  if [ "$(id -u)" != 0 ]; then
+    echo "skipped: only root may give a file to another user and run as one"
+    exit 77
+  fi
+  exiger setfacl acl
+  exiger setfattr attr
+  exiger setpriv util-linux
+  : >sonde
+  if ! setfacl -m u:1234:rw sonde 2>/dev/null || ! setfattr -n user.sonde -v 1 sonde 2>/dev/null
+  then
+    echo "skipped: no ACL or user.* attribute on the file system of $dossier"
+    exit 77
+  fi
+  rm sonde
+  chmod 755 .
+}
+
+# UID GID COMMAND...: COMMAND run as that user and group alone.
+en_tant_que() {
+  uid=$1
+  gid=$2
+  shift 2
+  setpriv --reuid="$uid" --regid="$gid" --clear-groups "$@"
+}
+
+# A file of root's and of group 2345, mode 640 but for an access ACL that
+# lets user 1234 write and, through its mask, the group only read, with a
+# user.* attribute and a trusted.* one, replaced by --corriger and by the
+# maker, its temporary file named or not: the same ACL and user.* attribute,
+# no trusted.* one, and, checked by access as each of them, user 1234 writes
+# and a user of group 2345 reads but may not write. The mode copied gave the
+# group the mask's rights and the ACL was lost.
+cas_remplacement_acl() {
+  avec_interception
+  avec_acl
+  echec=0
+  printf '3\n1\n2\n\n2\n\n0\n' >unix.txt
+  for refus in "$AVEC_NOM" "$SANS_NOM"; do
+    for programme in corriger generateur; do
+      printf 'ancien' >sortie.txt
+      chown 0:2345 sortie.txt
+      chmod 640 sortie.txt
+      setfacl -m u:1234:rw,g::r,m::rw,o::- sortie.txt
+      setfattr -n user.auteur -v chat sortie.txt
+      setfattr -n trusted.essai -v 1 sortie.txt
+      getfacl -n --omit-header sortie.txt >acl_avant 2>/dev/null
+      remplacer "$programme" . "$refus"
+      quoi="$programme, $refus"
+      [ "$statut" = 0 ] && [ ! -s erreurs ] || { echo "$quoi: status $statut"; cat erreurs; echec=1; }
+      [ "$(cat sortie.txt)" != ancien ] || { echo "$quoi: not written"; echec=1; }
+      getfacl -n --omit-header sortie.txt 2>/dev/null | cmp -s - acl_avant ||
+        { echo "$quoi: ACL"; getfacl -n sortie.txt; echec=1; }
+      [ "$(getfattr --only-values -n user.auteur sortie.txt 2>/dev/null)" = chat ] ||
+        { echo "$quoi: user.auteur lost"; echec=1; }
+      [ -z "$(getfattr -m '^trusted\.' -d sortie.txt 2>/dev/null)" ] ||
+        { echo "$quoi: trusted.essai copied"; echec=1; }
+      [ "$(stat -c '%u %g %a' sortie.txt)" = "0 2345 660" ] ||
+        { echo "$quoi: $(stat -c '%u %g %a' sortie.txt)"; echec=1; }
+      en_tant_que 1234 1234 test -w sortie.txt || { echo "$quoi: user 1234 may not write"; echec=1; }
+      en_tant_que 1235 2345 test -r sortie.txt || { echo "$quoi: the group may not read"; echec=1; }
+      en_tant_que 1235 2345 test -w sortie.txt && { echo "$quoi: the group may write"; echec=1; }
+    done
+  done
+  provisoires_absents .
+  exit $echec
+}
+
+# A folder whose default ACL lets user 1236 read, over a file of mode 640
+# made before it, with no ACL: the file replaced has none either, and user
+# 1236 may not read it. It came back with the folder's.
+cas_remplacement_acl_par_defaut() {
+  avec_interception
+  avec_acl
+  echec=0
+  mkdir partage
+  chmod 755 partage
+  printf '3\n1\n2\n\n2\n\n0\n' >partage/unix.txt
+  for refus in "$AVEC_NOM" "$SANS_NOM"; do
+    for programme in corriger generateur; do
+      setfacl -k partage
+      printf 'ancien' >partage/sortie.txt
+      chmod 640 partage/sortie.txt
+      setfacl -d -m u:1236:r partage
+      remplacer "$programme" partage "$refus"
+      quoi="$programme, $refus"
+      [ "$statut" = 0 ] && [ ! -s erreurs ] || { echo "$quoi: status $statut"; cat erreurs; echec=1; }
+      [ "$(stat -c %a partage/sortie.txt)" = 640 ] ||
+        { echo "$quoi: mode $(stat -c %a partage/sortie.txt)"; echec=1; }
+      getfacl -n --omit-header --skip-base partage/sortie.txt 2>/dev/null | grep -q . &&
+        { echo "$quoi: an ACL"; getfacl -n partage/sortie.txt; echec=1; }
+      en_tant_que 1236 1236 test -r partage/sortie.txt && { echo "$quoi: user 1236 reads"; echec=1; }
+    done
+  done
+  provisoires_absents partage
+  exit $echec
+}
+
+# An ACL or a user.* attribute that cannot be given to the new file (the seam
+# fails every fsetxattr): SORTIE is not replaced, and the line says why.
+cas_remplacement_acl_impossible() {
+  avec_interception
+  avec_acl
+  echec=0
+  printf '3\n1\n2\n\n2\n\n0\n' >unix.txt
+  raison="son ACL ou ses attributs user.* ne peuvent pas passer au nouveau fichier"
+  for attribut in acl user; do
+    for programme in corriger generateur; do
+      printf 'ancien' >sortie.txt
+      chmod 640 sortie.txt
+      setfacl -b sortie.txt
+      case $attribut in
+        acl) setfacl -m u:1234:rw sortie.txt ;;
+        user) setfattr -n user.auteur -v chat sortie.txt ;;
+      esac
+      remplacer "$programme" . CHAT_SOURIS_ATTRIBUT_REFUSE=1
+      nom=verifier_labyrinthe
+      [ "$programme" = generateur ] && nom=generer_labyrinthe
+      [ "$statut" = 2 ] || { echo "$programme, $attribut: status $statut"; echec=1; }
+      echo "$nom: ./sortie.txt: $raison" | cmp -s - erreurs ||
+        { echo "$programme, $attribut:"; cat erreurs; echec=1; }
+      [ "$(cat sortie.txt)" = ancien ] || { echo "$programme, $attribut: replaced"; echec=1; }
     done
   done
   provisoires_absents .
@@ -704,6 +872,71 @@ cas_generateur_provisoire_disparu() {
   echo 'generer_labyrinthe: laby.txt: le fichier provisoire écrit à côté a disparu' \
     'avant de prendre sa place' >attendu_erreurs
   verifier_verificateur 2
+}
+
+# The maker's standard output goes through a temporary file of TMPDIR's
+# folder, with a name or none: with a /tmp of 16 kB and TMPDIR on a larger
+# disk it is written; with TMPDIR on a disk too small, or on no folder, the
+# line names that folder and says that TMPDIR chooses another, status 2 and
+# nothing on standard output. No file is left there. The maker wrote into
+# /tmp whatever TMPDIR said, and ran short of room there.
+cas_generateur_sortie_par_tmpdir() {
+  avec_montage
+  avec_interception
+  echec=0
+  $lanceur "$generateur" --salles 2000 --graine 5 >attendu 2>/dev/null
+  mkdir grand petit
+  cp "$generateur" ./generer_labyrinthe
+  plein="disque plein (la variable TMPDIR choisit un autre dossier)"
+  for refus in "$AVEC_NOM" "$SANS_NOM"; do
+    # Named from the scratch folder, which the small /tmp hides.
+    for cas_tmpdir in "grand:" "petit:petit: $plein" \
+      "absent:absent: dossier introuvable (la variable TMPDIR choisit un autre dossier)"; do
+      tmpdir=${cas_tmpdir%%:*}
+      message=${cas_tmpdir#*:}
+      unshare -m env LANCEUR="$lanceur" TMPDIR="$tmpdir" "$refus" LD_PRELOAD="$interception" sh -c '
+        mount -t tmpfs -o size=16k tmpfs /tmp && mount -t tmpfs -o size=16m tmpfs grand &&
+        mount -t tmpfs -o size=16k tmpfs petit &&
+        $LANCEUR ./generer_labyrinthe --salles 2000 --graine 5 >obtenu 2>erreurs
+        echo $? >statut; ls -A grand petit /tmp >restes'
+      if [ -z "$message" ]; then
+        [ "$(cat statut)" = 0 ] && [ ! -s erreurs ] && cmp -s attendu obtenu ||
+          { echo "TMPDIR=$tmpdir $refus: status $(cat statut)"; cat erreurs; echec=1; }
+      else
+        [ "$(cat statut)" = 2 ] && [ ! -s obtenu ] ||
+          { echo "TMPDIR=$tmpdir $refus: status $(cat statut)"; echec=1; }
+        echo "generer_labyrinthe: fichier provisoire de la sortie standard dans $message" |
+          cmp -s - erreurs || { echo "TMPDIR=$tmpdir $refus:"; cat erreurs; echec=1; }
+      fi
+      [ -z "$(grep -v -e '^$' -e ':$' restes)" ] || { echo "left:"; cat restes; echec=1; }
+    done
+  done
+  exit $echec
+}
+
+# A read back of the maker's file that the system fails (the seam fails every
+# pread): the disk's reason and status 2, as --corriger says it, whether
+# into a file, left as it was, or to standard output; never "erreur
+# interne" and status 3, which are the maker's own faults.
+cas_generateur_relecture_impossible() {
+  avec_interception
+  echec=0
+  printf 'ancien' >g.txt
+  disque="erreur d'entrée-sortie du disque (erreur système 5)"
+  CHAT_SOURIS_RELECTURE_ECHOUE=1 LD_PRELOAD=$interception "$generateur" --salles 200 --graine 1 \
+    g.txt >obtenu 2>erreurs
+  statut=$?
+  [ "$statut" = 2 ] || { echo "g.txt: exit status $statut, expected 2"; echec=1; }
+  echo "generer_labyrinthe: g.txt: $disque" | cmp -s - erreurs || { cat erreurs; echec=1; }
+  [ "$(cat g.txt)" = ancien ] || { echo "g.txt written"; echec=1; }
+  provisoires_absents .
+  TMPDIR=$dossier CHAT_SOURIS_RELECTURE_ECHOUE=1 LD_PRELOAD=$interception "$generateur" \
+    --salles 200 --graine 1 >obtenu 2>erreurs
+  statut=$?
+  [ "$statut" = 2 ] && [ ! -s obtenu ] || { echo "standard output: status $statut"; echec=1; }
+  echo "generer_labyrinthe: fichier provisoire de la sortie standard dans $dossier: $disque" \
+    "(la variable TMPDIR choisit un autre dossier)" | cmp -s - erreurs || { cat erreurs; echec=1; }
+  exit $echec
 }
 
 cas_generateur_disque_plein() {
