@@ -17,6 +17,9 @@ groff groff-base
 iconv libc-bin
 prlimit util-linux
 python3 python3
+setfacl acl
+setfattr attr
+setpriv util-linux
 strace strace
 truncate coreutils'
 echec=0
