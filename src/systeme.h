@@ -174,6 +174,11 @@ std::string nom_tape_en_chemin(const std::string& nom);
 // the : of a drive).
 bool separe_un_dossier(char c);
 
+// True where the commands a user is advised to type go to cmd.exe
+// (Windows), which has no sed and takes a name between double quotes; false
+// where a POSIX shell reads them.
+bool commandes_pour_cmd();
+
 // Copies into nom the file's own name in chemin, what follows its last
 // folder separator, cut at LONGUEUR_NOM_PROGRAMME_MAX bytes.
 inline void copier_nom_de_base(const char* chemin, char (&nom)[LONGUEUR_NOM_PROGRAMME_MAX + 1]) {

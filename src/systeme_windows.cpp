@@ -649,6 +649,8 @@ std::string nom_tape_en_chemin(const std::string& nom) {
     return utf8;
 }
 
+bool commandes_pour_cmd() { return true; }
+
 bool separe_un_dossier(char c) { return c == '/' || c == '\\' || c == ':'; }
 
 // The zip holds the manual's pages beside the programs; a backslash, so that
