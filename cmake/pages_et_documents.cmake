@@ -11,12 +11,16 @@
 set(CHAT_SOURIS_PAGES chat_souris.6 verifier_labyrinthe.6 generer_labyrinthe.6)
 set(CHAT_SOURIS_DOCUMENTS ${CMAKE_INSTALL_DATAROOTDIR}/doc/chat-souris)
 
+# PAGES_WINDOWS, a number register of the pages, chooses what a Windows
+# player types (Ctrl-Z then Enter, the checker's advice without sed).
 if(WIN32)
   set(LABYRINTHES_INSTALLES labyrinthes)
   set(LABYRINTHES_OU " (le dossier \\(`a c\\(^ot\\('e de chat_souris.exe)")
+  set(PAGES_WINDOWS 1)
 else()
   set(LABYRINTHES_INSTALLES ${labyrinthes_installes})
   set(LABYRINTHES_OU "")
+  set(PAGES_WINDOWS 0)
 endif()
 foreach(page IN LISTS CHAT_SOURIS_PAGES)
   configure_file(${PROJECT_SOURCE_DIR}/man/${page}.in ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
@@ -27,6 +31,7 @@ if(NOT WIN32)
     install(CODE "
       set(PROJECT_VERSION ${PROJECT_VERSION})
       set(LABYRINTHES_OU \"\")
+      set(PAGES_WINDOWS 0)
       set(LABYRINTHES_INSTALLES \"${CHAT_SOURIS_INSTALL_DONNEES}/labyrinthes\")
       cmake_path(ABSOLUTE_PATH LABYRINTHES_INSTALLES BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" NORMALIZE)
       configure_file(\"${PROJECT_SOURCE_DIR}/man/${page}.in\"
