@@ -93,6 +93,14 @@ sh "$essais/jouer_installe.sh" "$deballe/chat_souris.exe" "$deballe/labyrinthes"
 # to standard output through its temporary file; the checker names a file
 # of a name past Latin-1 as typed.
 [ -n "${CHAT_SOURIS_LANCEUR:-}" ] || exit $echec
+# The fatal report names the program file in the game's Latin-1, a
+# character outside it a ?.
+cp "$deballe/chat_souris.exe" "$deballe/chat_Michał.exe" || exit 1
+printf 'c\r\nlaby2.txt\r\nF\r\n\r\nabc\r\n' >"$dossier/faute"
+# shellcheck disable=SC2086 # the launcher is words
+(cd "$deballe" && $CHAT_SOURIS_LANCEUR "$deballe/chat_Michał.exe" <"$dossier/faute") |
+  LC_ALL=C grep -aq 'Exception EInOutError dans le module chat_Micha?\.exe ' ||
+  { echo "the fatal report does not name chat_Micha?.exe"; echec=1; }
 provisoire="$dossier/Temp Michał œ"
 mkdir "$provisoire" || exit 1
 temp=Z:$(printf '%s' "$provisoire" | tr / '\\')
