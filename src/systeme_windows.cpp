@@ -154,6 +154,17 @@ constexpr std::size_t CHEMIN_LARGE_MAX = 32768;
 constexpr std::wstring_view DEBUT_LONG = L"\\\\?\\";
 constexpr std::wstring_view DEBUT_RESEAU_LONG = L"\\\\?\\UNC\\";
 
+// The absolute path of a name, its folders parted by \ alone; the name
+// itself where Windows cannot tell.
+std::wstring chemin_absolu(const std::wstring& nom) {
+    const DWORD taille = GetFullPathNameW(nom.c_str(), 0, nullptr, nullptr);
+    std::wstring absolu(taille, L'\0');
+    const DWORD longueur = GetFullPathNameW(nom.c_str(), taille, absolu.data(), nullptr);
+    if (taille == 0 || longueur == 0 || longueur >= taille) return nom;
+    absolu.resize(longueur);
+    return absolu;
+}
+
 // The name as Windows opens it: past MAX_PATH, whole, only the \\?\ form
 // of its absolute path opens (it takes no / and no .., which the absolute
 // path has lost). A shorter name stays as it is, so that a device (NUL) or a
@@ -161,10 +172,7 @@ constexpr std::wstring_view DEBUT_RESEAU_LONG = L"\\\\?\\UNC\\";
 std::wstring nom_ouvrable(std::wstring nom) {
     const DWORD taille = GetFullPathNameW(nom.c_str(), 0, nullptr, nullptr);
     if (taille <= MAX_PATH || nom.starts_with(DEBUT_LONG)) return nom;
-    std::wstring absolu(taille, L'\0');
-    const DWORD longueur = GetFullPathNameW(nom.c_str(), taille, absolu.data(), nullptr);
-    if (longueur == 0 || longueur >= taille) return nom;
-    absolu.resize(longueur);
+    const std::wstring absolu = chemin_absolu(nom);
     if (absolu.starts_with(L"\\\\")) return std::wstring(DEBUT_RESEAU_LONG) + absolu.substr(2);
     return std::wstring(DEBUT_LONG) + absolu;
 }
@@ -310,11 +318,12 @@ int donner_ce_qui_est_a_lui(const std::wstring& ancien, const std::wstring& nouv
 // C runtime's number for what failed. The new file keeps what the old one
 // had of its own, its rights and its attributes, as a file edited in place
 // keeps them: given first, then ReplaceFileW, which keeps the rest (its
-// owner, its date of making). A name still free takes the file by
+// owner, its date of making); both by their absolute paths, for wine's
+// finds the folder only in one. A name still free takes the file by
 // MoveFileEx, which unlike rename may also put it in the place of another.
 int mettre_en_place(const T_REMPLACEMENT& remplacement) {
-    const std::wstring provisoire = nom_large(remplacement.provisoire);
-    const std::wstring nom = nom_large(remplacement.nom);
+    const std::wstring provisoire = chemin_absolu(nom_large(remplacement.provisoire));
+    const std::wstring nom = chemin_absolu(nom_large(remplacement.nom));
     if (const DWORD attributs = GetFileAttributesW(nom.c_str());
         attributs != INVALID_FILE_ATTRIBUTES) {
         if (const int numero = donner_ce_qui_est_a_lui(nom, provisoire, attributs); numero != 0)
