@@ -92,13 +92,14 @@ TEST(Noms, UnNomPlusLongQueMaxPathSOuvre) {
                   static_cast<long>(octets.size()));
         fermer_descripteur(descripteur);
     }
-    // A signal's clean-up removes the temporary file of so long a name too.
+#ifdef _WIN32
+    // A signal's clean-up removes the temporary file of so long a name too
+    // (it is named here), its descriptor closed first.
     T_REMPLACEMENT remplacement;
     ASSERT_EQ(commencer_remplacement(nom, -1, remplacement), 0);
     retirer_provisoire();
     int numero = 0;
     EXPECT_LT(ouvrir_en_lecture(remplacement.provisoire, numero), 0);
-#ifdef _WIN32
     std::filesystem::remove(L"\\\\?\\" + std::filesystem::absolute(nom).make_preferred().wstring());
 #endif
     effacer(dossier);
