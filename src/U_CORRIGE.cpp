@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -115,6 +116,7 @@ void copier_les_mots(T_REECRITURE& r) {
 
 std::string_view texte_correction(T_CORRECTION sorte) {
     switch (sorte) {
+        case utf16_en_octets: return "texte UTF-16 écrit en octets simples";
         case marque_retiree: return "marque d'ordre des octets UTF-8 retirée";
         case fin_unix_changee: return "fin de ligne Unix changée en CR LF";
         case retour_chariot_change: return "retour chariot sans saut de ligne changé en CR LF";
@@ -160,6 +162,85 @@ int relire_provisoire(T_CORRIGE& corrige) {
     return numero;
 }
 
+// A UTF-16 text as the reading of its units meets it: the byte order, the
+// first byte of a unit cut between two blocks, and the line.
+struct T_TEXTE_UTF16 {
+    bool poids_fort_d_abord = false;
+    int premier = -1;
+    std::int64_t ligne = 1;
+};
+
+// Writes the character of each whole unit of the block as its single byte;
+// false, the stream left at the unit, at the first one outside ASCII.
+bool ecrire_unites(T_FLUX& entree, T_TEXTE_UTF16& texte, T_SORTIE_TEXTE& sortie) {
+    for (; entree.debut < entree.fin; ++entree.debut) {
+        const int octet = static_cast<unsigned char>(entree.tampon[entree.debut]);
+        if (texte.premier < 0) {
+            texte.premier = octet;
+            continue;
+        }
+        const int unite =
+            texte.poids_fort_d_abord ? texte.premier << 8 | octet : octet << 8 | texte.premier;
+        if (unite > 0x7F) return false;
+        texte.premier = -1;
+        const char caractere = static_cast<char>(unite);
+        ecrire(sortie, std::string_view(&caractere, 1));
+        if (caractere == '\n') ++texte.ligne;
+    }
+    return true;
+}
+
+// Writes the UTF-16 text of entree, its byte-order mark left out, as the
+// single bytes of its characters into a new temporary file that no name
+// leads to, and opens simple on it: 0; or the line of a character outside
+// ASCII, which no byte holds (a unit cut at the end counts as one), and
+// nothing is kept; or -1 with numero when it cannot be read or written.
+std::int64_t en_octets_simples(T_FLUX& entree, T_FLUX& simple, int& numero) {
+    T_TEXTE_UTF16 texte;
+    texte.poids_fort_d_abord = entree.tampon[entree.debut] == '\xFE';
+    entree.debut += 2;
+    std::string dossier;
+    T_SORTIE_TEXTE sortie{ouvrir_provisoire(dossier, numero), {}};
+    if (sortie.descripteur < 0) return -1;
+    bool ascii = true;
+    while (ascii && (entree.debut < entree.fin || remplir(entree)))
+        ascii = ecrire_unites(entree, texte, sortie);
+    vider(sortie);
+    numero = entree.erreur != 0 ? entree.erreur : sortie.erreur;
+    if (numero == 0 && ascii && texte.premier < 0) numero = revenir_au_debut(sortie.descripteur);
+    if (numero != 0 || !ascii || texte.premier >= 0) {
+        fermer_descripteur(sortie.descripteur);
+        return numero != 0 ? -1 : texte.ligne;
+    }
+    simple.descripteur = sortie.descripteur;
+    simple.tampon.resize(TAILLE_BLOC_FICHIER + 1);
+    simple.erreur_fatale = false;
+    return 0;
+}
+
+// The stream the mending reads: entree itself, or, for a UTF-16 text, simple
+// opened on its single bytes. Null, said on erreurs, when that cannot be.
+T_FLUX* flux_a_corriger(const std::string& nom, T_FLUX& entree, T_FLUX& simple, T_CORRIGE& corrige,
+                        T_SORTIE_TEXTE& erreurs) {
+    if (!commence_en_utf16(entree)) return &entree;
+    int numero = 0;
+    const std::int64_t ligne = en_octets_simples(entree, simple, numero);
+    if (ligne == 0) {
+        noter(corrige.faites, utf16_en_octets, 1);
+        return &simple;
+    }
+    if (ligne > 0)
+        dire_illisible(erreurs, nom,
+                       "caractère hors de l'ASCII dans le texte UTF-16, ligne " +
+                           std::to_string(ligne) +
+                           " : un octet ne peut le tenir, rien n'est écrit");
+    else if (entree.erreur != 0)
+        dire_illisible(erreurs, nom, raison_illisible(numero));
+    else
+        dire_illisible(erreurs, nom, "fichier provisoire : " + raison_ecriture_impossible(numero));
+    return nullptr;
+}
+
 // Writes the named file mended into a temporary file beside nom_sortie,
 // the named file left open as the one SORTIE must not be; false, said on
 // erreurs and both closed, when one of them cannot be read or written.
@@ -170,12 +251,19 @@ bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_COR
     if (!ouvrir_flux(nom, entree, numero))
         return dire_illisible(erreurs, nom, raison_illisible(numero));
     entree.erreur_fatale = false;
+    T_FLUX simple;
+    T_FLUX* const lu = flux_a_corriger(nom, entree, simple, corrige, erreurs);
+    if (lu == nullptr) {
+        fermer_descripteur(entree.descripteur);
+        return false;
+    }
     numero = commencer_remplacement(nom_sortie, entree.descripteur, corrige.remplacement);
-    if (numero == 0) numero = ecrire_provisoire(entree, corrige);
+    if (numero == 0) numero = ecrire_provisoire(*lu, corrige);
+    if (lu == &simple) fermer_descripteur(simple.descripteur);
     // Held open until the mended file takes SORTIE's place, which must
     // then still be another file than this one.
-    if (numero != 0 || entree.erreur != 0) fermer_descripteur(entree.descripteur);
-    if (entree.erreur != 0) return dire_illisible(erreurs, nom, raison_illisible(entree.erreur));
+    if (numero != 0 || lu->erreur != 0) fermer_descripteur(entree.descripteur);
+    if (lu->erreur != 0) return dire_illisible(erreurs, nom, raison_illisible(lu->erreur));
     return numero == 0 || dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
 }
 

@@ -21,6 +21,7 @@
 #include "systeme.h"
 
 enum T_CORRECTION : std::size_t {
+    utf16_en_octets,         // a UTF-16 text written as single bytes, its mark left out
     marque_retiree,          // the byte-order mark before the count
     fin_unix_changee,        // a line feed alone
     retour_chariot_change,   // carriage returns alone, or several before a line feed
@@ -39,7 +40,8 @@ using T_CORRECTIONS = std::array<T_LIGNES, NB_CORRECTIONS>;
 void corriger(T_FLUX& entree, T_SORTIE_TEXTE& sortie, T_CORRECTIONS& faites);
 
 // A labyrinth file being mended for verifier_labyrinthe --corriger SORTIE
-// FICHIER: the changes made, the mended bytes as the game reads them, and
+// FICHIER (a UTF-16 text, whose characters are all ASCII, first written as
+// their single bytes): the changes made, the mended bytes as the game reads them, and
 // the temporary file beside SORTIE that holds them until it takes its place.
 struct T_CORRIGE {
     T_CORRECTIONS faites{};

@@ -21,6 +21,6 @@ std::string dossier_des_labyrinthes() {
 
 std::string chemin_du_labyrinthe(const std::string& nom, const std::string& dossier) {
     if (dossier.empty() || fichier_existe(nom) || a_un_dossier(nom)) return nom;
-    const std::string installe = dossier + "/" + nom;
+    const std::string installe = dossier + "/" + nom_tape_en_chemin(nom);
     return fichier_existe(installe) ? installe : nom;
 }

@@ -55,3 +55,10 @@ void attendre_entree_de_la_console() {
     while (ReadConsoleW(entree(), texte, BLOC_ATTENTE, &lus, nullptr) && lus > 0)
         if (std::wstring_view(texte, lus).find_first_of(L"\r\n") != std::wstring_view::npos) return;
 }
+
+long lire_de_la_console(wchar_t* texte, std::size_t taille) {
+    DWORD lus = 0;
+    return ReadConsoleW(entree(), texte, static_cast<DWORD>(taille), &lus, nullptr)
+               ? static_cast<long>(lus)
+               : -1;
+}

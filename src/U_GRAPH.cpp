@@ -412,10 +412,20 @@ void noter_marque_d_ordre(T_LECTURE& lecture) {
         refuser(lecture, T_SORTE_CONSTAT::marque_d_ordre, 0);
 }
 
+// A text saved in UTF-16, a 0 byte beside each character: the checker
+// says so alone, for nothing else in it reads as the game's. True when it
+// is one.
+bool noter_texte_utf16(T_LECTURE& lecture) {
+    if (!lecture.releve.detaille || !commence_en_utf16(lecture.fichier)) return false;
+    refuser(lecture, T_SORTE_CONSTAT::texte_utf16, 0);
+    return true;
+}
+
 // The room count, checked before any table is sized: no file makes the game
 // allocate without limit. Returns whether it may be played.
 bool lire_nombre_de_salles(T_LECTURE& lecture) {
     lecture.salle = -1;
+    if (noter_texte_utf16(lecture)) return false;
     noter_marque_d_ordre(lecture);
     if (!lire_jeton_entier(lecture.fichier, lecture.n)) {
         refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);

@@ -95,3 +95,7 @@ std::string nom_pour_le_shell(std::string_view nom) {
     }
     return "$'" + echappe(nom, "\\'") + "'";
 }
+
+std::string nom_pour_la_commande(std::string_view nom) {
+    return commandes_pour_cmd() ? "\"" + nom_affiche(nom) + "\"" : nom_pour_le_shell(nom);
+}

@@ -14,3 +14,7 @@ std::string nom_affiche(std::string_view nom);
 // as it is when it holds nothing the shell reads otherwise, else between
 // single quotes, or as $'...' with \xHH when a byte is not printable UTF-8.
 std::string nom_pour_le_shell(std::string_view nom);
+// A file name as the command line the user types reads it back: in cmd.exe
+// (Windows) between double quotes, which no Windows name holds, as a line
+// writes it; elsewhere as the shell does (nom_pour_le_shell).
+std::string nom_pour_la_commande(std::string_view nom);

@@ -22,6 +22,7 @@ enum class T_SORTE_CONSTAT {
     nombre_hexadecimal,    // a number written in hexadecimal ($, x, 0x...), which the game reads so
     code_26_avant_la_fin,         // a code 26 that bytes follow: the game reads none of them
     marque_d_ordre,               // a UTF-8 byte-order mark before the count (refused)
+    texte_utf16,                  // a UTF-16 byte-order mark: no byte reads as the game's (refused)
     salle_hors_limites,           // a room number outside 0 to n-1 (the game refuses the file)
     nombre_salles_hors_limites,   // a room count outside 1 to NB_SALLES_MAX (refused)
     jeton_non_numerique,          // a word that is not an integer (refused)

@@ -59,6 +59,9 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
             return "code 26 (Ctrl-Z) avant la fin du fichier : le jeu ne lit rien de ce qui le suit";
         case T_SORTE_CONSTAT::marque_d_ordre:
             return "marque d'ordre des octets UTF-8 en tête du fichier" + std::string(REFUS);
+        case T_SORTE_CONSTAT::texte_utf16:
+            return "texte en UTF-16 (marque d'ordre des octets en tête du fichier)" +
+                   std::string(REFUS);
         case T_SORTE_CONSTAT::salle_hors_limites:
             return "salle " + std::to_string(constat.valeur) + " hors du labyrinthe (0 à " +
                    std::to_string(n - 1) + ") dans " + liste(constat) + std::string(REFUS);
@@ -74,15 +77,28 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
     return {};
 }
 
-// The commands that convert a file's Unix line ends safely. Standard input
-// cannot be converted where it stands: it is saved to a file first.
+// The checker's own mending of the file, as the author types it. Standard
+// input cannot be mended where it stands: it is saved to a file first.
+std::string correction_conseillee(const std::string& nom) {
+    return "verifier_labyrinthe --corriger SORTIE " +
+           (nom == NOM_ENTREE_STANDARD ? std::string("FICHIER") : nom_pour_la_commande(nom));
+}
+
+// What the author of standard input is told first: to save it.
+std::string_view avant_le_conseil(const std::string& nom, std::string_view pour_un_fichier) {
+    return nom == NOM_ENTREE_STANDARD ? "enregistrez-le dans un fichier, puis, pour le convertir : "
+                                      : pour_un_fichier;
+}
+
+// The commands that convert a file's Unix line ends safely; cmd.exe has no
+// sed, and there the checker's is the one command.
 std::string conversion_conseillee(const std::string& nom) {
-    const bool entree = nom == NOM_ENTREE_STANDARD;
-    const std::string fichier = entree ? "FICHIER" : nom_pour_le_shell(nom);
-    return std::string(entree ? "enregistrez-le dans un fichier, puis, pour le convertir : "
-                              : "pour convertir le fichier : ") +
-           "sed -i 's/\\r*$/\\r/' " + fichier + ", ou verifier_labyrinthe --corriger SORTIE " +
-           fichier;
+    std::string conseil(avant_le_conseil(nom, "pour convertir le fichier : "));
+    if (!commandes_pour_cmd())
+        conseil += "sed -i 's/\\r*$/\\r/' " +
+                   (nom == NOM_ENTREE_STANDARD ? std::string("FICHIER") : nom_pour_le_shell(nom)) +
+                   ", ou ";
+    return conseil + correction_conseillee(nom);
 }
 
 // A file saved with Unix line ends has the trap on every line: one line
@@ -95,11 +111,23 @@ std::string texte_fins_unix(const std::string& nom, const T_SORTE_RELEVEE& sorte
            conversion_conseillee(nom);
 }
 
+// What the author of a UTF-16 text can do: save it as the game reads it,
+// or have the checker write it so.
+std::string conseil_utf16(const std::string& nom) {
+    return " ; enregistrez-le en UTF-8 sans marque d'ordre des octets ou en ANSI, ou" +
+           std::string(nom == NOM_ENTREE_STANDARD ? " " : "") +
+           std::string(avant_le_conseil(nom, ", pour le convertir : ")) +
+           correction_conseillee(nom);
+}
+
 // The report's line for one kind of finding, at its first line.
 std::string ligne_de_constat(const std::string& nom, const T_SORTE_RELEVEE& sorte, std::int32_t n) {
     if (sorte.premier.sorte == T_SORTE_CONSTAT::saut_de_ligne_seul && sorte.lignes.nombre > 1)
         return nom_affiche(nom) + ":" + std::to_string(sorte.lignes.premiere) + ": " +
                texte_fins_unix(nom, sorte) + "\n";
+    if (sorte.premier.sorte == T_SORTE_CONSTAT::texte_utf16)
+        return ligne_de_rapport(nom, sorte.lignes,
+                                texte_constat(sorte.premier, n) + conseil_utf16(nom));
     return ligne_de_rapport(nom, sorte.lignes, texte_constat(sorte.premier, n));
 }
 

@@ -316,6 +316,12 @@ bool passer_marque_d_ordre(T_FLUX& flux) {
     return true;
 }
 
+bool commence_en_utf16(T_FLUX& flux) {
+    if (regarder(flux) == FIN_ENTREE || flux.fin - flux.debut < 2) return false;
+    const std::string_view debut(flux.tampon.data() + flux.debut, 2);
+    return debut == "\xFF\xFE" || debut == "\xFE\xFF";
+}
+
 bool suite_apres_code_26(T_FLUX& flux) {
     if (!flux.fin_par_code_26 || flux.octets_apres_code_26) return flux.octets_apres_code_26;
     if (flux.descripteur < 0) return false;

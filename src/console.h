@@ -177,6 +177,9 @@ inline bool est_fin_de_ligne(T_FLUX& flux) {
 // Takes the UTF-8 byte-order mark that some editors put at the start of a
 // text, when the stream stands there; returns whether it did.
 bool passer_marque_d_ordre(T_FLUX& flux);
+// True when the stream stands at a UTF-16 byte-order mark, in either byte
+// order (Notepad's "Unicode" text): nothing is taken.
+bool commence_en_utf16(T_FLUX& flux);
 // True when the stream ended at a code 26 that bytes follow, in its buffer
 // or further in its file: the checker tells the author that they are unread.
 bool suite_apres_code_26(T_FLUX& flux);

@@ -74,7 +74,8 @@ std::string aide() {
     const T_PARAGRAPHE_AIDE statuts = {
         {"",
          {"Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier",
-          "impossible à écrire ; 3 erreur interne (rien n'est écrit)."}}};
+          "impossible à écrire ; 3 erreur interne, rien n'est écrit (" +
+              page_du_manuel("generer_labyrinthe") + ")."}}};
     return texte_aide({COLONNE_AIDE, {usage, options, statuts}});
 }
 

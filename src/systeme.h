@@ -177,13 +177,24 @@ long lire_a_la_position(int descripteur, std::int64_t position, char* octets, st
 // where it answers.
 std::uint64_t graine_du_systeme();
 
-// The folder of the running program's file, as the system names it; empty
-// where the system cannot tell.
+// The folder of the running program's file, as the system names it (on
+// Windows in UTF-8, whatever the code page); empty where the system cannot
+// tell.
 std::string dossier_du_programme();
+
+// A name typed at the game's question, its Latin-1 bytes, as the names the
+// system gives are held, to be joined to one (dossier_du_programme): on
+// Windows in UTF-8; elsewhere its bytes, as they are.
+std::string nom_tape_en_chemin(const std::string& nom);
 
 // True when the character parts a path's folders (/, and on Windows \ and
 // the : of a drive).
 bool separe_un_dossier(char c);
+
+// True where the commands a user is advised to type go to cmd.exe
+// (Windows), which has no sed and takes a name between double quotes; false
+// where a POSIX shell reads them.
+bool commandes_pour_cmd();
 
 // Copies into nom the file's own name in chemin, what follows its last
 // folder separator, cut at LONGUEUR_NOM_PROGRAMME_MAX bytes.

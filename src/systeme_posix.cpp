@@ -783,6 +783,10 @@ std::string dossier_du_programme() {
     return barre == std::string_view::npos ? std::string() : std::string(chemin.substr(0, barre));
 }
 
+std::string nom_tape_en_chemin(const std::string& nom) { return nom; }
+
+bool commandes_pour_cmd() { return false; }
+
 bool separe_un_dossier(char c) { return c == '/'; }
 
 std::string page_du_manuel(std::string_view programme) { return "man " + std::string(programme); }

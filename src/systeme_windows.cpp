@@ -18,13 +18,14 @@
 #include <ntsecapi.h>
 #include <shellapi.h>
 
+#include "U_FENETRE.h"
 #include "systeme.h"
 
 namespace {
 
 HANDLE console = nullptr;          // standard output's console, when it is one
 HANDLE console_erreur = nullptr;   // the error output's, when it is one
-HANDLE console_entree = nullptr;   // standard input's, when it is one
+bool entree_console = false;       // standard input is a console
 
 // Latin-1 characters shown at a time on the console.
 constexpr std::size_t BLOC_CONSOLE = 4096;
@@ -119,25 +120,61 @@ int ecrire_console_utf8(HANDLE sortie, T_DEBUT_DE_CARACTERE& debut, const char* 
     return 0;
 }
 
-// Standard input on a console, read as the characters typed: each is the
-// Latin-1 byte of the same number, the game's own; one outside Latin-1 is a
-// ?, which names no file on Windows. The second half of a pair of UTF-16
-// units gives nothing: the first gave the ?.
+// A character of Windows as the game's Latin-1 byte of the same number; one
+// outside Latin-1 is a ?, which names no file on Windows.
+char latin1_de(wchar_t c) { return c <= 0xFF ? static_cast<char>(c) : '?'; }
+
+// The second half of a pair of UTF-16 units, whose first stands for the
+// character.
+bool seconde_moitie(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Standard input on a console, read as the characters typed (lire_de_la_console),
+// each the game's Latin-1 byte. The second half of a pair of UTF-16 units
+// gives nothing: the first gave the ?. Ctrl-Z then Enter is the code 26,
+// which ends the input as in a file.
 long lire_console(char* octets, std::size_t taille, int& numero) {
     wchar_t texte[BLOC_TEXTE];
-    DWORD lus = 0;
-    if (!ReadConsoleW(console_entree, texte, static_cast<DWORD>(std::min(taille, BLOC_TEXTE)), &lus,
-                      nullptr)) {
+    const long lus = lire_de_la_console(texte, std::min(taille, BLOC_TEXTE));
+    if (lus < 0) {
         numero = EIO;
         return -1;
     }
     std::size_t ecrits = 0;
-    for (DWORD i = 0; i < lus; ++i) {
-        const wchar_t c = texte[i];
-        if (c >= 0xDC00 && c <= 0xDFFF) continue;
-        octets[ecrits++] = c <= 0xFF ? static_cast<char>(c) : '?';
-    }
+    for (long i = 0; i < lus; ++i)
+        if (!seconde_moitie(texte[i])) octets[ecrits++] = latin1_de(texte[i]);
     return static_cast<long>(ecrits);
+}
+
+// The longest path Windows opens, in UTF-16 units with its NUL: the limit
+// of the \\?\ form.
+constexpr std::size_t CHEMIN_LARGE_MAX = 32768;
+
+// What the \\?\ form of a path begins with; the form of a network share's
+// path begins with \\?\UNC\ where its usual form begins with \\.
+constexpr std::wstring_view DEBUT_LONG = L"\\\\?\\";
+constexpr std::wstring_view DEBUT_RESEAU_LONG = L"\\\\?\\UNC\\";
+
+// The absolute path of a name, its folders parted by \ alone; the name
+// itself where Windows cannot tell.
+std::wstring chemin_absolu(const std::wstring& nom) {
+    const DWORD taille = GetFullPathNameW(nom.c_str(), 0, nullptr, nullptr);
+    std::wstring absolu(taille, L'\0');
+    const DWORD longueur = GetFullPathNameW(nom.c_str(), taille, absolu.data(), nullptr);
+    if (taille == 0 || longueur == 0 || longueur >= taille) return nom;
+    absolu.resize(longueur);
+    return absolu;
+}
+
+// The name as Windows opens it: past MAX_PATH, whole, only the \\?\ form
+// of its absolute path opens (it takes no / and no .., which the absolute
+// path has lost). A shorter name stays as it is, so that a device (NUL) or a
+// name ending in blanks is read as everywhere on Windows.
+std::wstring nom_ouvrable(std::wstring nom) {
+    const DWORD taille = GetFullPathNameW(nom.c_str(), 0, nullptr, nullptr);
+    if (taille <= MAX_PATH || nom.starts_with(DEBUT_LONG)) return nom;
+    const std::wstring absolu = chemin_absolu(nom);
+    if (absolu.starts_with(L"\\\\")) return std::wstring(DEBUT_RESEAU_LONG) + absolu.substr(2);
+    return std::wstring(DEBUT_LONG) + absolu;
 }
 
 // The UTF-16 name Windows opens for a name of the programs: the tools' names
@@ -152,11 +189,11 @@ std::wstring nom_large(const std::string& nom) {
     if (larges == 0 && taille > 0) {
         std::wstring latin1;
         for (const char c : nom) latin1 += static_cast<wchar_t>(static_cast<unsigned char>(c));
-        return latin1;
+        return nom_ouvrable(latin1);
     }
     std::wstring texte(static_cast<std::size_t>(larges), L'\0');
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, nom.data(), taille, texte.data(), larges);
-    return texte;
+    return nom_ouvrable(texte);
 }
 
 // The UTF-8 of a UTF-16 text that Windows gave.
@@ -192,8 +229,8 @@ constexpr int SIGNAUX_DE_FIN[] = {SIGINT, SIGTERM, SIGBREAK};
 // ending signals' handler and the report of a lack of memory, which can do
 // nothing but remove it: its name in a buffer of its own, and its
 // descriptor while it is open, closed first (an open file cannot be
-// removed here).
-wchar_t provisoire_pret[MAX_PATH + 1];
+// removed here). The buffer holds any path, a long one's \\?\ form included.
+wchar_t provisoire_pret[CHEMIN_LARGE_MAX];
 volatile std::sig_atomic_t provisoire_tenu = 0;
 volatile std::sig_atomic_t descripteur_pret = -1;
 
@@ -229,7 +266,7 @@ void tenir_pret(const T_REMPLACEMENT& remplacement, bool pret) {
     descripteur_pret = remplacement.descripteur;
     if (!pret) return;
     const std::wstring large = nom_large(remplacement.provisoire);
-    if (large.size() > MAX_PATH) return;
+    if (large.size() >= CHEMIN_LARGE_MAX) return;
     std::wmemcpy(provisoire_pret, large.c_str(), large.size() + 1);
     provisoire_tenu = 1;
 }
@@ -243,16 +280,62 @@ std::string nom_provisoire(const std::string& dossier) {
     return nom;
 }
 
-// The C runtime's number for what MoveFileEx met.
+// The C runtime's number for what MoveFileEx or ReplaceFileW met.
 int numero_de(DWORD erreur) {
     switch (erreur) {
         case ERROR_FILE_NOT_FOUND: return PROVISOIRE_DISPARU;
         case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION: return EACCES;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_UNABLE_TO_REMOVE_REPLACED: return EACCES;
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL: return ENOSPC;
         default: return EIO;
     }
+}
+
+// The attributes a file keeps when it is written anew: the others are the
+// system's (a folder, a link) or were refused before (read-only).
+constexpr DWORD ATTRIBUTS_GARDES = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                   FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Gives the new file the old one's attributes and rights (its security
+// descriptor's access list): 0, or EACCES when they cannot be given. A file
+// whose volume keeps no rights has none to give.
+int donner_ce_qui_est_a_lui(const std::wstring& ancien, const std::wstring& nouveau,
+                            DWORD attributs) {
+    if (!SetFileAttributesW(nouveau.c_str(), attributs & ATTRIBUTS_GARDES)) return EACCES;
+    DWORD taille = 0;
+    GetFileSecurityW(ancien.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &taille);
+    if (taille == 0) return 0;
+    std::vector<char> droits(taille);
+    if (!GetFileSecurityW(ancien.c_str(), DACL_SECURITY_INFORMATION, droits.data(), taille,
+                          &taille))
+        return 0;
+    return SetFileSecurityW(nouveau.c_str(), DACL_SECURITY_INFORMATION, droits.data()) ? 0 : EACCES;
+}
+
+// Puts the temporary file in the place of the file it replaces: 0, or the
+// C runtime's number for what failed. The new file keeps what the old one
+// had of its own, its rights and its attributes, as a file edited in place
+// keeps them: given first, then ReplaceFileW, which keeps the rest (its
+// owner, its date of making); both by their absolute paths, for wine's
+// finds the folder only in one. A name still free takes the file by
+// MoveFileEx, which unlike rename may also put it in the place of another.
+int mettre_en_place(const T_REMPLACEMENT& remplacement) {
+    const std::wstring provisoire = chemin_absolu(nom_large(remplacement.provisoire));
+    const std::wstring nom = chemin_absolu(nom_large(remplacement.nom));
+    if (const DWORD attributs = GetFileAttributesW(nom.c_str());
+        attributs != INVALID_FILE_ATTRIBUTES) {
+        if (const int numero = donner_ce_qui_est_a_lui(nom, provisoire, attributs); numero != 0)
+            return numero;
+        if (ReplaceFileW(nom.c_str(), provisoire.c_str(), nullptr, 0, nullptr, nullptr)) return 0;
+        // Else gone meanwhile: its name is free.
+        if (GetLastError() != ERROR_FILE_NOT_FOUND) return numero_de(GetLastError());
+    }
+    return MoveFileExW(provisoire.c_str(), nom.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+               ? 0
+               : numero_de(GetLastError());
 }
 
 // The volume and the index of the file a handle stands for.
@@ -306,14 +389,14 @@ int examiner_cible(const T_REMPLACEMENT& remplacement) {
     return (attributs & FILE_ATTRIBUTE_READONLY) != 0 ? EACCES : 0;
 }
 
-// Puts the running program file's whole path, as Windows tells it, in
-// chemin, ended by a NUL; returns its length, 0 where it cannot tell. No
-// memory is taken: the name is wanted before the program has any.
-std::size_t chemin_du_module(char (&chemin)[MAX_PATH]) {
-    const DWORD taille = GetModuleFileNameA(nullptr, chemin, MAX_PATH);
-    if (taille > 0 && taille < MAX_PATH) return taille;
-    chemin[0] = '\0';
-    return 0;
+// The running program file's whole path, as Windows tells it, ended by a
+// NUL; empty where it cannot tell. No memory is taken: the name is wanted
+// before the program has any.
+const wchar_t* chemin_du_module() {
+    static wchar_t chemin[CHEMIN_LARGE_MAX];
+    const DWORD taille = GetModuleFileNameW(nullptr, chemin, CHEMIN_LARGE_MAX);
+    if (taille == 0 || taille >= CHEMIN_LARGE_MAX) chemin[0] = L'\0';
+    return chemin;
 }
 
 // A standard descriptor the program was started without is taken by NUL,
@@ -322,7 +405,7 @@ std::size_t chemin_du_module(char (&chemin)[MAX_PATH]) {
 void reserver_descripteurs_standard() {
     for (const int descripteur : {DESCRIPTEUR_ENTREE, DESCRIPTEUR_SORTIE, DESCRIPTEUR_ERREUR}) {
         if (_get_osfhandle(descripteur) != -1 || errno != EBADF) continue;
-        const int nul = _open("NUL", descripteur == DESCRIPTEUR_ENTREE ? _O_WRONLY : _O_RDONLY);
+        const int nul = _wopen(L"NUL", descripteur == DESCRIPTEUR_ENTREE ? _O_WRONLY : _O_RDONLY);
         if (nul >= 0 && nul != descripteur) {
             _dup2(nul, descripteur);
             _close(nul);
@@ -340,7 +423,7 @@ void preparer_systeme() {
     _setmode(2, _O_BINARY);
     console = console_de(STD_OUTPUT_HANDLE);
     console_erreur = console_de(STD_ERROR_HANDLE);
-    console_entree = console_de(STD_INPUT_HANDLE);
+    entree_console = entree_de_la_console();
 }
 
 void prendre_arguments(int& argc, char**& argv) {
@@ -358,10 +441,22 @@ void prendre_arguments(int& argc, char**& argv) {
     argv = debuts.data();
 }
 
+// The fatal report names the program file in the game's Latin-1: a
+// character it lacks is a ?.
 const char* nom_du_programme(const char* argv0) {
     static char nom[LONGUEUR_NOM_PROGRAMME_MAX + 1];
-    char module[MAX_PATH];
-    copier_nom_de_base(chemin_du_module(module) > 0 ? module : argv0 ? argv0 : "", nom);
+    const wchar_t* module = chemin_du_module();
+    if (*module == L'\0') {
+        copier_nom_de_base(argv0 ? argv0 : "", nom);
+        return nom;
+    }
+    const wchar_t* base = module;
+    for (const wchar_t* c = module; *c != L'\0'; ++c)
+        if (*c <= 0xFF && separe_un_dossier(static_cast<char>(*c))) base = c + 1;
+    std::size_t longueur = 0;
+    for (const wchar_t* c = base; *c != L'\0' && longueur < LONGUEUR_NOM_PROGRAMME_MAX; ++c)
+        if (!seconde_moitie(*c)) nom[longueur++] = latin1_de(*c);
+    nom[longueur] = '\0';
     return nom;
 }
 
@@ -392,7 +487,7 @@ int ecrire_utf8(int descripteur, const char* octets, std::size_t taille) {
 }
 
 long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& numero) {
-    if (descripteur == DESCRIPTEUR_ENTREE && console_entree != nullptr)
+    if (descripteur == DESCRIPTEUR_ENTREE && entree_console)
         return lire_console(octets, taille, numero);
     const int lus =
         _read(descripteur, octets, static_cast<unsigned>(taille < BLOC_MAX ? taille : BLOC_MAX));
@@ -400,7 +495,9 @@ long lire_descripteur(int descripteur, char* octets, std::size_t taille, int& nu
     return lus;
 }
 
-std::size_t longueur_chemin_max() { return MAX_PATH; }
+// A name of the game's Latin-1 is a character a byte; its \\?\ form takes it
+// past MAX_PATH.
+std::size_t longueur_chemin_max() { return CHEMIN_LARGE_MAX - 1; }
 
 bool est_fichier_ordinaire(const std::string& nom) {
     struct _stat64 etat {};
@@ -455,11 +552,7 @@ int achever_remplacement(T_REMPLACEMENT& remplacement) {
     // Still removed at a signal until it has taken its place, by name alone.
     tenir_pret(remplacement, true);
     if (numero == 0) numero = examiner_cible(remplacement);
-    // Unlike rename, MoveFileEx may put a file in the place of another.
-    if (numero == 0 && !MoveFileExW(nom_large(remplacement.provisoire).c_str(),
-                                    nom_large(remplacement.nom).c_str(),
-                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        numero = numero_de(GetLastError());
+    if (numero == 0) numero = mettre_en_place(remplacement);
     if (numero == PROVISOIRE_DISPARU) remplacement.provisoire.clear();
     if (numero != 0) abandonner_remplacement(remplacement);
     tenir_pret(remplacement, false);
@@ -490,20 +583,23 @@ std::int64_t position_de_lecture(int descripteur, int& numero) {
 int ouvrir_provisoire(std::string& dossier_choisi, int& numero) {
     // The C library's tmpfile writes into the root of the drive, which a
     // user may not: the user's own temporary folder, and a name removed on close.
-    char dossier[MAX_PATH + 1];
-    const DWORD taille = GetTempPathA(sizeof dossier, dossier);
+    wchar_t dossier[CHEMIN_LARGE_MAX];
+    const DWORD taille = GetTempPathW(CHEMIN_LARGE_MAX, dossier);
     dossier_choisi.clear();
-    if (taille == 0 || taille > MAX_PATH) {
+    if (taille == 0 || taille >= CHEMIN_LARGE_MAX) {
         numero = ENOENT;
         return -1;
     }
-    dossier_choisi.assign(dossier, taille);
+    dossier_choisi = utf8_de(std::wstring(dossier, taille).c_str());
+    const std::wstring debut =
+        std::wstring(dossier, taille) +
+        std::wstring(std::begin(DEBUT_PROVISOIRE), std::end(DEBUT_PROVISOIRE) - 1);
     for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai) {
-        const std::string nom = std::string(dossier, taille) + DEBUT_PROVISOIRE +
-                                std::to_string(GetCurrentProcessId()) + "-" + std::to_string(essai);
+        const std::wstring nom = nom_ouvrable(debut + std::to_wstring(GetCurrentProcessId()) +
+                                              L"-" + std::to_wstring(essai));
         const int descripteur =
-            _open(nom.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY,
-                  _S_IREAD | _S_IWRITE);
+            _wopen(nom.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY,
+                   _S_IREAD | _S_IWRITE);
         if (descripteur >= 0) return descripteur;
         if (errno != EEXIST) break;
     }
@@ -536,12 +632,35 @@ std::uint64_t graine_du_systeme() {
     return graine;
 }
 
+// In UTF-8, as every name is held; a program started by the \\?\ form of a
+// long path is in the folder of its usual form, the one a message may show.
 std::string dossier_du_programme() {
-    char module[MAX_PATH];
-    const std::string_view chemin(module, chemin_du_module(module));
-    const std::size_t barre = chemin.find_last_of("/\\");
-    return barre == std::string_view::npos ? std::string() : std::string(chemin.substr(0, barre));
+    std::wstring chemin = chemin_du_module();
+    if (chemin.starts_with(DEBUT_RESEAU_LONG))
+        chemin.replace(0, DEBUT_RESEAU_LONG.size(), L"\\\\");
+    else if (chemin.starts_with(DEBUT_LONG))
+        chemin.erase(0, DEBUT_LONG.size());
+    const std::size_t barre = chemin.find_last_of(L"/\\");
+    if (barre == std::wstring::npos) return {};
+    chemin.resize(barre);
+    return utf8_de(chemin.c_str());
 }
+
+std::string nom_tape_en_chemin(const std::string& nom) {
+    std::string utf8;
+    for (const char c : nom) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (octet >> 6));
+            utf8 += static_cast<char>(0x80 | (octet & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+bool commandes_pour_cmd() { return true; }
 
 bool separe_un_dossier(char c) { return c == '/' || c == '\\' || c == ':'; }
 

@@ -1,5 +1,6 @@
 #include "console_essai.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "U_FENETRE.h"
@@ -23,4 +24,12 @@ void ecrire_a_la_console(std::string_view texte) {
 void attendre_entree_de_la_console() {
     console_essai().journal += "attend\n";
     std::fputs(console_essai().journal.c_str(), stderr);
+}
+
+long lire_de_la_console(wchar_t* texte, std::size_t taille) {
+    std::wstring& saisie = console_essai().saisie;
+    const std::size_t lus = std::min(taille, saisie.size());
+    std::copy_n(saisie.begin(), lus, texte);
+    saisie.erase(0, lus);
+    return static_cast<long>(lus);
 }

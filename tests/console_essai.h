@@ -10,6 +10,9 @@ struct T_CONSOLE_ESSAI {
     // What the end of the program did with the console, in order: "vide",
     // "ecrit TEXT", "attend", each on a line.
     std::string journal;
+    // What the next reads of the console give, as typed (\x1a for Ctrl-Z);
+    // once it is all read, each read gives nothing.
+    std::wstring saisie;
 };
 
 // The console as the next end meets it; set it, then read its journal.

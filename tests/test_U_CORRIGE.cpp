@@ -113,3 +113,58 @@ TEST(Corriger, LaSortieEstRemplaceeMaisJamaisLeFichierLu) {
     EXPECT_TRUE(std::filesystem::is_empty(dossier));
     effacer(dossier);
 }
+
+namespace {
+
+// The text in UTF-16 with its byte-order mark, each character a unit of the
+// Latin-1 byte's number.
+std::string en_utf16(std::string_view texte, bool poids_fort_d_abord) {
+    std::string octets = poids_fort_d_abord ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : texte) {
+        octets += poids_fort_d_abord ? '\0' : c;
+        octets += poids_fort_d_abord ? c : '\0';
+    }
+    return octets;
+}
+
+}   // namespace
+
+// A UTF-16 text, in either byte order, is mended as its single bytes are,
+// blanks that began in an earlier block read again from them. A character
+// outside ASCII, or a last unit cut short, and nothing is written: the
+// refusal names its line.
+TEST(Corriger, UnTexteUtf16EstCorrigeEnOctetsSimples) {
+    const std::string dossier = dossier_temporaire();
+    const std::string fichier = dossier + "/laby.txt";
+    const std::string sortie = dossier + "/sortie.txt";
+    const std::string blancs(TAILLE_BLOC_FICHIER + 3, ' ');
+    const std::string texte = "1\n0" + blancs + "0 \r\n";
+    for (const bool poids_fort_d_abord : {false, true}) {
+        ecrire_fichier(fichier, en_utf16(texte, poids_fort_d_abord));
+        const T_CORRECTION_ESSAYEE essai = corriger_dans(sortie, fichier);
+        EXPECT_EQ(essai.erreurs, "");
+        EXPECT_EQ(contenu_du_fichier(sortie), "1\r\n0" + blancs + "0\r\n") << poids_fort_d_abord;
+    }
+    const struct {
+        std::string octets;
+        std::string ligne;
+    } refus[] = {
+        {en_utf16("1\r\n\r\n\xE9\r\n", false), "ligne 3 "},
+        {en_utf16("1\r\n\r\n\r\n", true) + "\x01\x42", "ligne 4 "},   // a letter past Latin-1
+        {en_utf16(texte, false) + "0", "ligne 3 "},
+    };
+    for (const auto& [octets, ligne] : refus) {
+        ecrire_fichier(sortie, "avant");
+        ecrire_fichier(fichier, octets);
+        const T_CORRECTION_ESSAYEE essai = corriger_dans(sortie, fichier);
+        EXPECT_EQ(essai.statut, STATUT_ILLISIBLE);
+        EXPECT_NE(essai.erreurs.find("hors de l'ASCII dans le texte UTF-16, " + ligne),
+                  std::string::npos)
+            << essai.erreurs;
+        EXPECT_EQ(contenu_du_fichier(sortie), "avant");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier),
+                                std::filesystem::directory_iterator()),
+                  2);
+    }
+    effacer(dossier);
+}

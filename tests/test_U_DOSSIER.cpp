@@ -76,4 +76,19 @@ TEST_F(U_DOSSIER_Chemin, UnNomIntrouvableResteLeNomTape) {
     EXPECT_EQ(chemin_du_labyrinthe("laby.txt", ""), "laby.txt");
 }
 
+// The game's folder as the system names it, beyond Latin-1, and a name
+// typed in Latin-1: the file is the one of that name in that folder. Its
+// name is the bytes typed on Linux; Windows holds names in characters.
+TEST_F(U_DOSSIER_Chemin, UnNomTapeEnLatin1SeJointAuDossierDuJeu) {
+    const std::string coeur = installe + "/C\xC5\x93ur de chat";
+#ifdef _WIN32
+    const std::string ete = "\xC3\xA9t\xC3\xA9.txt";
+#else
+    const std::string ete = "\xE9t\xE9.txt";
+#endif
+    std::filesystem::create_directory(std::filesystem::u8path(coeur));
+    std::filesystem::copy_file(ici + "/laby.txt", std::filesystem::u8path(coeur + "/" + ete));
+    EXPECT_EQ(chemin_du_labyrinthe("\xE9t\xE9.txt", coeur), coeur + "/" + ete);
+}
+
 }   // namespace

@@ -13,7 +13,7 @@ constexpr char ATTENTE[] =
 
 // Sets the console the next end meets, its journal empty.
 void preparer_console(int processus, bool entree) {
-    console_essai() = T_CONSOLE_ESSAI{processus, entree, {}};
+    console_essai() = T_CONSOLE_ESSAI{processus, entree, {}, {}};
 }
 
 // Alone in its console, someone at the keyboard, a program drops what was

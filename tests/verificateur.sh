@@ -8,6 +8,9 @@
 #                    are but the last line feed (- feeds it on standard input)
 #   linux_seulement  optional: why the case runs on Linux only (SYSTEM, CMake's
 #                    name of the system the checker is built for, Linux by default)
+#                    On Windows the advice names no sed and quotes the name
+#                    as cmd.exe takes it, "NAME", where attendu says sed and
+#                    quotes it for a POSIX shell: one text serves both.
 #   options          optional: more arguments, such as --dot
 #   attendu          every byte the checker must write on standard output
 #   erreurs          optional: every byte it must write on the error output
@@ -52,8 +55,23 @@ if [ "${ENREGISTRER:-0}" = 1 ]; then
   cd "$cas" && enregistrer "$dossier/rapport" "$statut" "$dossier/erreurs"
   exit 0
 fi
+attendu=$cas/attendu
+if [ "${3:-Linux}" = Windows ]; then
+  attendu=$dossier/attendu
+  NOM=$nom awk '
+    BEGIN {
+      commande = "verifier_labyrinthe --corriger SORTIE "
+      nom = ENVIRON["NOM"] == "-" ? "FICHIER" : "\"" ENVIRON["NOM"] "\""
+    }
+    index($0, commande) {
+      debut = index($0, "sed -i ")
+      if (!debut) debut = index($0, commande)
+      $0 = substr($0, 1, debut - 1) commande nom
+    }
+    { print }' "$cas/attendu" >"$attendu"
+fi
 echec=0
-comparer rapport "$statut" "$cas/attendu" "$(cat "$cas/statut")" || echec=1
+comparer rapport "$statut" "$attendu" "$(cat "$cas/statut")" || echec=1
 comparer_erreurs "$cas/erreurs" erreurs || echec=1
 if [ -f "$cas/corrige" ]; then
   cmp "$cas/corrige" corrige.txt || { echo "--- the file written by --corriger differs"; echec=1; }
