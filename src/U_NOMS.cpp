@@ -97,5 +97,10 @@ std::string nom_pour_le_shell(std::string_view nom) {
 }
 
 std::string nom_pour_la_commande(std::string_view nom) {
-    return commandes_pour_cmd() ? "\"" + nom_affiche(nom) + "\"" : nom_pour_le_shell(nom);
+    if (!commandes_pour_cmd()) return nom_pour_le_shell(nom);
+    // Appended piece by piece, which GCC 12 builds clean at -O3 with warnings as errors.
+    std::string texte(1, '"');
+    texte += nom_affiche(nom);
+    texte += '"';
+    return texte;
 }
