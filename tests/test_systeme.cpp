@@ -146,9 +146,11 @@ TEST(Noms, LeDossierProvisoirePeutPorterTousLesCaracteres) {
     const std::wstring ancien = _wgetenv(L"TMP") != nullptr ? _wgetenv(L"TMP") : L"";
     SetEnvironmentVariableW(L"TMP", provisoire.wstring().c_str());
     int numero = 0;
-    const int descripteur = ouvrir_provisoire(numero);
+    std::string choisi;
+    const int descripteur = ouvrir_provisoire(choisi, numero);
     SetEnvironmentVariableW(L"TMP", ancien.empty() ? nullptr : ancien.c_str());
     ASSERT_GE(descripteur, 0) << numero;
+    EXPECT_NE(choisi.find("Micha\xC5\x82"), std::string::npos) << choisi;
     EXPECT_FALSE(std::filesystem::is_empty(provisoire));
     fermer_descripteur(descripteur);
     EXPECT_TRUE(std::filesystem::is_empty(provisoire));
