@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "U_DOSSIER.h"
-#include "systeme.h"
 
 namespace {
 
@@ -540,19 +539,6 @@ void marquer(const T_MAT_LAB& mat, const T_COPIE_RANGEES* copie, TTab_Marque& ma
 }
 
 }   // namespace
-
-// --- The planes' memory ----------------------------------------------------
-
-void* allouer_zeros(std::size_t taille) {
-    for (;;) {
-        if (void* debut = prendre_pages(taille)) return debut;
-        const std::new_handler secours = std::get_new_handler();
-        if (secours == nullptr) throw std::bad_alloc();
-        secours();
-    }
-}
-
-void liberer_zeros(void* debut, std::size_t taille) noexcept { rendre_pages(debut, taille); }
 
 void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     mat.cote = n;

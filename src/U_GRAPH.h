@@ -6,12 +6,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <new>
-#include <utility>
 #include <vector>
 
 #include "U_GENRE.h"
 #include "U_HORLOGE.h"
+#include "U_MEMOIRE.h"
 #include "U_RELEVE.h"
 #include "console.h"
 
@@ -32,41 +31,6 @@ struct T_PASSAGE {
 // A word of a bit row: one bit per column.
 using T_MOT = std::uint64_t;
 inline constexpr std::int32_t BITS_PAR_MOT = 64;
-
-// taille bytes of zeros, the system's fresh pages (prendre_pages), as
-// operator new takes memory: the program's new-handler is called while there
-// are none. Given back to the system when freed, a game's planes leave
-// nothing for the next game to grow on, and the address kept is the one the
-// system gave, so that a memory checker sees every block held.
-void* allouer_zeros(std::size_t taille);
-// Gives back a block of allouer_zeros, of the same taille.
-void liberer_zeros(void* debut, std::size_t taille) noexcept;
-
-// The words of a plane, the system's fresh pages: they are zero, so a new
-// plane is all zeros without a write (the set-up of a sparse labyrinth spent
-// most of its time writing them), and the words are never written when
-// made. Large ones are on the system's huge pages.
-template <class T>
-struct T_ALLOCATION_ZERO {
-    using value_type = T;
-    T_ALLOCATION_ZERO() = default;
-    template <class U>
-    constexpr explicit T_ALLOCATION_ZERO(const T_ALLOCATION_ZERO<U>& /*autre*/) noexcept {}
-    T* allocate(std::size_t nombre) { return static_cast<T*>(allouer_zeros(nombre * sizeof(T))); }
-    void deallocate(T* place, std::size_t nombre) noexcept {
-        liberer_zeros(place, nombre * sizeof(T));
-    }
-    // Made, a word is left as the system gave it.
-    template <class U>
-    void construct(U* place) noexcept {
-        ::new (static_cast<void*>(place)) U;
-    }
-    template <class U, class... A>
-    void construct(U* place, A&&... valeurs) {
-        ::new (static_cast<void*>(place)) U(std::forward<A>(valeurs)...);
-    }
-    friend bool operator==(const T_ALLOCATION_ZERO&, const T_ALLOCATION_ZERO&) { return true; }
-};
 
 using T_PLAN_BITS = std::vector<T_MOT, T_ALLOCATION_ZERO<T_MOT>>;
 

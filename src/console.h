@@ -4,12 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "U_FINS_UNIX.h"
+#include "U_MEMOIRE.h"
 
 // A token of the integer reader is cut after this many characters: longer
 // answers keep their tail for the next read, in a file as on standard input.
@@ -21,30 +21,6 @@ inline constexpr int CODE_FIN_DE_TEXTE = 26;
 // Blocks read from the labyrinth file: a few hundred kilobytes make few
 // reads of even the largest file.
 inline constexpr std::size_t TAILLE_BLOC_FICHIER = 1 << 18;
-
-// A page of memory on every system the game is built for. The system reads
-// into a buffer that starts on one at its full speed: four times faster here
-// than into one that starts 16 bytes past it.
-inline constexpr std::size_t TAILLE_PAGE = 4096;
-
-// Takes a buffer's bytes from the start of a page.
-template <class T>
-struct T_ALLOCATION_PAGE {
-    using value_type = T;
-    T_ALLOCATION_PAGE() = default;
-    template <class U>
-    constexpr explicit T_ALLOCATION_PAGE(const T_ALLOCATION_PAGE<U>& /*autre*/) noexcept {}
-    T* allocate(std::size_t nombre) {
-        return static_cast<T*>(::operator new (nombre * sizeof(T), std::align_val_t{TAILLE_PAGE}));
-    }
-    void deallocate(T* place, std::size_t /*nombre*/) noexcept {
-        ::operator delete (place, std::align_val_t{TAILLE_PAGE});
-    }
-    friend bool operator==(const T_ALLOCATION_PAGE&, const T_ALLOCATION_PAGE&) { return true; }
-};
-
-// The bytes a reader takes from the system, a page at their start.
-using T_TAMPON = std::vector<char, T_ALLOCATION_PAGE<char>>;
 
 // Returned by regarder() at the end of input.
 inline constexpr int FIN_ENTREE = -1;
