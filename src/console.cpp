@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "U_CHIFFRES.h"
 #include "U_FIN.h"
 #include "systeme.h"
 

@@ -162,33 +162,6 @@ bool suite_apres_code_26(T_FLUX& flux);
 // Skips past the next line feed, or to the end of input.
 void sauter_ligne(T_FLUX& flux);
 
-// The most digits a plain decimal number is read with straight from a
-// buffer: 2147483647, the largest answer, has ten, and any ten digits still
-// hold in 64 bits, so that the bound is tested after the value is made.
-inline constexpr std::ptrdiff_t CHIFFRES_DECIMAUX_MAX = 10;
-
-inline bool est_chiffre(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-
-// A plain decimal number at p: one to CHIFFRES_DECIMAUX_MAX digits, then a
-// blank before fin. Returns where its digits end, its value in valeur, or
-// nullptr for anything else. However long a run of digits, no more than one
-// past the limit is looked at, so that a run of megabytes costs the readers
-// no more than a number does each time they meet it. The byte at fin must
-// be no digit (a stream's buffer ends with a NUL).
-inline const char* nombre_decimal(const char* p, const char* fin, std::uint64_t& valeur) {
-    if (!est_chiffre(*p)) return nullptr;
-    std::uint64_t nombre = static_cast<std::uint64_t>(*p - '0');
-    std::ptrdiff_t chiffres = 1;
-    for (; est_chiffre(p[chiffres]); ++chiffres) {
-        if (chiffres == CHIFFRES_DECIMAUX_MAX) return nullptr;
-        nombre = nombre * 10 + static_cast<std::uint64_t>(p[chiffres] - '0');
-    }
-    const char* const q = p + chiffres;
-    if (q == fin || static_cast<unsigned char>(*q) > ' ') return nullptr;
-    valeur = nombre;
-    return q;
-}
-
 // One integer token, the blanks before it skipped; false when the token is no
 // integer (the stream then stands after it). At the end of a file it reads
 // 0; at the end of standard input, as every reader, it ends the program.

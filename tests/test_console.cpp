@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "U_CHIFFRES.h"
 #include "console.h"
 #include "systeme.h"
 #include "test_commun.h"
