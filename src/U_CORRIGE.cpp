@@ -212,9 +212,7 @@ std::int64_t en_octets_simples(T_FLUX& entree, T_FLUX& simple, int& numero) {
         fermer_descripteur(sortie.descripteur);
         return numero != 0 ? -1 : texte.ligne;
     }
-    simple.descripteur = sortie.descripteur;
-    simple.tampon.resize(TAILLE_BLOC_FICHIER + 1);
-    simple.erreur_fatale = false;
+    simple = flux_sur(sortie.descripteur);
     return 0;
 }
 
@@ -250,7 +248,6 @@ bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_COR
     int numero = 0;
     if (!ouvrir_flux(nom, entree, numero))
         return dire_illisible(erreurs, nom, raison_illisible(numero));
-    entree.erreur_fatale = false;
     T_FLUX simple;
     T_FLUX* const lu = flux_a_corriger(nom, entree, simple, corrige, erreurs);
     if (lu == nullptr) {

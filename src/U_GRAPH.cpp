@@ -437,6 +437,8 @@ void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE&
     n = lecture.n;
     if (!jouable) return;
     finir_ligne_du_nombre(lecture);
+    // Nothing read after a failed read is the file's: no table is sized for it.
+    if (fichier.erreur != 0) return;
     init_matrice(mat, n);
     if (releve.detaille) releve.lignes_des_salles.assign(static_cast<std::size_t>(n), 0);
     while (regarder(fichier) != FIN_ENTREE)
@@ -448,6 +450,7 @@ void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE&
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n) {
     T_RELEVE releve;
     lire_labyrinthe(fichier, mat, n, releve);
+    verifier_lecture(fichier);
     if (releve.refuse) echec_flux(fichier, ERREUR_SAISIE_NUMERIQUE, releve.lieu_refus);
 }
 

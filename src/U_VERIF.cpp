@@ -279,11 +279,8 @@ bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero, b
 }
 
 bool lire_labyrinthe_ouvert(int descripteur, T_LABY_LU& lu, int& numero, bool converti) {
-    T_FLUX flux;
     // Read in blocks: whatever it holds, memory does not grow with it.
-    flux.descripteur = descripteur;
-    flux.tampon.resize(TAILLE_BLOC_FICHIER + 1);
-    flux.erreur_fatale = false;
+    T_FLUX flux = flux_sur(descripteur);
     flux.conversion.active = converti;
     lu.releve.detaille = true;
     lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
@@ -297,7 +294,6 @@ bool lire_labyrinthe_ouvert(int descripteur, T_LABY_LU& lu, int& numero, bool co
 T_LABY_LU lire_labyrinthe_du_flux(T_FLUX& flux) {
     T_LABY_LU lu;
     lu.releve.detaille = true;
-    flux.erreur_fatale = false;
     lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
     lu.bilan = faire_bilan(lu.mat);
     return lu;
