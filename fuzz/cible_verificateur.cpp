@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     T_MAT_LAB mat_du_jeu;
     std::int32_t n = 0;
     if (charger_comme_le_jeu(fichier, mat_du_jeu, n))
-        exiger(!lu.releve.refuse && memes_matrices(lu.mat, mat_du_jeu),
+        exiger(!lu.verdict.refuse && memes_matrices(lu.mat, mat_du_jeu),
                "the checker reads the labyrinth the game plays");
     T_SORTIE_TEXTE rapport{-1, {}};
     const std::int64_t nb_constats = ecrire_constats(rapport, NOM, lu);

@@ -38,9 +38,9 @@ void finir_la_ligne(T_REECRITURE& r, std::int64_t ligne) {
 // that the empty lines of a file saved with carriage returns alone stay.
 void fin_de_ligne_en_cr(T_REECRITURE& r, std::int64_t ligne) {
     std::int64_t retours = 0;
-    for (; regarder(r.entree) == '\r'; ++retours) avancer(r.entree);
+    for (; regarder(r.entree) == '\r'; ++retours) prendre_octet(r.entree);
     if (regarder(r.entree) == '\n') {
-        avancer(r.entree);
+        prendre_octet(r.entree);
         if (retours > 1) noter(r.faites, retour_chariot_change, ligne);
         return finir_la_ligne(r, ligne);
     }
@@ -275,11 +275,11 @@ void corriger(T_FLUX& entree, T_SORTIE_TEXTE& sortie, T_CORRECTIONS& faites) {
         if (c == '\r') {
             fin_de_ligne_en_cr(r, ligne);
         } else if (c == '\n') {
-            avancer(entree);
+            prendre_octet(entree);
             noter(faites, fin_unix_changee, ligne);
             finir_la_ligne(r, ligne);
         } else if (c <= ' ') {
-            avancer(entree);
+            prendre_octet(entree);
             ++r.blancs;
         } else {
             copier_les_mots(r);

@@ -114,7 +114,7 @@ bool suite_apres_code_26(T_FLUX& flux) {
 
 void sauter_ligne(T_FLUX& flux) {
     for (int c = regarder(flux); c != FIN_ENTREE; c = regarder(flux)) {
-        avancer(flux);
+        prendre_octet(flux);
         if (c == '\n') return;
     }
 }
@@ -195,7 +195,7 @@ bool lire_jeton(T_FLUX& flux, std::int32_t& valeur) {
 int regarder_apres_blancs(T_FLUX& flux) {
     int c = regarder(flux);
     while (c != FIN_ENTREE && c <= ' ') {
-        avancer(flux);
+        prendre_octet(flux);
         c = regarder(flux);
     }
     return c;

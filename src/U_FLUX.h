@@ -93,7 +93,7 @@ inline std::int64_t colonne(const T_FLUX& flux) {
 }
 
 // Takes the byte regarder() showed.
-inline void avancer(T_FLUX& flux) {
+inline void prendre_octet(T_FLUX& flux) {
     if (flux.tampon[flux.debut++] == '\n') passer_a_la_ligne(flux);
 }
 

@@ -109,7 +109,8 @@ char* formater_mot(char* place, const T_MAT_LAB& mat, std::int32_t i, std::size_
 struct T_LECTURE {
     T_FLUX& fichier;
     T_MAT_LAB& mat;
-    T_RELEVE& releve;
+    T_RELEVE* releve;   // the checker's record, null for the game
+    T_VERDICT verdict;
     std::int32_t n = 0;
     std::int32_t salle = 0;   // whose list is being read
     T_GENRE genre = T_GENRE::chatiere;
@@ -118,26 +119,26 @@ struct T_LECTURE {
 
 // Notes a finding at this place of the file.
 void noter_a(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int64_t ligne, std::int64_t place) {
-    if (lecture.releve.detaille)
-        noter_constat(lecture.releve, {sorte, ligne, lecture.salle, lecture.genre, 0, place});
+    if (lecture.releve != nullptr)
+        noter_constat(*lecture.releve, {sorte, ligne, lecture.salle, lecture.genre, 0, place});
 }
 
 // Notes a finding at the reader's place.
-void noter(T_LECTURE& lecture, T_SORTE_CONSTAT sorte) {
+void noter_ici(T_LECTURE& lecture, T_SORTE_CONSTAT sorte) {
     noter_a(lecture, sorte, lecture.fichier.ligne, colonne(lecture.fichier));
 }
 
-// Notes a finding for which the game refuses the file; returns whether the
-// reading may go on. Without detaille it stops here, at the first.
-bool refuser(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int32_t valeur) {
-    T_RELEVE& releve = lecture.releve;
-    if (!releve.refuse)
-        releve.lieu_refus =
-            sorte == T_SORTE_CONSTAT::jeton_non_numerique ? LIEU_CONVERSION : LIEU_SALLES;
-    releve.refuse = true;
-    noter_constat(releve, {sorte, lecture.fichier.ligne, lecture.salle, lecture.genre, valeur,
-                           colonne(lecture.fichier)});
-    return releve.detaille;
+// The game refuses the file here, for this: the first refusal is its
+// verdict, and the checker notes each. Returns whether the reading may go on:
+// without a record it stops at the first, as the game does.
+bool noter_refus(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int32_t valeur) {
+    if (!lecture.verdict.refuse)
+        lecture.verdict = {true, sorte == T_SORTE_CONSTAT::jeton_non_numerique ? LIEU_CONVERSION
+                                                                               : LIEU_SALLES};
+    if (lecture.releve == nullptr) return false;
+    noter_constat(*lecture.releve, {sorte, lecture.fichier.ligne, lecture.salle, lecture.genre,
+                                    valeur, colonne(lecture.fichier)});
+    return true;
 }
 
 // Where words stop being read whole: eight bytes from there would go past
@@ -185,7 +186,7 @@ bool liste_rapide(T_LECTURE& lecture) {
 // would, noting the line ends it crosses and the end of the file.
 void passer_blancs(T_LECTURE& lecture) {
     // The game notes none of these: the integer reader skips the blanks itself.
-    if (!lecture.releve.detaille) return;
+    if (lecture.releve == nullptr) return;
     T_FLUX& fichier = lecture.fichier;
     const std::int64_t debut = fichier.ligne;
     const std::int64_t place = colonne(fichier);
@@ -194,11 +195,11 @@ void passer_blancs(T_LECTURE& lecture) {
     for (int c = regarder(fichier); c != FIN_ENTREE && c <= ' '; c = regarder(fichier)) {
         if (c == '\r' && !continuee) {
             continuee = true;
-            noter(lecture, T_SORTE_CONSTAT::liste_continuee);
+            noter_ici(lecture, T_SORTE_CONSTAT::liste_continuee);
         }
-        if (c == '\n' && precedent != '\r') noter(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul);
+        if (c == '\n' && precedent != '\r') noter_ici(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul);
         precedent = c;
-        avancer(fichier);
+        prendre_octet(fichier);
     }
     if (regarder(fichier) == FIN_ENTREE)
         noter_a(lecture, T_SORTE_CONSTAT::zero_en_fin, debut, place);
@@ -207,15 +208,15 @@ void passer_blancs(T_LECTURE& lecture) {
 // A word ends at a blank, or is cut after LONGUEUR_JETON_MAX bytes: when no
 // blank follows the word just read, its tail will be read as another.
 void noter_si_coupe(T_LECTURE& lecture) {
-    if (lecture.releve.detaille && regarder(lecture.fichier) > ' ')
-        noter(lecture, T_SORTE_CONSTAT::jeton_coupe);
+    if (lecture.releve != nullptr && regarder(lecture.fichier) > ' ')
+        noter_ici(lecture, T_SORTE_CONSTAT::jeton_coupe);
 }
 
 // A number written in hexadecimal, which the game reads as such: the
 // checker tells its author which number it stands for.
 void noter_si_hexadecimal(T_LECTURE& lecture, std::int32_t valeur) {
-    if (lecture.releve.detaille && lecture.fichier.jeton_hexadecimal)
-        noter_constat(lecture.releve,
+    if (lecture.releve != nullptr && lecture.fichier.jeton_hexadecimal)
+        noter_constat(*lecture.releve,
                       {T_SORTE_CONSTAT::nombre_hexadecimal, lecture.fichier.ligne, lecture.salle,
                        lecture.genre, valeur, colonne(lecture.fichier)});
 }
@@ -226,22 +227,23 @@ bool lire_passage(T_LECTURE& lecture) {
     passer_blancs(lecture);
     std::int32_t j = 0;
     if (!lire_jeton_entier(lecture.fichier, j))
-        return refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
+        return noter_refus(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
     noter_si_coupe(lecture);
     noter_si_hexadecimal(lecture, j);
-    if (j < 0 || j >= lecture.n) return refuser(lecture, T_SORTE_CONSTAT::salle_hors_limites, j);
+    if (j < 0 || j >= lecture.n)
+        return noter_refus(lecture, T_SORTE_CONSTAT::salle_hors_limites, j);
     poser_passage(lecture.mat, lecture.genre, lecture.salle, j);
     return true;
 }
 
 // Goes to the start of the next line, noting a carriage return that no line
 // feed follows: what stands after it is skipped unread.
-void finir_ligne(T_LECTURE& lecture) {
+void passer_fin_de_liste(T_LECTURE& lecture) {
     T_FLUX& fichier = lecture.fichier;
     if (regarder(fichier) == '\r') {
-        avancer(fichier);
+        prendre_octet(fichier);
         const int c = regarder(fichier);
-        if (c != '\n' && c != FIN_ENTREE) noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
+        if (c != '\n' && c != FIN_ENTREE) noter_ici(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
     }
     sauter_ligne(fichier);
 }
@@ -252,7 +254,7 @@ bool lire_liste(T_LECTURE& lecture) {
     for (;;) {
         if (liste_rapide(lecture)) return true;
         if (est_fin_de_ligne(lecture.fichier)) {
-            finir_ligne(lecture);
+            passer_fin_de_liste(lecture);
             return true;
         }
         if (!lire_passage(lecture)) return false;
@@ -262,7 +264,8 @@ bool lire_liste(T_LECTURE& lecture) {
 // The line where the room's first list of flaps begins, unless the file
 // ended before it.
 void noter_debut_de_liste(T_LECTURE& lecture) {
-    std::vector<std::int64_t>& lignes = lecture.releve.lignes_des_salles;
+    if (lecture.releve == nullptr) return;
+    std::vector<std::int64_t>& lignes = lecture.releve->lignes_des_salles;
     const auto salle = static_cast<std::size_t>(lecture.salle);
     if (lecture.genre == T_GENRE::chatiere && salle < lignes.size() && lignes[salle] == 0 &&
         regarder(lecture.fichier) != FIN_ENTREE)
@@ -285,16 +288,16 @@ bool lire_bloc(T_LECTURE& lecture, T_GENRE genre) {
 // A UTF-8 byte-order mark, which some editors put before the count: the
 // game refuses the file; the checker notes it and reads on after it.
 void noter_marque_d_ordre(T_LECTURE& lecture) {
-    if (lecture.releve.detaille && passer_marque_d_ordre(lecture.fichier))
-        refuser(lecture, T_SORTE_CONSTAT::marque_d_ordre, 0);
+    if (lecture.releve != nullptr && passer_marque_d_ordre(lecture.fichier))
+        noter_refus(lecture, T_SORTE_CONSTAT::marque_d_ordre, 0);
 }
 
 // A text saved in UTF-16, a 0 byte beside each character: the checker
 // says so alone, for nothing else in it reads as the game's. True when it
 // is one.
 bool noter_texte_utf16(T_LECTURE& lecture) {
-    if (!lecture.releve.detaille || !commence_en_utf16(lecture.fichier)) return false;
-    refuser(lecture, T_SORTE_CONSTAT::texte_utf16, 0);
+    if (lecture.releve == nullptr || !commence_en_utf16(lecture.fichier)) return false;
+    noter_refus(lecture, T_SORTE_CONSTAT::texte_utf16, 0);
     return true;
 }
 
@@ -305,13 +308,13 @@ bool lire_nombre_de_salles(T_LECTURE& lecture) {
     if (noter_texte_utf16(lecture)) return false;
     noter_marque_d_ordre(lecture);
     if (!lire_jeton_entier(lecture.fichier, lecture.n)) {
-        refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
+        noter_refus(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
         return false;
     }
     noter_si_coupe(lecture);
     noter_si_hexadecimal(lecture, lecture.n);
     if (lecture.n < 1 || lecture.n > NB_SALLES_MAX) {
-        refuser(lecture, T_SORTE_CONSTAT::nombre_salles_hors_limites, lecture.n);
+        noter_refus(lecture, T_SORTE_CONSTAT::nombre_salles_hors_limites, lecture.n);
         return false;
     }
     return true;
@@ -322,14 +325,15 @@ bool lire_nombre_de_salles(T_LECTURE& lecture) {
 // it on the line is lost too), and a line feed with no carriage return.
 void finir_ligne_du_nombre(T_LECTURE& lecture) {
     T_FLUX& fichier = lecture.fichier;
-    if (!lecture.releve.detaille) return sauter_ligne(fichier);
+    if (lecture.releve == nullptr) return sauter_ligne(fichier);
     int precedent = 0;
     for (int c = regarder(fichier); c != FIN_ENTREE && precedent != '\n'; c = regarder(fichier)) {
-        if (c > ' ' && precedent != '\r') noter(lecture, T_SORTE_CONSTAT::mots_apres_nombre);
-        if (precedent == '\r' && c != '\n') noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
-        if (c == '\n' && precedent != '\r') noter(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul);
+        if (c > ' ' && precedent != '\r') noter_ici(lecture, T_SORTE_CONSTAT::mots_apres_nombre);
+        if (precedent == '\r' && c != '\n')
+            noter_ici(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
+        if (c == '\n' && precedent != '\r') noter_ici(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul);
         precedent = c;
-        avancer(fichier);
+        prendre_octet(fichier);
     }
 }
 
@@ -431,27 +435,28 @@ void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     mat.secrets = T_PLAN_BITS(mots);
 }
 
-void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE& releve) {
-    T_LECTURE lecture{fichier, mat, releve};
+T_VERDICT lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE* releve) {
+    T_LECTURE lecture{fichier, mat, releve, {}};
     const bool jouable = lire_nombre_de_salles(lecture);
     n = lecture.n;
-    if (!jouable) return;
+    if (!jouable) return lecture.verdict;
     finir_ligne_du_nombre(lecture);
     // Nothing read after a failed read is the file's: no table is sized for it.
-    if (fichier.erreur != 0) return;
+    if (fichier.erreur != 0) return lecture.verdict;
     init_matrice(mat, n);
-    if (releve.detaille) releve.lignes_des_salles.assign(static_cast<std::size_t>(n), 0);
+    if (releve != nullptr) releve->lignes_des_salles.assign(static_cast<std::size_t>(n), 0);
     while (regarder(fichier) != FIN_ENTREE)
-        if (!lire_bloc(lecture, T_GENRE::chatiere) || !lire_bloc(lecture, T_GENRE::secret)) return;
-    if (releve.detaille && suite_apres_code_26(fichier))
-        noter(lecture, T_SORTE_CONSTAT::code_26_avant_la_fin);
+        if (!lire_bloc(lecture, T_GENRE::chatiere) || !lire_bloc(lecture, T_GENRE::secret))
+            return lecture.verdict;
+    if (releve != nullptr && suite_apres_code_26(fichier))
+        noter_ici(lecture, T_SORTE_CONSTAT::code_26_avant_la_fin);
+    return lecture.verdict;
 }
 
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n) {
-    T_RELEVE releve;
-    lire_labyrinthe(fichier, mat, n, releve);
+    const T_VERDICT verdict = lire_labyrinthe(fichier, mat, n, nullptr);
     verifier_lecture(fichier);
-    if (releve.refuse) echec_flux(fichier, ERREUR_SAISIE_NUMERIQUE, releve.lieu_refus);
+    if (verdict.refuse) echec_flux(fichier, ERREUR_SAISIE_NUMERIQUE, verdict.lieu);
 }
 
 void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n) {

@@ -140,12 +140,20 @@ void init_matrice(T_MAT_LAB& mat, std::int32_t n);
 // Asks for a file name until such a file exists, then reads it.
 void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n);
 // Reads a whole labyrinth from the stream; a room count or a room number out
-// of range is fatal, like a token that is not a number.
+// of range is fatal, like a token that is not a number and a failed read.
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n);
-// The same reading, which never ends the program: what it met goes into
-// releve. Without releve.detaille it stops at the first refusal, as the game
-// does; with it, it reads on wherever the file still makes sense.
-void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE& releve);
+
+// Whether the game refuses a labyrinth file, and the place its report then
+// names: that of the first refusal met.
+struct T_VERDICT {
+    bool refuse = false;
+    T_LIEU lieu = LIEU_CONVERSION;
+};
+// The same reading, which never ends the program, and its verdict; a failed
+// read ends it, kept in the stream. Without releve it stops at the first
+// refusal, as the game does; with the checker's record it notes there what
+// it meets, and reads on wherever the file still makes sense.
+T_VERDICT lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE* releve);
 void afficher_matrice(const T_MAT_LAB& mat, std::int32_t n);
 
 // One mark per room, true once the room is reached.

@@ -282,8 +282,7 @@ bool lire_labyrinthe_ouvert(int descripteur, T_LABY_LU& lu, int& numero, bool co
     // Read in blocks: whatever it holds, memory does not grow with it.
     T_FLUX flux = flux_sur(descripteur);
     flux.conversion.active = converti;
-    lu.releve.detaille = true;
-    lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
+    lu.verdict = lire_labyrinthe(flux, lu.mat, lu.n, &lu.releve);
     // Read converted, the file only tells what the conversion leaves: the
     // walks of the bilan, on a huge labyrinth, would be done twice for nothing.
     if (!converti) lu.bilan = faire_bilan(lu.mat);
@@ -293,8 +292,7 @@ bool lire_labyrinthe_ouvert(int descripteur, T_LABY_LU& lu, int& numero, bool co
 
 T_LABY_LU lire_labyrinthe_du_flux(T_FLUX& flux) {
     T_LABY_LU lu;
-    lu.releve.detaille = true;
-    lire_labyrinthe(flux, lu.mat, lu.n, lu.releve);
+    lu.verdict = lire_labyrinthe(flux, lu.mat, lu.n, &lu.releve);
     lu.bilan = faire_bilan(lu.mat);
     return lu;
 }

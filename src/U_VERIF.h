@@ -26,6 +26,7 @@ inline constexpr int STATUT_ILLISIBLE = 2;
 struct T_LABY_LU {
     T_MAT_LAB mat;
     std::int32_t n = 0;
+    T_VERDICT verdict;   // the game's
     T_RELEVE releve;
     // Of every passage read, even when the game refuses the file: the checker
     // reads on past what the game stops at. Empty when it is read converti.

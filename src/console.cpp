@@ -251,7 +251,7 @@ char lire_caractere(T_FLUX& flux) {
         verifier_lecture(flux);
         return static_cast<char>(CODE_FIN_DE_TEXTE);
     }
-    avancer(flux);
+    prendre_octet(flux);
     // A line fed by a bare line feed is already over: the next line is an answer.
     if (c != '\n') sauter_ligne(flux);
     verifier_lecture(flux);
@@ -266,7 +266,7 @@ std::string lire_ligne(T_FLUX& flux) {
         flux.entree_standard ? longueur_chemin_max() + 1 : std::string::npos;
     std::string ligne;
     for (int c = regarder(flux); c != FIN_ENTREE; c = regarder(flux)) {
-        avancer(flux);
+        prendre_octet(flux);
         if (c == '\n') break;
         if (c != '\r' && ligne.size() < longueur_max) ligne += static_cast<char>(c);
     }

@@ -132,10 +132,10 @@ TEST(LireLabyrinthe, UnFichierQuiNePeutEtreJoueEstFatal) {
 std::string lecture_detaillee(const std::string& octets) {
     std::int32_t n = 0;
     T_RELEVE releve;
-    releve.detaille = true;
-    const T_MAT_LAB mat = matrice_de(octets, n, releve);
-    std::string texte = std::to_string(n) + (releve.refuse ? " refus " : " ") +
-                        std::to_string(releve.lieu_refus) + "\n";
+    T_VERDICT verdict;
+    const T_MAT_LAB mat = matrice_de(octets, n, releve, verdict);
+    std::string texte = std::to_string(n) + (verdict.refuse ? " refus " : " ") +
+                        std::to_string(verdict.lieu) + "\n";
     for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
         const T_PLAN_BITS& plan = plan_de(mat, genre);
         for (std::size_t m = 0; m < plan.size(); ++m)

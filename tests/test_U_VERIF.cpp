@@ -43,7 +43,7 @@ TEST(Releve, LeVerificateurLitLeLabyrintheQueLeJeuJoue) {
         const T_LABY_LU lu = lire_labyrinthe_en_memoire(octets);
         EXPECT_EQ(lu.n, n) << octets;
         EXPECT_TRUE(memes_matrices(lu.mat, mat)) << octets;
-        EXPECT_FALSE(lu.releve.refuse) << octets;
+        EXPECT_FALSE(lu.verdict.refuse) << octets;
     }
 }
 
@@ -65,14 +65,13 @@ TEST(Releve, LeJeuSArreteAuPremierRefusLeVerificateurContinue) {
         T_FLUX flux = flux_de_texte(c.octets, false);
         T_MAT_LAB mat;
         std::int32_t n = 0;
-        T_RELEVE releve;
-        lire_labyrinthe(flux, mat, n, releve);
-        EXPECT_TRUE(releve.refuse) << c.octets;
-        EXPECT_EQ(releve.lieu_refus, c.lieu) << c.octets;
-        EXPECT_EQ(lignes_relevees(releve), 1) << c.octets;
-        EXPECT_EQ(lignes_relevees(lire_labyrinthe_en_memoire(c.octets).releve),
-                  c.lignes_du_verificateur)
-            << c.octets;
+        const T_VERDICT verdict = lire_labyrinthe(flux, mat, n, nullptr);
+        EXPECT_TRUE(verdict.refuse) << c.octets;
+        EXPECT_EQ(verdict.lieu, c.lieu) << c.octets;
+        const T_LABY_LU lu = lire_labyrinthe_en_memoire(c.octets);
+        EXPECT_TRUE(lu.verdict.refuse) << c.octets;
+        EXPECT_EQ(lu.verdict.lieu, c.lieu) << c.octets;
+        EXPECT_EQ(lignes_relevees(lu.releve), c.lignes_du_verificateur) << c.octets;
     }
 }
 
