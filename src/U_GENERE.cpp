@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "U_CONSTATS.h"
 #include "U_HASARD.h"
-#include "U_VERIF.h"
 #include "systeme.h"
 
 namespace {
@@ -431,9 +431,13 @@ std::string defaut_du_labyrinthe(T_FLUX& fichier, const T_TRACE& trace,
     const T_LABY_LU lu = lire_labyrinthe_du_flux(fichier);
     // A read the system failed is the disk's fault: the caller says so.
     if (fichier.erreur != 0) return {};
-    T_SORTIE_TEXTE constats{-1, {}};
-    if (ecrire_constats(constats, "labyrinthe", lu) != 0)
-        return "le vérificateur trouve : " + constats.tampon.substr(0, constats.tampon.find('\n'));
+    T_CONSTATS constats;
+    relever_constats(constats, "labyrinthe", lu);
+    if (!constats.empty()) {
+        ranger_constats(constats);
+        const std::string& premier = constats.front().texte;
+        return "le vérificateur trouve : " + premier.substr(0, premier.find('\n'));
+    }
     const T_PARCOURS parcours = parcourir(lu.mat, trace);
     if (lu.n != demande.salles || trace.salles != demande.salles || !parcours.memes_rangees)
         return "le fichier relu n'est pas le labyrinthe prévu";
