@@ -186,11 +186,6 @@ T_LABY_LU lire_labyrinthe_du_flux(T_FLUX& flux) {
     return lu;
 }
 
-T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets) {
-    T_FLUX flux = flux_de_texte(octets, false);
-    return lire_labyrinthe_du_flux(flux);
-}
-
 std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
                              std::string_view texte) {
     std::string ligne =

@@ -39,8 +39,6 @@ bool lire_labyrinthe_nomme(const std::string& nom, T_LABY_LU& lu, int& numero,
 // The same reading of an open file, from the place of its next read on; it
 // is left open. False with the system's error number when it cannot be read.
 bool lire_labyrinthe_ouvert(int descripteur, T_LABY_LU& lu, int& numero, bool converti = false);
-// The same reading of bytes held in memory.
-T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets);
 // The same reading of an open stream, to its end; a failed read ends the
 // stream, its error number left in the stream.
 T_LABY_LU lire_labyrinthe_du_flux(T_FLUX& flux);

@@ -14,17 +14,6 @@ T_FLUX flux_sur(int descripteur, std::size_t taille_bloc) {
     return flux;
 }
 
-T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard) {
-    T_FLUX flux;
-    flux.entree_standard = comme_entree_standard;
-    // Room for the NUL too: growing the buffer for it would copy every byte.
-    flux.tampon.reserve(octets.size() + 1);
-    flux.tampon.assign(octets.begin(), octets.end());
-    flux.fin = flux.tampon.size();
-    flux.tampon.push_back('\0');
-    return flux;
-}
-
 bool ouvrir_flux(const std::string& nom, T_FLUX& flux, int& numero) {
     const int descripteur = ouvrir_en_lecture(nom, numero);
     if (descripteur < 0) return false;

@@ -55,8 +55,6 @@ struct T_FLUX {
 // A stream that reads the open descriptor in blocks of taille_bloc bytes,
 // from the descriptor's own place on.
 T_FLUX flux_sur(int descripteur, std::size_t taille_bloc = TAILLE_BLOC_FICHIER);
-// A stream over bytes held in memory (tests and fuzzing).
-T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard);
 // Opens the named regular file for the readers into flux; false with the
 // system's error number, or PAS_UN_FICHIER_ORDINAIRE (systeme.h) when what
 // opened is no regular file.

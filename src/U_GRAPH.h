@@ -118,10 +118,10 @@ constexpr T_PASSAGE passage_de(bool diagonale, bool chatiere, bool secret) {
     return {est_relie(passage), passage.chatiere, passage.secret};
 }
 
-// The cell from room i to room j.
-inline T_PASSAGE cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
-    return passage_de(i == j, bit_de(ligne_de(mat, T_GENRE::chatiere, i), j),
-                      bit_de(ligne_de(mat, T_GENRE::secret, i), j));
+// True when a flap or a secret passage leads from room i to room j.
+inline bool mene_vers(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
+    return bit_de(ligne_de(mat, T_GENRE::chatiere, i), j) ||
+           bit_de(ligne_de(mat, T_GENRE::secret, i), j);
 }
 
 // Declares a passage of this kind from room i to room j.

@@ -197,10 +197,6 @@ T_FLUX& entree_standard() {
     return flux;
 }
 
-void remplacer_entree_standard(std::string_view octets) {
-    entree_standard() = flux_de_texte(octets, true);
-}
-
 bool fichier_existe(const std::string& nom) {
     // A name with a NUL byte would silently name a shorter path.
     if (nom.empty() || nom.find('\0') != std::string::npos) return false;

@@ -57,9 +57,6 @@ std::string texte_reel(double valeur);
 
 // The player's answers.
 T_FLUX& entree_standard();
-// From now on standard input is these bytes: the readers treat them as the
-// player's answers (their end ends the program). For tests and fuzzing.
-void remplacer_entree_standard(std::string_view octets);
 // True when a regular file has that name (a folder or a device does not count).
 bool fichier_existe(const std::string& nom);
 // Opens the named file for the game: a failure is fatal, and false only tells that what

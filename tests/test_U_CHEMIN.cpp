@@ -6,6 +6,7 @@
 
 #include "U_CHEMIN.h"
 #include "U_VERIF.h"
+#include "outils_essai.h"
 
 namespace {
 

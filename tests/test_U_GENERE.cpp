@@ -9,6 +9,7 @@
 #include "U_GENERE.h"
 #include "U_OPTIONS.h"
 #include "U_VERIF.h"
+#include "outils_essai.h"
 #include "systeme.h"
 
 namespace {
