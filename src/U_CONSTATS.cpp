@@ -21,45 +21,45 @@ std::string passage(T_GENRE genre) {
 constexpr std::string_view REFUS = " : le jeu refuse ce fichier";
 
 std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
-    switch (constat.sorte) {
-        case T_SORTE_CONSTAT::liste_continuee:
+    switch (constat.nature) {
+        case T_NATURE_CONSTAT::liste_continuee:
             return "un blanc précède la fin de ligne : " + liste(constat) +
                    " continue sur la ligne suivante";
-        case T_SORTE_CONSTAT::saut_de_ligne_seul:
+        case T_NATURE_CONSTAT::saut_de_ligne_seul:
             return "saut de ligne sans retour chariot : il ne termine pas " +
                    (constat.salle < 0 ? std::string("la ligne du nombre de salles")
                                       : liste(constat));
-        case T_SORTE_CONSTAT::zero_en_fin:
+        case T_NATURE_CONSTAT::zero_en_fin:
             return "rien que des blancs jusqu'à la fin du fichier : un 0 est lu, " +
                    passage(constat.genre) + " de la salle " + std::to_string(constat.salle) +
                    " vers la salle 0";
-        case T_SORTE_CONSTAT::retour_chariot_seul:
+        case T_NATURE_CONSTAT::retour_chariot_seul:
             return "retour chariot sans saut de ligne : la suite de la ligne est ignorée";
-        case T_SORTE_CONSTAT::mots_apres_nombre:
+        case T_NATURE_CONSTAT::mots_apres_nombre:
             return "mots après le nombre de salles : le jeu les ignore";
-        case T_SORTE_CONSTAT::jeton_coupe:
+        case T_NATURE_CONSTAT::jeton_coupe:
             return "mot de plus de " + std::to_string(LONGUEUR_JETON_MAX) +
                    " caractères : le jeu le coupe, et sa suite compte comme un autre nombre";
-        case T_SORTE_CONSTAT::nombre_hexadecimal:
+        case T_NATURE_CONSTAT::nombre_hexadecimal:
             return constat.salle < 0
                        ? "nombre de salles écrit en hexadécimal : le jeu le lit comme " +
                              std::to_string(constat.valeur)
                        : "nombre écrit en hexadécimal dans " + liste(constat) +
                              " : le jeu le lit comme la salle " + std::to_string(constat.valeur);
-        case T_SORTE_CONSTAT::code_26_avant_la_fin:
+        case T_NATURE_CONSTAT::code_26_avant_la_fin:
             return "code 26 (Ctrl-Z) avant la fin du fichier : le jeu ne lit rien de ce qui le suit";
-        case T_SORTE_CONSTAT::marque_d_ordre:
+        case T_NATURE_CONSTAT::marque_d_ordre:
             return "marque d'ordre des octets UTF-8 en tête du fichier" + std::string(REFUS);
-        case T_SORTE_CONSTAT::texte_utf16:
+        case T_NATURE_CONSTAT::texte_utf16:
             return "texte en UTF-16 (marque d'ordre des octets en tête du fichier)" +
                    std::string(REFUS);
-        case T_SORTE_CONSTAT::salle_hors_limites:
+        case T_NATURE_CONSTAT::salle_hors_limites:
             return "salle " + std::to_string(constat.valeur) + " hors du labyrinthe (0 à " +
                    std::to_string(n - 1) + ") dans " + liste(constat) + std::string(REFUS);
-        case T_SORTE_CONSTAT::nombre_salles_hors_limites:
+        case T_NATURE_CONSTAT::nombre_salles_hors_limites:
             return "nombre de salles " + std::to_string(constat.valeur) + " hors limites (1 à " +
                    std::to_string(NB_SALLES_MAX) + ")" + std::string(REFUS);
-        case T_SORTE_CONSTAT::jeton_non_numerique:
+        case T_NATURE_CONSTAT::jeton_non_numerique:
             return "mot qui n'est pas un nombre entier " +
                    (constat.salle < 0 ? std::string("à la place du nombre de salles")
                                       : "dans " + liste(constat)) +
@@ -94,9 +94,9 @@ std::string conversion_conseillee(const std::string& nom) {
 
 // A file saved with Unix line ends has the trap on every line: one line
 // says so, with the commands that convert it safely, even with mixed ends.
-std::string texte_fins_unix(const std::string& nom, const T_SORTE_RELEVEE& sorte) {
-    const std::string ligne = std::to_string(sorte.lignes.premiere);
-    return "fin de ligne Unix sur " + compte(sorte.lignes.nombre, "ligne", "lignes") +
+std::string texte_fins_unix(const std::string& nom, const T_NATURE_RELEVEE& nature) {
+    const std::string ligne = std::to_string(nature.lignes.premiere);
+    return "fin de ligne Unix sur " + compte(nature.lignes.nombre, "ligne", "lignes") +
            ", dès la ligne " + ligne +
            " : un saut de ligne sans retour chariot ne termine pas une liste ; " +
            conversion_conseillee(nom);
@@ -112,14 +112,15 @@ std::string conseil_utf16(const std::string& nom) {
 }
 
 // The report's line for one kind of finding, at its first line.
-std::string ligne_de_constat(const std::string& nom, const T_SORTE_RELEVEE& sorte, std::int32_t n) {
-    if (sorte.premier.sorte == T_SORTE_CONSTAT::saut_de_ligne_seul && sorte.lignes.nombre > 1)
-        return nom_affiche(nom) + ":" + std::to_string(sorte.lignes.premiere) + ": " +
-               texte_fins_unix(nom, sorte) + "\n";
-    if (sorte.premier.sorte == T_SORTE_CONSTAT::texte_utf16)
-        return ligne_de_rapport(nom, sorte.lignes,
-                                texte_constat(sorte.premier, n) + conseil_utf16(nom));
-    return ligne_de_rapport(nom, sorte.lignes, texte_constat(sorte.premier, n));
+std::string ligne_de_constat(const std::string& nom, const T_NATURE_RELEVEE& nature,
+                             std::int32_t n) {
+    if (nature.premier.nature == T_NATURE_CONSTAT::saut_de_ligne_seul && nature.lignes.nombre > 1)
+        return nom_affiche(nom) + ":" + std::to_string(nature.lignes.premiere) + ": " +
+               texte_fins_unix(nom, nature) + "\n";
+    if (nature.premier.nature == T_NATURE_CONSTAT::texte_utf16)
+        return ligne_de_rapport(nom, nature.lignes,
+                                texte_constat(nature.premier, n) + conseil_utf16(nom));
+    return ligne_de_rapport(nom, nature.lignes, texte_constat(nature.premier, n));
 }
 
 // Where a finding on a room stands among those of the reading at the same
@@ -140,14 +141,14 @@ T_CONSTAT_ECRIT constat_de_salle(const std::string& nom, const T_LABY_LU& lu, st
 }
 
 // The kinds of finding the reading met, in the order of their first line.
-std::vector<const T_SORTE_RELEVEE*> sortes_relevees(const T_RELEVE& releve) {
-    std::vector<const T_SORTE_RELEVEE*> sortes;
-    for (const T_SORTE_RELEVEE& sorte : releve.sortes)
-        if (sorte.lignes.nombre > 0) sortes.push_back(&sorte);
-    std::stable_sort(sortes.begin(), sortes.end(), [](const auto* a, const auto* b) {
+std::vector<const T_NATURE_RELEVEE*> natures_relevees(const T_RELEVE& releve) {
+    std::vector<const T_NATURE_RELEVEE*> natures;
+    for (const T_NATURE_RELEVEE& nature : releve.natures)
+        if (nature.lignes.nombre > 0) natures.push_back(&nature);
+    std::stable_sort(natures.begin(), natures.end(), [](const auto* a, const auto* b) {
         return a->lignes.premiere < b->lignes.premiere;
     });
-    return sortes;
+    return natures;
 }
 
 }   // namespace
@@ -195,9 +196,9 @@ std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
 }
 
 void relever_constats(T_CONSTATS& constats, const std::string& nom, const T_LABY_LU& lu) {
-    for (const T_SORTE_RELEVEE* sorte : sortes_relevees(lu.releve))
-        constats.push_back({sorte->lignes.premiere, sorte->premier.colonne, RANG_LECTURE,
-                            ligne_de_constat(nom, *sorte, lu.n)});
+    for (const T_NATURE_RELEVEE* nature : natures_relevees(lu.releve))
+        constats.push_back({nature->lignes.premiere, nature->premier.colonne, RANG_LECTURE,
+                            ligne_de_constat(nom, *nature, lu.n)});
     if (lu.mat.cote == 0) return;
     for (std::int32_t k = 0; k < lu.mat.cote; ++k) {
         if (!lu.bilan.atteintes[static_cast<std::size_t>(k)])
@@ -227,21 +228,22 @@ bool salle_sans_issue(const T_LABY_LU& lu, std::int32_t salle) {
 }
 
 bool fins_de_ligne_unix(const T_RELEVE& releve) {
-    return releve.sortes[static_cast<std::size_t>(T_SORTE_CONSTAT::saut_de_ligne_seul)]
+    return releve.natures[static_cast<std::size_t>(T_NATURE_CONSTAT::saut_de_ligne_seul)]
                .lignes.nombre > 1;
 }
 
 void relever_constats_apres_conversion(T_CONSTATS& constats, const std::string& nom,
                                        const T_RELEVE& tel_quel, const T_RELEVE& converti,
                                        std::int32_t n) {
-    for (const T_SORTE_RELEVEE* sorte : sortes_relevees(converti)) {
-        const std::string texte = texte_constat(sorte->premier, n);
-        const T_SORTE_RELEVEE& avant =
-            tel_quel.sortes[static_cast<std::size_t>(sorte->premier.sorte)];
-        if (avant.lignes.premiere == sorte->lignes.premiere &&
-            avant.lignes.nombre == sorte->lignes.nombre && texte_constat(avant.premier, n) == texte)
+    for (const T_NATURE_RELEVEE* nature : natures_relevees(converti)) {
+        const std::string texte = texte_constat(nature->premier, n);
+        const T_NATURE_RELEVEE& avant =
+            tel_quel.natures[static_cast<std::size_t>(nature->premier.nature)];
+        if (avant.lignes.premiere == nature->lignes.premiere &&
+            avant.lignes.nombre == nature->lignes.nombre &&
+            texte_constat(avant.premier, n) == texte)
             continue;   // the file as it is already shows it
-        constats.push_back({sorte->lignes.premiere, sorte->premier.colonne, RANG_CONVERSION,
-                            ligne_de_rapport(nom, sorte->lignes, "après conversion : " + texte)});
+        constats.push_back({nature->lignes.premiere, nature->premier.colonne, RANG_CONVERSION,
+                            ligne_de_rapport(nom, nature->lignes, "après conversion : " + texte)});
     }
 }

@@ -21,9 +21,9 @@ constexpr std::size_t LARGEUR_CELLULE = 16;
 
 // The kinds of cell a file can make, as the listing writes them: off the
 // diagonal, the flap's bit and the secret passage's bit make the kind.
-enum T_SORTE_CELLULE : std::size_t { vide, chatiere, secret, chatiere_et_secret, diagonale };
+enum T_ASPECT_CELLULE : std::size_t { vide, chatiere, secret, chatiere_et_secret, diagonale };
 // Counted from the last kind, not by hand: a kind added after it takes its place here.
-constexpr std::size_t NB_SORTES_CELLULE = diagonale + 1;
+constexpr std::size_t NB_ASPECTS_CELLULE = diagonale + 1;
 
 struct T_TEXTE_CELLULE {
     std::array<char, LARGEUR_CELLULE> octets{};
@@ -42,9 +42,9 @@ constexpr void ajouter_entier(T_TEXTE_CELLULE& cellule, std::int32_t valeur) {
 
 // Made when the program is compiled, as every table below: a program short
 // of memory has none to spare before it starts.
-constexpr T_TEXTE_CELLULE texte_de(std::size_t sorte) {
+constexpr T_TEXTE_CELLULE texte_de(std::size_t aspect) {
     const T_PASSAGE passage =
-        passage_de(sorte == diagonale, (sorte & chatiere) != 0, (sorte & secret) != 0);
+        passage_de(aspect == diagonale, (aspect & chatiere) != 0, (aspect & secret) != 0);
     T_TEXTE_CELLULE cellule;
     ajouter(cellule, "(");
     ajouter(cellule, texte_booleen(passage.lien));
@@ -56,11 +56,11 @@ constexpr T_TEXTE_CELLULE texte_de(std::size_t sorte) {
     return cellule;
 }
 
-constexpr std::array<T_TEXTE_CELLULE, NB_SORTES_CELLULE> TEXTES = {texte_de(vide),
-                                                                   texte_de(chatiere),
-                                                                   texte_de(secret),
-                                                                   texte_de(chatiere_et_secret),
-                                                                   texte_de(diagonale)};
+constexpr std::array<T_TEXTE_CELLULE, NB_ASPECTS_CELLULE> TEXTES = {texte_de(vide),
+                                                                    texte_de(chatiere),
+                                                                    texte_de(secret),
+                                                                    texte_de(chatiere_et_secret),
+                                                                    texte_de(diagonale)};
 
 // A whole word of cells of one kind, the bulk of a listing: a room that
 // leads nowhere there, or everywhere through a flap.
@@ -69,11 +69,11 @@ struct T_BLOC_CELLULES {
     std::size_t taille = 0;   // of one cell
 };
 
-constexpr T_BLOC_CELLULES bloc_de(T_SORTE_CELLULE sorte) {
+constexpr T_BLOC_CELLULES bloc_de(T_ASPECT_CELLULE aspect) {
     T_BLOC_CELLULES bloc;
-    bloc.taille = TEXTES[sorte].taille;
+    bloc.taille = TEXTES[aspect].taille;
     for (std::size_t k = 0; k < BITS_PAR_MOT * bloc.taille; ++k)
-        bloc.octets[k] = TEXTES[sorte].octets[k % bloc.taille];
+        bloc.octets[k] = TEXTES[aspect].octets[k % bloc.taille];
     return bloc;
 }
 
@@ -95,10 +95,10 @@ char* formater_mot(char* place, const T_MAT_LAB& mat, std::int32_t i, std::size_
         return place + taille;
     }
     for (std::int32_t b = 0; b < nombre; ++b) {
-        std::size_t sorte = ((chatieres >> b) & 1U) | ((secrets >> b) & 1U) << 1;
-        if (sorte == vide && premier + b == i) sorte = diagonale;
-        std::memcpy(place, TEXTES[sorte].octets.data(), LARGEUR_CELLULE);
-        place += TEXTES[sorte].taille;
+        std::size_t aspect = ((chatieres >> b) & 1U) | ((secrets >> b) & 1U) << 1;
+        if (aspect == vide && premier + b == i) aspect = diagonale;
+        std::memcpy(place, TEXTES[aspect].octets.data(), LARGEUR_CELLULE);
+        place += TEXTES[aspect].taille;
     }
     return place;
 }
@@ -118,25 +118,25 @@ struct T_LECTURE {
 };
 
 // Notes a finding at this place of the file.
-void noter_a(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int64_t ligne, std::int64_t place) {
+void noter_a(T_LECTURE& lecture, T_NATURE_CONSTAT nature, std::int64_t ligne, std::int64_t place) {
     if (lecture.releve != nullptr)
-        noter_constat(*lecture.releve, {sorte, ligne, lecture.salle, lecture.genre, 0, place});
+        noter_constat(*lecture.releve, {nature, ligne, lecture.salle, lecture.genre, 0, place});
 }
 
 // Notes a finding at the reader's place.
-void noter_ici(T_LECTURE& lecture, T_SORTE_CONSTAT sorte) {
-    noter_a(lecture, sorte, lecture.fichier.ligne, colonne(lecture.fichier));
+void noter_ici(T_LECTURE& lecture, T_NATURE_CONSTAT nature) {
+    noter_a(lecture, nature, lecture.fichier.ligne, colonne(lecture.fichier));
 }
 
 // The game refuses the file here, for this: the first refusal is its
 // verdict, and the checker notes each. Returns whether the reading may go on:
 // without a record it stops at the first, as the game does.
-bool noter_refus(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int32_t valeur) {
+bool noter_refus(T_LECTURE& lecture, T_NATURE_CONSTAT nature, std::int32_t valeur) {
     if (!lecture.verdict.refuse)
-        lecture.verdict = {true, sorte == T_SORTE_CONSTAT::jeton_non_numerique ? LIEU_CONVERSION
-                                                                               : LIEU_SALLES};
+        lecture.verdict = {true, nature == T_NATURE_CONSTAT::jeton_non_numerique ? LIEU_CONVERSION
+                                                                                 : LIEU_SALLES};
     if (lecture.releve == nullptr) return false;
-    noter_constat(*lecture.releve, {sorte, lecture.fichier.ligne, lecture.salle, lecture.genre,
+    noter_constat(*lecture.releve, {nature, lecture.fichier.ligne, lecture.salle, lecture.genre,
                                     valeur, colonne(lecture.fichier)});
     return true;
 }
@@ -195,21 +195,22 @@ void passer_blancs(T_LECTURE& lecture) {
     for (int c = regarder(fichier); c != FIN_ENTREE && c <= ' '; c = regarder(fichier)) {
         if (c == '\r' && !continuee) {
             continuee = true;
-            noter_ici(lecture, T_SORTE_CONSTAT::liste_continuee);
+            noter_ici(lecture, T_NATURE_CONSTAT::liste_continuee);
         }
-        if (c == '\n' && precedent != '\r') noter_ici(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul);
+        if (c == '\n' && precedent != '\r')
+            noter_ici(lecture, T_NATURE_CONSTAT::saut_de_ligne_seul);
         precedent = c;
         prendre_octet(fichier);
     }
     if (regarder(fichier) == FIN_ENTREE)
-        noter_a(lecture, T_SORTE_CONSTAT::zero_en_fin, debut, place);
+        noter_a(lecture, T_NATURE_CONSTAT::zero_en_fin, debut, place);
 }
 
 // A word ends at a blank, or is cut after LONGUEUR_JETON_MAX bytes: when no
 // blank follows the word just read, its tail will be read as another.
 void noter_si_coupe(T_LECTURE& lecture) {
     if (lecture.releve != nullptr && regarder(lecture.fichier) > ' ')
-        noter_ici(lecture, T_SORTE_CONSTAT::jeton_coupe);
+        noter_ici(lecture, T_NATURE_CONSTAT::jeton_coupe);
 }
 
 // A number written in hexadecimal, which the game reads as such: the
@@ -217,7 +218,7 @@ void noter_si_coupe(T_LECTURE& lecture) {
 void noter_si_hexadecimal(T_LECTURE& lecture, std::int32_t valeur) {
     if (lecture.releve != nullptr && lecture.fichier.jeton_hexadecimal)
         noter_constat(*lecture.releve,
-                      {T_SORTE_CONSTAT::nombre_hexadecimal, lecture.fichier.ligne, lecture.salle,
+                      {T_NATURE_CONSTAT::nombre_hexadecimal, lecture.fichier.ligne, lecture.salle,
                        lecture.genre, valeur, colonne(lecture.fichier)});
 }
 
@@ -227,11 +228,11 @@ bool lire_passage(T_LECTURE& lecture) {
     passer_blancs(lecture);
     std::int32_t j = 0;
     if (!lire_jeton_entier(lecture.fichier, j))
-        return noter_refus(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
+        return noter_refus(lecture, T_NATURE_CONSTAT::jeton_non_numerique, 0);
     noter_si_coupe(lecture);
     noter_si_hexadecimal(lecture, j);
     if (j < 0 || j >= lecture.n)
-        return noter_refus(lecture, T_SORTE_CONSTAT::salle_hors_limites, j);
+        return noter_refus(lecture, T_NATURE_CONSTAT::salle_hors_limites, j);
     poser_passage(lecture.mat, lecture.genre, lecture.salle, j);
     return true;
 }
@@ -243,7 +244,7 @@ void passer_fin_de_liste(T_LECTURE& lecture) {
     if (regarder(fichier) == '\r') {
         prendre_octet(fichier);
         const int c = regarder(fichier);
-        if (c != '\n' && c != FIN_ENTREE) noter_ici(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
+        if (c != '\n' && c != FIN_ENTREE) noter_ici(lecture, T_NATURE_CONSTAT::retour_chariot_seul);
     }
     sauter_ligne(fichier);
 }
@@ -289,7 +290,7 @@ bool lire_bloc(T_LECTURE& lecture, T_GENRE genre) {
 // game refuses the file; the checker notes it and reads on after it.
 void noter_marque_d_ordre(T_LECTURE& lecture) {
     if (lecture.releve != nullptr && passer_marque_d_ordre(lecture.fichier))
-        noter_refus(lecture, T_SORTE_CONSTAT::marque_d_ordre, 0);
+        noter_refus(lecture, T_NATURE_CONSTAT::marque_d_ordre, 0);
 }
 
 // A text saved in UTF-16, a 0 byte beside each character: the checker
@@ -297,7 +298,7 @@ void noter_marque_d_ordre(T_LECTURE& lecture) {
 // is one.
 bool noter_texte_utf16(T_LECTURE& lecture) {
     if (lecture.releve == nullptr || !commence_en_utf16(lecture.fichier)) return false;
-    noter_refus(lecture, T_SORTE_CONSTAT::texte_utf16, 0);
+    noter_refus(lecture, T_NATURE_CONSTAT::texte_utf16, 0);
     return true;
 }
 
@@ -308,13 +309,13 @@ bool lire_nombre_de_salles(T_LECTURE& lecture) {
     if (noter_texte_utf16(lecture)) return false;
     noter_marque_d_ordre(lecture);
     if (!lire_jeton_entier(lecture.fichier, lecture.n)) {
-        noter_refus(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
+        noter_refus(lecture, T_NATURE_CONSTAT::jeton_non_numerique, 0);
         return false;
     }
     noter_si_coupe(lecture);
     noter_si_hexadecimal(lecture, lecture.n);
     if (lecture.n < 1 || lecture.n > NB_SALLES_MAX) {
-        noter_refus(lecture, T_SORTE_CONSTAT::nombre_salles_hors_limites, lecture.n);
+        noter_refus(lecture, T_NATURE_CONSTAT::nombre_salles_hors_limites, lecture.n);
         return false;
     }
     return true;
@@ -328,10 +329,11 @@ void finir_ligne_du_nombre(T_LECTURE& lecture) {
     if (lecture.releve == nullptr) return sauter_ligne(fichier);
     int precedent = 0;
     for (int c = regarder(fichier); c != FIN_ENTREE && precedent != '\n'; c = regarder(fichier)) {
-        if (c > ' ' && precedent != '\r') noter_ici(lecture, T_SORTE_CONSTAT::mots_apres_nombre);
+        if (c > ' ' && precedent != '\r') noter_ici(lecture, T_NATURE_CONSTAT::mots_apres_nombre);
         if (precedent == '\r' && c != '\n')
-            noter_ici(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
-        if (c == '\n' && precedent != '\r') noter_ici(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul);
+            noter_ici(lecture, T_NATURE_CONSTAT::retour_chariot_seul);
+        if (c == '\n' && precedent != '\r')
+            noter_ici(lecture, T_NATURE_CONSTAT::saut_de_ligne_seul);
         precedent = c;
         prendre_octet(fichier);
     }
@@ -449,7 +451,7 @@ T_VERDICT lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RE
         if (!lire_bloc(lecture, T_GENRE::chatiere) || !lire_bloc(lecture, T_GENRE::secret))
             return lecture.verdict;
     if (releve != nullptr && suite_apres_code_26(fichier))
-        noter_ici(lecture, T_SORTE_CONSTAT::code_26_avant_la_fin);
+        noter_ici(lecture, T_NATURE_CONSTAT::code_26_avant_la_fin);
     return lecture.verdict;
 }
 

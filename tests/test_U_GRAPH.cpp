@@ -141,12 +141,12 @@ std::string lecture_detaillee(const std::string& octets) {
         for (std::size_t m = 0; m < plan.size(); ++m)
             if (plan[m] != 0) texte += std::to_string(m) + ":" + std::to_string(plan[m]) + " ";
     }
-    for (const T_SORTE_RELEVEE& sorte : releve.sortes) {
-        const T_CONSTAT& c = sorte.premier;
+    for (const T_NATURE_RELEVEE& nature : releve.natures) {
+        const T_CONSTAT& c = nature.premier;
         for (const std::int64_t v :
-             {static_cast<std::int64_t>(c.sorte), c.ligne, std::int64_t{c.salle},
-              static_cast<std::int64_t>(c.genre), std::int64_t{c.valeur}, sorte.lignes.premiere,
-              sorte.lignes.nombre, sorte.lignes.derniere})
+             {static_cast<std::int64_t>(c.nature), c.ligne, std::int64_t{c.salle},
+              static_cast<std::int64_t>(c.genre), std::int64_t{c.valeur}, nature.lignes.premiere,
+              nature.lignes.nombre, nature.lignes.derniere})
             texte.append(" ").append(std::to_string(v));
         texte += "\n";
     }

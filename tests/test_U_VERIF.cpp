@@ -15,7 +15,7 @@ namespace {
 // The lines on which the reading met a finding, all kinds together.
 std::int64_t lignes_relevees(const T_RELEVE& releve) {
     std::int64_t lignes = 0;
-    for (const T_SORTE_RELEVEE& sorte : releve.sortes) lignes += sorte.lignes.nombre;
+    for (const T_NATURE_RELEVEE& nature : releve.natures) lignes += nature.lignes.nombre;
     return lignes;
 }
 
@@ -93,8 +93,8 @@ TEST(Releve, UnNombreHexadecimalEstNoteAvecLeNombreLu) {
     };
     for (const T_CAS& c : cas) {
         const T_LABY_LU lu = lire_labyrinthe_en_memoire(c.octets);
-        const T_SORTE_RELEVEE& hexa =
-            lu.releve.sortes[static_cast<std::size_t>(T_SORTE_CONSTAT::nombre_hexadecimal)];
+        const T_NATURE_RELEVEE& hexa =
+            lu.releve.natures[static_cast<std::size_t>(T_NATURE_CONSTAT::nombre_hexadecimal)];
         EXPECT_EQ(hexa.lignes.premiere, c.ligne) << c.octets;
         EXPECT_EQ(hexa.lignes.nombre, c.lignes) << c.octets;
         EXPECT_EQ(hexa.premier.salle, c.salle) << c.octets;
@@ -103,7 +103,7 @@ TEST(Releve, UnNombreHexadecimalEstNoteAvecLeNombreLu) {
     // Decimal numbers, and words that only look hexadecimal, are no such finding.
     for (const char* octets : {"2\r\n1\r\n0\r\n", "2\r\n0y1\r\n", "2\r\n+1 -0\r\n"}) {
         const T_LABY_LU lu = lire_labyrinthe_en_memoire(octets);
-        EXPECT_EQ(lu.releve.sortes[static_cast<std::size_t>(T_SORTE_CONSTAT::nombre_hexadecimal)]
+        EXPECT_EQ(lu.releve.natures[static_cast<std::size_t>(T_NATURE_CONSTAT::nombre_hexadecimal)]
                       .lignes.nombre,
                   0)
             << octets;
@@ -148,13 +148,13 @@ TEST(FinsUnix, LaLectureConvertieDUnFichierVautCelleDuTexteConverti) {
         const T_LABY_LU attendu = lire_labyrinthe_en_memoire(convertir_fins_unix(octets));
         EXPECT_EQ(lu.n, attendu.n);
         EXPECT_TRUE(memes_matrices(lu.mat, attendu.mat));
-        for (std::size_t sorte = 0; sorte < NB_SORTES_CONSTAT; ++sorte) {
-            EXPECT_EQ(lu.releve.sortes[sorte].lignes.premiere,
-                      attendu.releve.sortes[sorte].lignes.premiere)
-                << sorte;
-            EXPECT_EQ(lu.releve.sortes[sorte].lignes.nombre,
-                      attendu.releve.sortes[sorte].lignes.nombre)
-                << sorte;
+        for (std::size_t nature = 0; nature < NB_NATURES_CONSTAT; ++nature) {
+            EXPECT_EQ(lu.releve.natures[nature].lignes.premiere,
+                      attendu.releve.natures[nature].lignes.premiere)
+                << nature;
+            EXPECT_EQ(lu.releve.natures[nature].lignes.nombre,
+                      attendu.releve.natures[nature].lignes.nombre)
+                << nature;
         }
     }
 }
@@ -175,13 +175,13 @@ TEST(Graphe, ChaqueFlecheEstCelleDuTexteAttendu) {
         attendu += "  " + std::to_string(k) + (k == 0 ? " [shape=doublecircle];\n" : ";\n");
     for (std::int32_t i = 0; i < SALLES; ++i)
         for (std::int32_t j = 0; j < SALLES; ++j) {
-            const auto sorte = hasard() % 4;
+            const auto nature = hasard() % 4;
             const std::string fleche = "  " + std::to_string(i) + " -> " + std::to_string(j);
-            if ((sorte & 1U) != 0) {
+            if ((nature & 1U) != 0) {
                 poser_chatiere(mat, i, j);
                 attendu += fleche + ";\n";
             }
-            if ((sorte & 2U) != 0) {
+            if ((nature & 2U) != 0) {
                 poser_secret(mat, i, j);
                 attendu += fleche + " [style=dashed, color=red];\n";
             }
