@@ -122,10 +122,8 @@ TEST(Console, CtrlZPuisEntreeFinitLEntree) {
     GTEST_SKIP() << "only a Windows console reads Ctrl-Z then Enter as the end of input";
 #else
     saisir_a_la_console(L"\u00E9t\u00E9 Micha\u0142.txt\r\n\x1a\r\n");
-    T_FLUX flux;
-    flux.descripteur = DESCRIPTEUR_ENTREE;
+    T_FLUX flux = flux_sur(DESCRIPTEUR_ENTREE, 63);
     flux.entree_standard = true;
-    flux.tampon.resize(64);
     EXPECT_EQ(lire_ligne(flux), "\xE9t\xE9 Micha?.txt");
     EXPECT_EQ(regarder(flux), FIN_ENTREE);
     EXPECT_TRUE(flux.fin_par_code_26);
@@ -146,7 +144,8 @@ TEST(Noms, LeDossierProvisoirePeutPorterTousLesCaracteres) {
     const std::wstring ancien = _wgetenv(L"TMP") != nullptr ? _wgetenv(L"TMP") : L"";
     SetEnvironmentVariableW(L"TMP", provisoire.wstring().c_str());
     int numero = 0;
-    const int descripteur = ouvrir_provisoire(numero);
+    std::string nomme;
+    const int descripteur = ouvrir_provisoire(nomme, numero);
     SetEnvironmentVariableW(L"TMP", ancien.empty() ? nullptr : ancien.c_str());
     ASSERT_GE(descripteur, 0) << numero;
     EXPECT_FALSE(std::filesystem::is_empty(provisoire));
