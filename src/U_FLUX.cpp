@@ -14,6 +14,31 @@ T_FLUX flux_sur(int descripteur, std::size_t taille_bloc) {
     return flux;
 }
 
+std::size_t convertir_bloc(T_CONVERSION_UNIX& conversion, const char* octets, std::size_t taille,
+                           char* sortie) {
+    std::size_t ecrits = 0;
+    for (std::size_t i = 0; i < taille; ++i) {
+        const char c = octets[i];
+        if (c == '\r') {
+            conversion.retour_en_attente = true;
+        } else {
+            if (conversion.retour_en_attente || c == '\n') sortie[ecrits++] = '\r';
+            conversion.retour_en_attente = false;
+            sortie[ecrits++] = c;
+        }
+        conversion.ligne_commencee = c != '\n';
+    }
+    return ecrits;
+}
+
+std::size_t finir_conversion(T_CONVERSION_UNIX& conversion, char* sortie) {
+    const bool ligne_commencee = conversion.ligne_commencee;
+    conversion.ligne_commencee = conversion.retour_en_attente = false;
+    if (!ligne_commencee) return 0;
+    sortie[0] = '\r';
+    return 1;
+}
+
 bool ouvrir_flux(const std::string& nom, T_FLUX& flux, int& numero) {
     const int descripteur = ouvrir_en_lecture(nom, numero);
     if (descripteur < 0) return false;

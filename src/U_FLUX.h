@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "U_FINS_UNIX.h"
 #include "U_MEMOIRE.h"
 
 // A token of the integer reader is cut after this many characters: longer
@@ -26,6 +25,29 @@ inline constexpr std::size_t TAILLE_BLOC_FICHIER = 1 << 18;
 // Returned by regarder() at the end of input.
 inline constexpr int FIN_ENTREE = -1;
 
+// A labyrinth file saved with Unix line ends can be read as it will be once
+// the checker's advice, sed 's/\r*$/\r/', has converted it: every line feed
+// then ends its line with one carriage return before it. The checker reads
+// the file so a second time, to tell its author what the conversion leaves.
+// Where the conversion of a stream stands between two of its blocks:
+struct T_CONVERSION_UNIX {
+    bool active = false;              // the stream is read converted
+    bool retour_en_attente = false;   // a run of carriage returns whose end is not read yet
+    bool ligne_commencee = false;     // bytes since the last line feed
+};
+
+// The most bytes convertir_bloc writes for one byte it reads.
+inline constexpr std::size_t CROISSANCE_CONVERSION = 2;
+
+// Converts taille bytes into sortie, which has room for CROISSANCE_CONVERSION
+// times as many; returns how many it wrote. A run of carriage returns becomes
+// one: the reader skips the rest of a line after the first all the same.
+std::size_t convertir_bloc(T_CONVERSION_UNIX& conversion, const char* octets, std::size_t taille,
+                           char* sortie);
+// At the end of the input: the carriage return that sed gives a last line
+// without a line feed (or without a carriage return). Writes 0 or 1 byte.
+std::size_t finir_conversion(T_CONVERSION_UNIX& conversion, char* sortie);
+
 // A stream of input bytes: standard input, the open labyrinth file, or a text
 // held in memory.
 struct T_FLUX {
@@ -33,7 +55,7 @@ struct T_FLUX {
     std::int64_t position = -1;     // from 0: where in the file the next block is read,
                                     // whatever the descriptor's own place (a file being written)
     bool entree_standard = false;   // the player's answers (a closed pipe is their end)
-    bool termine = false;           // physical end or code 26 met: nothing more is read
+    bool termine = false;           // end, code 26 or a failed read met: nothing more is read
     // Bytes debut to fin of tampon are to be read, then a NUL that is none of
     // them: a reader may look at tampon[fin].
     T_TAMPON tampon;

@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "U_FINS_UNIX.h"
 #include "console.h"
 
 // Windows reads and writes its files as text unless told otherwise.

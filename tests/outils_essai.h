@@ -42,7 +42,7 @@ void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int3
 bool meme_chat(const T_CHAT& a, const T_CHAT& b);
 
 // A whole text converted as the checker's advice converts Unix line ends
-// (U_FINS_UNIX), in one block.
+// (convertir_bloc), in one block.
 std::string convertir_fins_unix(std::string_view octets);
 
 // A stream over bytes held in memory; comme_entree_standard, read as the

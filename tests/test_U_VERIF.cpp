@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "U_FINS_UNIX.h"
 #include "U_VERIF.h"
 #include "outils_essai.h"
 #include "systeme.h"
