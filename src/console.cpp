@@ -235,8 +235,10 @@ std::int32_t lire_entier(T_FLUX& flux) {
     const bool entier = lire_jeton_entier(flux, valeur);
     verifier_lecture(flux);
     if (!entier) echec_flux(flux, ERREUR_SAISIE_NUMERIQUE, LIEU_CONVERSION);
-    if (flux.entree_standard) sauter_ligne(flux);
-    verifier_lecture(flux);
+    if (flux.entree_standard) {
+        sauter_ligne(flux);
+        verifier_lecture(flux);
+    }
     return valeur;
 }
 
