@@ -16,6 +16,7 @@
 #include "U_GRAPH.h"
 #include "U_JEU.h"
 #include "console.h"
+#include "outils_essai.h"
 
 namespace {
 

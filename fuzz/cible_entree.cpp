@@ -11,6 +11,7 @@
 
 #include "console.h"
 #include "essai.h"
+#include "outils_essai.h"
 
 namespace {
 

@@ -84,17 +84,17 @@ void verifier_correction(std::string_view octets) {
     const std::string deux_fois = corrige(une_fois, change);
     exiger(deux_fois == une_fois && !change, "mending a mended file changes nothing");
     const T_LABY_LU lu = lire_labyrinthe_en_memoire(une_fois);
-    for (const T_SORTE_CONSTAT sorte :
-         {T_SORTE_CONSTAT::liste_continuee, T_SORTE_CONSTAT::saut_de_ligne_seul,
-          T_SORTE_CONSTAT::zero_en_fin, T_SORTE_CONSTAT::retour_chariot_seul,
-          T_SORTE_CONSTAT::code_26_avant_la_fin, T_SORTE_CONSTAT::marque_d_ordre})
-        exiger(lu.releve.sortes[static_cast<std::size_t>(sorte)].lignes.nombre == 0,
+    for (const T_NATURE_CONSTAT nature :
+         {T_NATURE_CONSTAT::liste_continuee, T_NATURE_CONSTAT::saut_de_ligne_seul,
+          T_NATURE_CONSTAT::zero_en_fin, T_NATURE_CONSTAT::retour_chariot_seul,
+          T_NATURE_CONSTAT::code_26_avant_la_fin, T_NATURE_CONSTAT::marque_d_ordre})
+        exiger(lu.releve.natures[static_cast<std::size_t>(nature)].lignes.nombre == 0,
                "the mended file has none of the traps the mending is for");
 }
 
 void verifier_conversion(std::string_view octets) {
     const T_LABY_LU lu = lire_labyrinthe_en_memoire(convertir_fins_unix(octets));
-    exiger(lu.releve.sortes[static_cast<std::size_t>(T_SORTE_CONSTAT::saut_de_ligne_seul)]
+    exiger(lu.releve.natures[static_cast<std::size_t>(T_NATURE_CONSTAT::saut_de_ligne_seul)]
                    .lignes.nombre == 0,
            "once its Unix line ends are converted, a file has no line feed alone");
 }
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     T_MAT_LAB mat_du_jeu;
     std::int32_t n = 0;
     if (charger_comme_le_jeu(fichier, mat_du_jeu, n))
-        exiger(!lu.releve.refuse && memes_matrices(lu.mat, mat_du_jeu),
+        exiger(!lu.verdict.refuse && memes_matrices(lu.mat, mat_du_jeu),
                "the checker reads the labyrinth the game plays");
     T_SORTIE_TEXTE rapport{-1, {}};
     const std::int64_t nb_constats = ecrire_constats(rapport, NOM, lu);

@@ -12,8 +12,8 @@
 
 namespace {
 
-void noter(T_CORRECTIONS& faites, T_CORRECTION sorte, std::int64_t ligne) {
-    compter_ligne(faites[sorte], ligne);
+void noter(T_CORRECTIONS& faites, T_CORRECTION correction, std::int64_t ligne) {
+    compter_ligne(faites[correction], ligne);
 }
 
 // The rewriting of one file: where it reads and writes, what it changed,
@@ -38,9 +38,9 @@ void finir_la_ligne(T_REECRITURE& r, std::int64_t ligne) {
 // that the empty lines of a file saved with carriage returns alone stay.
 void fin_de_ligne_en_cr(T_REECRITURE& r, std::int64_t ligne) {
     std::int64_t retours = 0;
-    for (; regarder(r.entree) == '\r'; ++retours) avancer(r.entree);
+    for (; regarder(r.entree) == '\r'; ++retours) prendre_octet(r.entree);
     if (regarder(r.entree) == '\n') {
-        avancer(r.entree);
+        prendre_octet(r.entree);
         if (retours > 1) noter(r.faites, retour_chariot_change, ligne);
         return finir_la_ligne(r, ligne);
     }
@@ -114,8 +114,8 @@ void copier_les_mots(T_REECRITURE& r) {
     entree.debut = fin;
 }
 
-std::string_view texte_correction(T_CORRECTION sorte) {
-    switch (sorte) {
+std::string_view texte_correction(T_CORRECTION correction) {
+    switch (correction) {
         case utf16_en_octets: return "texte UTF-16 écrit en octets simples";
         case marque_retiree: return "marque d'ordre des octets UTF-8 retirée";
         case fin_unix_changee: return "fin de ligne Unix changée en CR LF";
@@ -128,16 +128,16 @@ std::string_view texte_correction(T_CORRECTION sorte) {
 
 // One line per kind of change, in the order of the lines they were first made on.
 std::string texte_des_corrections(const std::string& nom, const T_CORRECTIONS& faites) {
-    std::vector<T_CORRECTION> sortes;
-    for (std::size_t sorte = 0; sorte < NB_CORRECTIONS; ++sorte)
-        if (faites[sorte].nombre > 0) sortes.push_back(static_cast<T_CORRECTION>(sorte));
-    std::stable_sort(sortes.begin(), sortes.end(), [&](T_CORRECTION a, T_CORRECTION b) {
+    std::vector<T_CORRECTION> corrections;
+    for (std::size_t rang = 0; rang < NB_CORRECTIONS; ++rang)
+        if (faites[rang].nombre > 0) corrections.push_back(static_cast<T_CORRECTION>(rang));
+    std::stable_sort(corrections.begin(), corrections.end(), [&](T_CORRECTION a, T_CORRECTION b) {
         return faites[a].premiere < faites[b].premiere;
     });
     std::string texte;
-    for (const T_CORRECTION sorte : sortes)
-        texte += ligne_de_rapport(nom, faites[sorte],
-                                  "corrigé : " + std::string(texte_correction(sorte)));
+    for (const T_CORRECTION correction : corrections)
+        texte += ligne_de_rapport(nom, faites[correction],
+                                  "corrigé : " + std::string(texte_correction(correction)));
     return texte;
 }
 
@@ -212,9 +212,7 @@ std::int64_t en_octets_simples(T_FLUX& entree, T_FLUX& simple, int& numero) {
         fermer_descripteur(sortie.descripteur);
         return numero != 0 ? -1 : texte.ligne;
     }
-    simple.descripteur = sortie.descripteur;
-    simple.tampon.resize(TAILLE_BLOC_FICHIER + 1);
-    simple.erreur_fatale = false;
+    simple = flux_sur(sortie.descripteur);
     return 0;
 }
 
@@ -250,7 +248,6 @@ bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_COR
     int numero = 0;
     if (!ouvrir_flux(nom, entree, numero))
         return dire_illisible(erreurs, nom, raison_illisible(numero));
-    entree.erreur_fatale = false;
     T_FLUX simple;
     T_FLUX* const lu = flux_a_corriger(nom, entree, simple, corrige, erreurs);
     if (lu == nullptr) {
@@ -278,11 +275,11 @@ void corriger(T_FLUX& entree, T_SORTIE_TEXTE& sortie, T_CORRECTIONS& faites) {
         if (c == '\r') {
             fin_de_ligne_en_cr(r, ligne);
         } else if (c == '\n') {
-            avancer(entree);
+            prendre_octet(entree);
             noter(faites, fin_unix_changee, ligne);
             finir_la_ligne(r, ligne);
         } else if (c <= ' ') {
-            avancer(entree);
+            prendre_octet(entree);
             ++r.blancs;
         } else {
             copier_les_mots(r);

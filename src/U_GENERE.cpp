@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "U_CONSTATS.h"
 #include "U_HASARD.h"
-#include "U_VERIF.h"
 #include "systeme.h"
 
 namespace {
@@ -206,30 +206,6 @@ void finir_ligne(T_ECRITURE& ecriture) {
 
 // --- What the check keeps and counts ------------------------------------
 
-// What a word of a row adds to the row's mix: a word that holds no passage,
-// nothing. place is the word's place in the row, counted on from the end of
-// the flaps' row for the secret passages', so that a passage of one kind
-// does not mix as one of the other.
-std::uint64_t melange_du_mot(std::size_t place, T_MOT mot) {
-    constexpr std::uint64_t DECALAGE = 0x9E3779B97F4A7C15;
-    constexpr std::uint64_t MULTIPLICATEUR = 0xBF58476D1CE4E5B9;
-    std::uint64_t melange = (mot ^ (place * DECALAGE)) * MULTIPLICATEUR;
-    return melange ^ (melange >> 31);
-}
-
-// The mix of row i of both planes, different for nearly any two rows that
-// differ: the check compares the rows read back with those written.
-std::uint64_t melange_de(const T_MAT_LAB& mat, std::int32_t i) {
-    std::uint64_t melange = 0;
-    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
-        const T_MOT* ligne = ligne_de(mat, genre, i);
-        const std::size_t decalage = genre == T_GENRE::chatiere ? 0 : mat.mots_par_ligne;
-        for (std::size_t m = 0; m < mat.mots_par_ligne; ++m)
-            if (ligne[m] != 0) melange += melange_du_mot(decalage + m, ligne[m]);
-    }
-    return melange;
-}
-
 // Writes a line of the file, the rooms whose bits are set in the row in
 // order; returns what the row adds to its room's mix, place being where
 // melange_de counts its words from.
@@ -335,8 +311,7 @@ bool toutes_menent_a_0(const T_MAT_LAB& mat, const std::vector<std::int32_t>& re
             etats[static_cast<std::size_t>(salle)] = en_chemin;
             chemin.push_back(salle);
             const std::int32_t vers = retour[static_cast<std::size_t>(salle)];
-            if (vers < 0 || vers >= mat.cote || vers == salle ||
-                !est_relie(cellule(mat, salle, vers)))
+            if (vers < 0 || vers >= mat.cote || vers == salle || !mene_vers(mat, salle, vers))
                 return false;
             salle = vers;
         }
@@ -377,6 +352,13 @@ std::int64_t octets_lus(const T_FLUX& fichier) {
 
 }   // namespace
 
+std::uint64_t melange_du_mot(std::size_t place, T_MOT mot) {
+    constexpr std::uint64_t DECALAGE = 0x9E3779B97F4A7C15;
+    constexpr std::uint64_t MULTIPLICATEUR = 0xBF58476D1CE4E5B9;
+    std::uint64_t melange = (mot ^ (place * DECALAGE)) * MULTIPLICATEUR;
+    return melange ^ (melange >> 31);
+}
+
 std::int32_t secrets_par_defaut(std::int32_t salles) {
     return std::min(std::max(1, salles / 3), secrets_max(salles));
 }
@@ -396,13 +378,6 @@ T_LABY_TIRE tirer_labyrinthe(const T_DEMANDE_LABY& demande) {
     poser_chatieres_en_plus(chantier);
     poser_secrets(chantier, demande.secrets);
     return {std::move(chantier.mat), std::move(chantier.retour)};
-}
-
-T_TRACE trace_de(const T_LABY_TIRE& laby, std::int64_t octets) {
-    T_TRACE trace{laby.mat.cote, {}, laby.retour, octets};
-    for (std::int32_t i = 0; i < laby.mat.cote; ++i)
-        trace.lignes.push_back(melange_de(laby.mat, i));
-    return trace;
 }
 
 int ecrire_labyrinthe(T_LABY_TIRE& laby, int descripteur, T_TRACE& trace) {
@@ -431,9 +406,13 @@ std::string defaut_du_labyrinthe(T_FLUX& fichier, const T_TRACE& trace,
     const T_LABY_LU lu = lire_labyrinthe_du_flux(fichier);
     // A read the system failed is the disk's fault: the caller says so.
     if (fichier.erreur != 0) return {};
-    T_SORTIE_TEXTE constats{-1, {}};
-    if (ecrire_constats(constats, "labyrinthe", lu) != 0)
-        return "le vérificateur trouve : " + constats.tampon.substr(0, constats.tampon.find('\n'));
+    T_CONSTATS constats;
+    relever_constats(constats, "labyrinthe", lu);
+    if (!constats.empty()) {
+        ranger_constats(constats);
+        const std::string& premier = constats.front().texte;
+        return "le vérificateur trouve : " + premier.substr(0, premier.find('\n'));
+    }
     const T_PARCOURS parcours = parcourir(lu.mat, trace);
     if (lu.n != demande.salles || trace.salles != demande.salles || !parcours.memes_rangees)
         return "le fichier relu n'est pas le labyrinthe prévu";

@@ -53,8 +53,11 @@ std::int32_t secrets_max(std::int32_t salles);
 // The labyrinth of the request, which must be within its bounds.
 T_LABY_TIRE tirer_labyrinthe(const T_DEMANDE_LABY& demande);
 
-// The trace of a labyrinth whose file holds octets bytes.
-T_TRACE trace_de(const T_LABY_TIRE& laby, std::int64_t octets);
+// What a word of a row adds to the row's mix: a word that holds no passage,
+// nothing. place is the word's place in the row, counted on from the end of
+// the flaps' row for the secret passages', so that a passage of one kind
+// does not mix as one of the other.
+std::uint64_t melange_du_mot(std::size_t place, T_MOT mot);
 
 // Writes the file of the labyrinth into the descriptor, in blocks, as the
 // game reads it with no trap: the room count, every flap line, every secret

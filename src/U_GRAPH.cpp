@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "U_CHIFFRES.h"
 #include "U_DOSSIER.h"
-#include "systeme.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ constexpr std::size_t LARGEUR_CELLULE = 16;
 
 // The kinds of cell a file can make, as the listing writes them: off the
 // diagonal, the flap's bit and the secret passage's bit make the kind.
-enum T_SORTE_CELLULE : std::size_t { vide, chatiere, secret, chatiere_et_secret, diagonale };
+enum T_ASPECT_CELLULE : std::size_t { vide, chatiere, secret, chatiere_et_secret, diagonale };
 // Counted from the last kind, not by hand: a kind added after it takes its place here.
-constexpr std::size_t NB_SORTES_CELLULE = diagonale + 1;
+constexpr std::size_t NB_ASPECTS_CELLULE = diagonale + 1;
 
 struct T_TEXTE_CELLULE {
     std::array<char, LARGEUR_CELLULE> octets{};
@@ -42,9 +42,9 @@ constexpr void ajouter_entier(T_TEXTE_CELLULE& cellule, std::int32_t valeur) {
 
 // Made when the program is compiled, as every table below: a program short
 // of memory has none to spare before it starts.
-constexpr T_TEXTE_CELLULE texte_de(std::size_t sorte) {
+constexpr T_TEXTE_CELLULE texte_de(std::size_t aspect) {
     const T_PASSAGE passage =
-        passage_de(sorte == diagonale, (sorte & chatiere) != 0, (sorte & secret) != 0);
+        passage_de(aspect == diagonale, (aspect & chatiere) != 0, (aspect & secret) != 0);
     T_TEXTE_CELLULE cellule;
     ajouter(cellule, "(");
     ajouter(cellule, texte_booleen(passage.lien));
@@ -56,11 +56,11 @@ constexpr T_TEXTE_CELLULE texte_de(std::size_t sorte) {
     return cellule;
 }
 
-constexpr std::array<T_TEXTE_CELLULE, NB_SORTES_CELLULE> TEXTES = {texte_de(vide),
-                                                                   texte_de(chatiere),
-                                                                   texte_de(secret),
-                                                                   texte_de(chatiere_et_secret),
-                                                                   texte_de(diagonale)};
+constexpr std::array<T_TEXTE_CELLULE, NB_ASPECTS_CELLULE> TEXTES = {texte_de(vide),
+                                                                    texte_de(chatiere),
+                                                                    texte_de(secret),
+                                                                    texte_de(chatiere_et_secret),
+                                                                    texte_de(diagonale)};
 
 // A whole word of cells of one kind, the bulk of a listing: a room that
 // leads nowhere there, or everywhere through a flap.
@@ -69,11 +69,11 @@ struct T_BLOC_CELLULES {
     std::size_t taille = 0;   // of one cell
 };
 
-constexpr T_BLOC_CELLULES bloc_de(T_SORTE_CELLULE sorte) {
+constexpr T_BLOC_CELLULES bloc_de(T_ASPECT_CELLULE aspect) {
     T_BLOC_CELLULES bloc;
-    bloc.taille = TEXTES[sorte].taille;
+    bloc.taille = TEXTES[aspect].taille;
     for (std::size_t k = 0; k < BITS_PAR_MOT * bloc.taille; ++k)
-        bloc.octets[k] = TEXTES[sorte].octets[k % bloc.taille];
+        bloc.octets[k] = TEXTES[aspect].octets[k % bloc.taille];
     return bloc;
 }
 
@@ -95,10 +95,10 @@ char* formater_mot(char* place, const T_MAT_LAB& mat, std::int32_t i, std::size_
         return place + taille;
     }
     for (std::int32_t b = 0; b < nombre; ++b) {
-        std::size_t sorte = ((chatieres >> b) & 1U) | ((secrets >> b) & 1U) << 1;
-        if (sorte == vide && premier + b == i) sorte = diagonale;
-        std::memcpy(place, TEXTES[sorte].octets.data(), LARGEUR_CELLULE);
-        place += TEXTES[sorte].taille;
+        std::size_t aspect = ((chatieres >> b) & 1U) | ((secrets >> b) & 1U) << 1;
+        if (aspect == vide && premier + b == i) aspect = diagonale;
+        std::memcpy(place, TEXTES[aspect].octets.data(), LARGEUR_CELLULE);
+        place += TEXTES[aspect].taille;
     }
     return place;
 }
@@ -109,7 +109,8 @@ char* formater_mot(char* place, const T_MAT_LAB& mat, std::int32_t i, std::size_
 struct T_LECTURE {
     T_FLUX& fichier;
     T_MAT_LAB& mat;
-    T_RELEVE& releve;
+    T_RELEVE* releve;   // the checker's record, null for the game
+    T_VERDICT verdict;
     std::int32_t n = 0;
     std::int32_t salle = 0;   // whose list is being read
     T_GENRE genre = T_GENRE::chatiere;
@@ -117,150 +118,27 @@ struct T_LECTURE {
 };
 
 // Notes a finding at this place of the file.
-void noter_a(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int64_t ligne, std::int64_t place) {
-    if (lecture.releve.detaille)
-        noter_constat(lecture.releve, {sorte, ligne, lecture.salle, lecture.genre, 0, place});
+void noter_a(T_LECTURE& lecture, T_NATURE_CONSTAT nature, std::int64_t ligne, std::int64_t place) {
+    if (lecture.releve != nullptr)
+        noter_constat(*lecture.releve, {nature, ligne, lecture.salle, lecture.genre, 0, place});
 }
 
 // Notes a finding at the reader's place.
-void noter(T_LECTURE& lecture, T_SORTE_CONSTAT sorte) {
-    noter_a(lecture, sorte, lecture.fichier.ligne, colonne(lecture.fichier));
+void noter_ici(T_LECTURE& lecture, T_NATURE_CONSTAT nature) {
+    noter_a(lecture, nature, lecture.fichier.ligne, colonne(lecture.fichier));
 }
 
-// Notes a finding for which the game refuses the file; returns whether the
-// reading may go on. Without detaille it stops here, at the first.
-bool refuser(T_LECTURE& lecture, T_SORTE_CONSTAT sorte, std::int32_t valeur) {
-    T_RELEVE& releve = lecture.releve;
-    if (!releve.refuse)
-        releve.lieu_refus =
-            sorte == T_SORTE_CONSTAT::jeton_non_numerique ? LIEU_CONVERSION : LIEU_SALLES;
-    releve.refuse = true;
-    noter_constat(releve, {sorte, lecture.fichier.ligne, lecture.salle, lecture.genre, valeur,
-                           colonne(lecture.fichier)});
-    return releve.detaille;
-}
-
-// --- The plain numbers of a list, a word of bytes at a time ---------------
-//
-// Nearly every byte of a big labyrinth is in numbers of one to four digits,
-// each followed by one space, in long runs of one length (0 to 9999 in order,
-// in a dense one). So the reader takes a run eight bytes at a time against a
-// template of its length: one test checks a number's digits and its space,
-// two multiplies make its value, and the step to the next number is known
-// before this one is looked at, so that the processor need not wait for one
-// word to read the next. What is not that plain is left, at the number's
-// first digit, to the byte loop of liste_rapide.
-
-// The bytes of a word, the one at p lowest whatever the machine's byte order.
-std::uint64_t mot_en_memoire(const char* p) {
-    std::uint64_t mot = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&mot, p, sizeof mot);
-    } else {
-        for (std::size_t k = sizeof mot; k-- > 0;)
-            mot = mot << 8 | static_cast<unsigned char>(p[k]);
-    }
-    return mot;
-}
-
-// The byte b in each of a word's eight bytes.
-constexpr std::uint64_t dans_chaque_octet(std::uint64_t b) { return b * 0x0101010101010101; }
-
-// The most digits taken by words: no number below NB_SALLES_MAX has more,
-// but for leading zeros, which the byte loop reads.
-constexpr std::size_t CHIFFRES_PAR_MOT_MAX = 4;
-
-// The count of digits a word starts with, when a space follows them, else 0:
-// a list's last number is left to the byte loop, which takes its line end
-// too, without a template set up for it first. Less '0' (by xor), a digit's
-// byte is below 10 and any other's is not: adding 0x76 sets its high bit,
-// unless it has it already. A byte of 0x8A or more carries into the next
-// one, which only a byte after the first that is no digit can be: that one
-// is found.
-std::size_t chiffres_avant_espace(std::uint64_t mot) {
-    const std::uint64_t valeurs = mot ^ dans_chaque_octet('0');
-    const std::uint64_t autres =
-        (valeurs | (valeurs + dans_chaque_octet(0x76))) & dans_chaque_octet(0x80);
-    const auto chiffres = static_cast<std::size_t>(std::countr_zero(autres)) / 8;
-    if (chiffres > CHIFFRES_PAR_MOT_MAX || ((mot >> (8 * chiffres)) & 0xFF) != ' ') return 0;
-    return chiffres;
-}
-
-// What the word at a number of some length holds when it is plain, and how
-// its value is made.
-struct T_GABARIT {
-    // '0' for each digit, then ' ': the xor leaves the digits' values, then 0.
-    std::uint64_t attendu = 0;
-    // Sets the high bit of those bytes where the xor left too much: 10 or
-    // more for a digit, anything but 0 for the space (a byte of 0x80 or more
-    // is caught by its own high bit).
-    std::uint64_t ajout = 0;
-    std::uint64_t hauts = 0;   // the high bits of those bytes
-    // Shifts the digits to the word's top, the bytes after them falling off
-    // and zeros before them, and adds ten times each digit to the next one.
-    std::uint64_t multiple = 0;
-    std::size_t pas = 0;   // to the next number's first digit
-};
-
-// The template of numbers of that many digits, 1 to CHIFFRES_PAR_MOT_MAX.
-constexpr T_GABARIT gabarit_de(std::size_t chiffres) {
-    T_GABARIT gabarit;
-    for (std::size_t k = 0; k <= chiffres; ++k) {
-        const bool espace = k == chiffres;
-        gabarit.attendu |= std::uint64_t{espace ? 0x20U : 0x30U} << (8 * k);
-        gabarit.ajout |= std::uint64_t{espace ? 0x7FU : 0x76U} << (8 * k);
-        gabarit.hauts |= std::uint64_t{0x80} << (8 * k);
-    }
-    gabarit.multiple = std::uint64_t{0x0A01} << (64 - 8 * chiffres);
-    gabarit.pas = chiffres + 1;
-    return gabarit;
-}
-
-// Those of numbers of 1 to CHIFFRES_PAR_MOT_MAX digits, in that order.
-constexpr std::array<T_GABARIT, CHIFFRES_PAR_MOT_MAX> GABARITS = {gabarit_de(1), gabarit_de(2),
-                                                                  gabarit_de(3), gabarit_de(4)};
-
-// The value of the digits that a word xor its template holds: its product by
-// the template's multiple has 10a + b and 10c + d in bytes 5 and 7, which a
-// second multiply makes 100 (10a + b) + 10c + d.
-std::uint32_t valeur_du_mot(std::uint64_t ecarts, std::uint64_t multiple) {
-    const auto paires = static_cast<std::uint32_t>((ecarts * multiple) >> 40) & 0x00FF00FF;
-    return (paires * 0x00640001) >> 16;
-}
-
-// Takes from p the numbers that fit the template, whose word can be read
-// whole (from before limite) and whose value is below n; returns where the
-// first other one stands.
-const char* nombres_du_gabarit(const char* p, const char* limite, std::uint64_t n, T_MOT* ligne,
-                               const T_GABARIT& modele) {
-    // A copy, kept in registers: for all the compiler knows, the bits set
-    // could be the template's.
-    const T_GABARIT gabarit = modele;
-    for (; p < limite; p += gabarit.pas) {
-        const std::uint64_t ecarts = mot_en_memoire(p) ^ gabarit.attendu;
-        if (((ecarts | (ecarts + gabarit.ajout)) & gabarit.hauts) != 0) break;
-        const std::uint32_t valeur = valeur_du_mot(ecarts, gabarit.multiple);
-        if (valeur >= n) break;
-        poser_bit(ligne, static_cast<std::int32_t>(valeur));
-    }
-    return p;
-}
-
-// Takes from p the plain numbers, run by run of one length. Returns where
-// the byte loop must go on: at the first digit of a number not taken, or at
-// the space after the last one taken when no digit follows it, as the byte
-// loop stops there.
-const char* nombres_par_mots(const char* p, const char* limite, std::uint64_t n, T_MOT* ligne) {
-    const char* const debut = p;
-    while (p < limite) {
-        const std::size_t chiffres = chiffres_avant_espace(mot_en_memoire(p));
-        if (chiffres == 0) break;
-        const char* const suite = nombres_du_gabarit(p, limite, n, ligne, GABARITS[chiffres - 1]);
-        if (suite == p) break;
-        p = suite;
-    }
-    if (p != debut && !est_chiffre(*p)) --p;
-    return p;
+// The game refuses the file here, for this: the first refusal is its
+// verdict, and the checker notes each. Returns whether the reading may go on:
+// without a record it stops at the first, as the game does.
+bool noter_refus(T_LECTURE& lecture, T_NATURE_CONSTAT nature, std::int32_t valeur) {
+    if (!lecture.verdict.refuse)
+        lecture.verdict = {true, nature == T_NATURE_CONSTAT::jeton_non_numerique ? LIEU_CONVERSION
+                                                                                 : LIEU_SALLES};
+    if (lecture.releve == nullptr) return false;
+    noter_constat(*lecture.releve, {nature, lecture.fichier.ligne, lecture.salle, lecture.genre,
+                                    valeur, colonne(lecture.fichier)});
+    return true;
 }
 
 // Where words stop being read whole: eight bytes from there would go past
@@ -308,7 +186,7 @@ bool liste_rapide(T_LECTURE& lecture) {
 // would, noting the line ends it crosses and the end of the file.
 void passer_blancs(T_LECTURE& lecture) {
     // The game notes none of these: the integer reader skips the blanks itself.
-    if (!lecture.releve.detaille) return;
+    if (lecture.releve == nullptr) return;
     T_FLUX& fichier = lecture.fichier;
     const std::int64_t debut = fichier.ligne;
     const std::int64_t place = colonne(fichier);
@@ -317,29 +195,30 @@ void passer_blancs(T_LECTURE& lecture) {
     for (int c = regarder(fichier); c != FIN_ENTREE && c <= ' '; c = regarder(fichier)) {
         if (c == '\r' && !continuee) {
             continuee = true;
-            noter(lecture, T_SORTE_CONSTAT::liste_continuee);
+            noter_ici(lecture, T_NATURE_CONSTAT::liste_continuee);
         }
-        if (c == '\n' && precedent != '\r') noter(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul);
+        if (c == '\n' && precedent != '\r')
+            noter_ici(lecture, T_NATURE_CONSTAT::saut_de_ligne_seul);
         precedent = c;
-        avancer(fichier);
+        prendre_octet(fichier);
     }
     if (regarder(fichier) == FIN_ENTREE)
-        noter_a(lecture, T_SORTE_CONSTAT::zero_en_fin, debut, place);
+        noter_a(lecture, T_NATURE_CONSTAT::zero_en_fin, debut, place);
 }
 
 // A word ends at a blank, or is cut after LONGUEUR_JETON_MAX bytes: when no
 // blank follows the word just read, its tail will be read as another.
 void noter_si_coupe(T_LECTURE& lecture) {
-    if (lecture.releve.detaille && regarder(lecture.fichier) > ' ')
-        noter(lecture, T_SORTE_CONSTAT::jeton_coupe);
+    if (lecture.releve != nullptr && regarder(lecture.fichier) > ' ')
+        noter_ici(lecture, T_NATURE_CONSTAT::jeton_coupe);
 }
 
 // A number written in hexadecimal, which the game reads as such: the
 // checker tells its author which number it stands for.
 void noter_si_hexadecimal(T_LECTURE& lecture, std::int32_t valeur) {
-    if (lecture.releve.detaille && lecture.fichier.jeton_hexadecimal)
-        noter_constat(lecture.releve,
-                      {T_SORTE_CONSTAT::nombre_hexadecimal, lecture.fichier.ligne, lecture.salle,
+    if (lecture.releve != nullptr && lecture.fichier.jeton_hexadecimal)
+        noter_constat(*lecture.releve,
+                      {T_NATURE_CONSTAT::nombre_hexadecimal, lecture.fichier.ligne, lecture.salle,
                        lecture.genre, valeur, colonne(lecture.fichier)});
 }
 
@@ -349,22 +228,23 @@ bool lire_passage(T_LECTURE& lecture) {
     passer_blancs(lecture);
     std::int32_t j = 0;
     if (!lire_jeton_entier(lecture.fichier, j))
-        return refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
+        return noter_refus(lecture, T_NATURE_CONSTAT::jeton_non_numerique, 0);
     noter_si_coupe(lecture);
     noter_si_hexadecimal(lecture, j);
-    if (j < 0 || j >= lecture.n) return refuser(lecture, T_SORTE_CONSTAT::salle_hors_limites, j);
+    if (j < 0 || j >= lecture.n)
+        return noter_refus(lecture, T_NATURE_CONSTAT::salle_hors_limites, j);
     poser_passage(lecture.mat, lecture.genre, lecture.salle, j);
     return true;
 }
 
 // Goes to the start of the next line, noting a carriage return that no line
 // feed follows: what stands after it is skipped unread.
-void finir_ligne(T_LECTURE& lecture) {
+void passer_fin_de_liste(T_LECTURE& lecture) {
     T_FLUX& fichier = lecture.fichier;
     if (regarder(fichier) == '\r') {
-        avancer(fichier);
+        prendre_octet(fichier);
         const int c = regarder(fichier);
-        if (c != '\n' && c != FIN_ENTREE) noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
+        if (c != '\n' && c != FIN_ENTREE) noter_ici(lecture, T_NATURE_CONSTAT::retour_chariot_seul);
     }
     sauter_ligne(fichier);
 }
@@ -375,7 +255,7 @@ bool lire_liste(T_LECTURE& lecture) {
     for (;;) {
         if (liste_rapide(lecture)) return true;
         if (est_fin_de_ligne(lecture.fichier)) {
-            finir_ligne(lecture);
+            passer_fin_de_liste(lecture);
             return true;
         }
         if (!lire_passage(lecture)) return false;
@@ -385,7 +265,8 @@ bool lire_liste(T_LECTURE& lecture) {
 // The line where the room's first list of flaps begins, unless the file
 // ended before it.
 void noter_debut_de_liste(T_LECTURE& lecture) {
-    std::vector<std::int64_t>& lignes = lecture.releve.lignes_des_salles;
+    if (lecture.releve == nullptr) return;
+    std::vector<std::int64_t>& lignes = lecture.releve->lignes_des_salles;
     const auto salle = static_cast<std::size_t>(lecture.salle);
     if (lecture.genre == T_GENRE::chatiere && salle < lignes.size() && lignes[salle] == 0 &&
         regarder(lecture.fichier) != FIN_ENTREE)
@@ -408,16 +289,16 @@ bool lire_bloc(T_LECTURE& lecture, T_GENRE genre) {
 // A UTF-8 byte-order mark, which some editors put before the count: the
 // game refuses the file; the checker notes it and reads on after it.
 void noter_marque_d_ordre(T_LECTURE& lecture) {
-    if (lecture.releve.detaille && passer_marque_d_ordre(lecture.fichier))
-        refuser(lecture, T_SORTE_CONSTAT::marque_d_ordre, 0);
+    if (lecture.releve != nullptr && passer_marque_d_ordre(lecture.fichier))
+        noter_refus(lecture, T_NATURE_CONSTAT::marque_d_ordre, 0);
 }
 
 // A text saved in UTF-16, a 0 byte beside each character: the checker
 // says so alone, for nothing else in it reads as the game's. True when it
 // is one.
 bool noter_texte_utf16(T_LECTURE& lecture) {
-    if (!lecture.releve.detaille || !commence_en_utf16(lecture.fichier)) return false;
-    refuser(lecture, T_SORTE_CONSTAT::texte_utf16, 0);
+    if (lecture.releve == nullptr || !commence_en_utf16(lecture.fichier)) return false;
+    noter_refus(lecture, T_NATURE_CONSTAT::texte_utf16, 0);
     return true;
 }
 
@@ -428,13 +309,13 @@ bool lire_nombre_de_salles(T_LECTURE& lecture) {
     if (noter_texte_utf16(lecture)) return false;
     noter_marque_d_ordre(lecture);
     if (!lire_jeton_entier(lecture.fichier, lecture.n)) {
-        refuser(lecture, T_SORTE_CONSTAT::jeton_non_numerique, 0);
+        noter_refus(lecture, T_NATURE_CONSTAT::jeton_non_numerique, 0);
         return false;
     }
     noter_si_coupe(lecture);
     noter_si_hexadecimal(lecture, lecture.n);
     if (lecture.n < 1 || lecture.n > NB_SALLES_MAX) {
-        refuser(lecture, T_SORTE_CONSTAT::nombre_salles_hors_limites, lecture.n);
+        noter_refus(lecture, T_NATURE_CONSTAT::nombre_salles_hors_limites, lecture.n);
         return false;
     }
     return true;
@@ -445,14 +326,16 @@ bool lire_nombre_de_salles(T_LECTURE& lecture) {
 // it on the line is lost too), and a line feed with no carriage return.
 void finir_ligne_du_nombre(T_LECTURE& lecture) {
     T_FLUX& fichier = lecture.fichier;
-    if (!lecture.releve.detaille) return sauter_ligne(fichier);
+    if (lecture.releve == nullptr) return sauter_ligne(fichier);
     int precedent = 0;
     for (int c = regarder(fichier); c != FIN_ENTREE && precedent != '\n'; c = regarder(fichier)) {
-        if (c > ' ' && precedent != '\r') noter(lecture, T_SORTE_CONSTAT::mots_apres_nombre);
-        if (precedent == '\r' && c != '\n') noter(lecture, T_SORTE_CONSTAT::retour_chariot_seul);
-        if (c == '\n' && precedent != '\r') noter(lecture, T_SORTE_CONSTAT::saut_de_ligne_seul);
+        if (c > ' ' && precedent != '\r') noter_ici(lecture, T_NATURE_CONSTAT::mots_apres_nombre);
+        if (precedent == '\r' && c != '\n')
+            noter_ici(lecture, T_NATURE_CONSTAT::retour_chariot_seul);
+        if (c == '\n' && precedent != '\r')
+            noter_ici(lecture, T_NATURE_CONSTAT::saut_de_ligne_seul);
         precedent = c;
-        avancer(fichier);
+        prendre_octet(fichier);
     }
 }
 
@@ -541,19 +424,6 @@ void marquer(const T_MAT_LAB& mat, const T_COPIE_RANGEES* copie, TTab_Marque& ma
 
 }   // namespace
 
-// --- The planes' memory ----------------------------------------------------
-
-void* allouer_zeros(std::size_t taille) {
-    for (;;) {
-        if (void* debut = prendre_pages(taille)) return debut;
-        const std::new_handler secours = std::get_new_handler();
-        if (secours == nullptr) throw std::bad_alloc();
-        secours();
-    }
-}
-
-void liberer_zeros(void* debut, std::size_t taille) noexcept { rendre_pages(debut, taille); }
-
 void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     mat.cote = n;
     mat.mots_par_ligne = (static_cast<std::size_t>(n) + BITS_PAR_MOT - 1) / BITS_PAR_MOT;
@@ -567,24 +437,28 @@ void init_matrice(T_MAT_LAB& mat, std::int32_t n) {
     mat.secrets = T_PLAN_BITS(mots);
 }
 
-void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE& releve) {
-    T_LECTURE lecture{fichier, mat, releve};
+T_VERDICT lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE* releve) {
+    T_LECTURE lecture{fichier, mat, releve, {}};
     const bool jouable = lire_nombre_de_salles(lecture);
     n = lecture.n;
-    if (!jouable) return;
+    if (!jouable) return lecture.verdict;
     finir_ligne_du_nombre(lecture);
+    // Nothing read after a failed read is the file's: no table is sized for it.
+    if (fichier.erreur != 0) return lecture.verdict;
     init_matrice(mat, n);
-    if (releve.detaille) releve.lignes_des_salles.assign(static_cast<std::size_t>(n), 0);
+    if (releve != nullptr) releve->lignes_des_salles.assign(static_cast<std::size_t>(n), 0);
     while (regarder(fichier) != FIN_ENTREE)
-        if (!lire_bloc(lecture, T_GENRE::chatiere) || !lire_bloc(lecture, T_GENRE::secret)) return;
-    if (releve.detaille && suite_apres_code_26(fichier))
-        noter(lecture, T_SORTE_CONSTAT::code_26_avant_la_fin);
+        if (!lire_bloc(lecture, T_GENRE::chatiere) || !lire_bloc(lecture, T_GENRE::secret))
+            return lecture.verdict;
+    if (releve != nullptr && suite_apres_code_26(fichier))
+        noter_ici(lecture, T_NATURE_CONSTAT::code_26_avant_la_fin);
+    return lecture.verdict;
 }
 
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n) {
-    T_RELEVE releve;
-    lire_labyrinthe(fichier, mat, n, releve);
-    if (releve.refuse) echec_flux(fichier, ERREUR_SAISIE_NUMERIQUE, releve.lieu_refus);
+    const T_VERDICT verdict = lire_labyrinthe(fichier, mat, n, nullptr);
+    verifier_lecture(fichier);
+    if (verdict.refuse) echec_flux(fichier, ERREUR_SAISIE_NUMERIQUE, verdict.lieu);
 }
 
 void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n) {

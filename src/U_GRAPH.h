@@ -6,12 +6,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <new>
-#include <utility>
 #include <vector>
 
 #include "U_GENRE.h"
 #include "U_HORLOGE.h"
+#include "U_MEMOIRE.h"
 #include "U_RELEVE.h"
 #include "console.h"
 
@@ -32,41 +31,6 @@ struct T_PASSAGE {
 // A word of a bit row: one bit per column.
 using T_MOT = std::uint64_t;
 inline constexpr std::int32_t BITS_PAR_MOT = 64;
-
-// taille bytes of zeros, the system's fresh pages (prendre_pages), as
-// operator new takes memory: the program's new-handler is called while there
-// are none. Given back to the system when freed, a game's planes leave
-// nothing for the next game to grow on, and the address kept is the one the
-// system gave, so that a memory checker sees every block held.
-void* allouer_zeros(std::size_t taille);
-// Gives back a block of allouer_zeros, of the same taille.
-void liberer_zeros(void* debut, std::size_t taille) noexcept;
-
-// The words of a plane, the system's fresh pages: they are zero, so a new
-// plane is all zeros without a write (the set-up of a sparse labyrinth spent
-// most of its time writing them), and the words are never written when
-// made. Large ones are on the system's huge pages.
-template <class T>
-struct T_ALLOCATION_ZERO {
-    using value_type = T;
-    T_ALLOCATION_ZERO() = default;
-    template <class U>
-    constexpr explicit T_ALLOCATION_ZERO(const T_ALLOCATION_ZERO<U>& /*autre*/) noexcept {}
-    T* allocate(std::size_t nombre) { return static_cast<T*>(allouer_zeros(nombre * sizeof(T))); }
-    void deallocate(T* place, std::size_t nombre) noexcept {
-        liberer_zeros(place, nombre * sizeof(T));
-    }
-    // Made, a word is left as the system gave it.
-    template <class U>
-    void construct(U* place) noexcept {
-        ::new (static_cast<void*>(place)) U;
-    }
-    template <class U, class... A>
-    void construct(U* place, A&&... valeurs) {
-        ::new (static_cast<void*>(place)) U(std::forward<A>(valeurs)...);
-    }
-    friend bool operator==(const T_ALLOCATION_ZERO&, const T_ALLOCATION_ZERO&) { return true; }
-};
 
 using T_PLAN_BITS = std::vector<T_MOT, T_ALLOCATION_ZERO<T_MOT>>;
 
@@ -154,10 +118,10 @@ constexpr T_PASSAGE passage_de(bool diagonale, bool chatiere, bool secret) {
     return {est_relie(passage), passage.chatiere, passage.secret};
 }
 
-// The cell from room i to room j.
-inline T_PASSAGE cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
-    return passage_de(i == j, bit_de(ligne_de(mat, T_GENRE::chatiere, i), j),
-                      bit_de(ligne_de(mat, T_GENRE::secret, i), j));
+// True when a flap or a secret passage leads from room i to room j.
+inline bool mene_vers(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
+    return bit_de(ligne_de(mat, T_GENRE::chatiere, i), j) ||
+           bit_de(ligne_de(mat, T_GENRE::secret, i), j);
 }
 
 // Declares a passage of this kind from room i to room j.
@@ -176,12 +140,20 @@ void init_matrice(T_MAT_LAB& mat, std::int32_t n);
 // Asks for a file name until such a file exists, then reads it.
 void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n);
 // Reads a whole labyrinth from the stream; a room count or a room number out
-// of range is fatal, like a token that is not a number.
+// of range is fatal, like a token that is not a number and a failed read.
 void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n);
-// The same reading, which never ends the program: what it met goes into
-// releve. Without releve.detaille it stops at the first refusal, as the game
-// does; with it, it reads on wherever the file still makes sense.
-void lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE& releve);
+
+// Whether the game refuses a labyrinth file, and the place its report then
+// names: that of the first refusal met.
+struct T_VERDICT {
+    bool refuse = false;
+    T_LIEU lieu = LIEU_CONVERSION;
+};
+// The same reading, which never ends the program, and its verdict; a failed
+// read ends it, kept in the stream. Without releve it stops at the first
+// refusal, as the game does; with the checker's record it notes there what
+// it meets, and reads on wherever the file still makes sense.
+T_VERDICT lire_labyrinthe(T_FLUX& fichier, T_MAT_LAB& mat, std::int32_t& n, T_RELEVE* releve);
 void afficher_matrice(const T_MAT_LAB& mat, std::int32_t n);
 
 // One mark per room, true once the room is reached.

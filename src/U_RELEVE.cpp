@@ -7,7 +7,7 @@ void compter_ligne(T_LIGNES& lignes, std::int64_t ligne) {
 }
 
 void noter_constat(T_RELEVE& releve, const T_CONSTAT& constat) {
-    T_SORTE_RELEVEE& sorte = releve.sortes[static_cast<std::size_t>(constat.sorte)];
-    if (sorte.lignes.nombre == 0) sorte.premier = constat;
-    compter_ligne(sorte.lignes, constat.ligne);
+    T_NATURE_RELEVEE& nature = releve.natures[static_cast<std::size_t>(constat.nature)];
+    if (nature.lignes.nombre == 0) nature.premier = constat;
+    compter_ligne(nature.lignes, constat.ligne);
 }

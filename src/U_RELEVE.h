@@ -1,7 +1,7 @@
 // What the reader of a labyrinth file met that its author may not have
 // meant: the findings the checker reports. Only the reader, the checker and
 // the maker, which reads every labyrinth it makes back through the checker,
-// use them; the game only asks whether a file is refused.
+// use them; the game's reading notes none.
 #pragma once
 
 #include <array>
@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "U_GENRE.h"
-#include "console.h"
 
-enum class T_SORTE_CONSTAT {
+enum class T_NATURE_CONSTAT {
     liste_continuee,       // a blank before a line end carried a list onto the next line
     saut_de_ligne_seul,    // a line feed with no carriage return: no line end for a list
     zero_en_fin,           // only blanks up to the end of the file: a 0 was read
     retour_chariot_seul,   // a carriage return with no line feed: the rest of the line is skipped
     mots_apres_nombre,     // words after the room count, which the game drops
-    jeton_coupe,           // a word longer than LONGUEUR_JETON_MAX, cut in two
+    jeton_coupe,           // a word longer than the reader's tokens, cut in two
     nombre_hexadecimal,    // a number written in hexadecimal ($, x, 0x...), which the game reads so
     code_26_avant_la_fin,         // a code 26 that bytes follow: the game reads none of them
     marque_d_ordre,               // a UTF-8 byte-order mark before the count (refused)
@@ -28,11 +27,11 @@ enum class T_SORTE_CONSTAT {
     jeton_non_numerique,          // a word that is not an integer (refused)
 };
 // Counted from the last kind, not by hand: a kind added after it takes its place here.
-inline constexpr std::size_t NB_SORTES_CONSTAT =
-    static_cast<std::size_t>(T_SORTE_CONSTAT::jeton_non_numerique) + 1;
+inline constexpr std::size_t NB_NATURES_CONSTAT =
+    static_cast<std::size_t>(T_NATURE_CONSTAT::jeton_non_numerique) + 1;
 
 struct T_CONSTAT {
-    T_SORTE_CONSTAT sorte = T_SORTE_CONSTAT::liste_continuee;
+    T_NATURE_CONSTAT nature = T_NATURE_CONSTAT::liste_continuee;
     std::int64_t ligne = 0;
     std::int32_t salle = -1;   // the room whose list was being read, -1 for the room count
     T_GENRE genre = T_GENRE::chatiere;
@@ -53,20 +52,17 @@ void compter_ligne(T_LIGNES& lignes, std::int64_t ligne);
 
 // One kind of finding: its first occurrence, and its lines. A file may
 // repeat a trap on every line; only this much is kept of it.
-struct T_SORTE_RELEVEE {
+struct T_NATURE_RELEVEE {
     T_CONSTAT premier;
     T_LIGNES lignes;
 };
 
 // What one reading of a labyrinth file met.
 struct T_RELEVE {
-    bool detaille = false;   // note every finding, and read on past a refusal
-    bool refuse = false;     // the game ends on this file with its numeric input report
-    T_LIEU lieu_refus = LIEU_CONVERSION;
-    std::array<T_SORTE_RELEVEE, NB_SORTES_CONSTAT> sortes{};
-    // With detaille, for each room the line where the reading began its
-    // first list of flaps, 0 where the file ended before it: a finding about
-    // the room is told there, where its author edits it.
+    std::array<T_NATURE_RELEVEE, NB_NATURES_CONSTAT> natures{};
+    // For each room the line where the reading began its first list of
+    // flaps, 0 where the file ended before it: a finding about the room is
+    // told there, where its author edits it.
     std::vector<std::int64_t> lignes_des_salles;
 };
 

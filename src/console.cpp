@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "U_CHIFFRES.h"
 #include "U_FIN.h"
 #include "systeme.h"
 
@@ -57,7 +58,9 @@ void ecrire_octets(const char* octets, std::size_t taille) {
 
 // At the end of standard input there is no answer left to wait for: the game
 // closes its line and stops, instead of asking the same question forever.
-[[noreturn]] void fin_entree_standard() {
+// An end that a failed read made is reported as such.
+[[noreturn]] void fin_entree_standard(T_FLUX& flux) {
+    verifier_lecture(flux);
     fin_ligne();
     quitter(0);
 }
@@ -186,27 +189,11 @@ void ecrire_reel(double valeur) { ecrire_texte(texte_reel(valeur)); }
 
 T_FLUX& entree_standard() {
     static T_FLUX flux = [] {
-        T_FLUX f;
-        f.descripteur = DESCRIPTEUR_ENTREE;
+        T_FLUX f = flux_sur(DESCRIPTEUR_ENTREE, TAILLE_BLOC_ENTREE);
         f.entree_standard = true;
-        f.tampon.resize(TAILLE_BLOC_ENTREE + 1);
+        f.avant_d_attendre = envoyer_sortie;
         return f;
     }();
-    return flux;
-}
-
-void remplacer_entree_standard(std::string_view octets) {
-    entree_standard() = flux_de_texte(octets, true);
-}
-
-T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard) {
-    T_FLUX flux;
-    flux.entree_standard = comme_entree_standard;
-    // Room for the NUL too: growing the buffer for it would copy every byte.
-    flux.tampon.reserve(octets.size() + 1);
-    flux.tampon.assign(octets.begin(), octets.end());
-    flux.fin = flux.tampon.size();
-    flux.tampon.push_back('\0');
     return flux;
 }
 
@@ -216,15 +203,6 @@ bool fichier_existe(const std::string& nom) {
     // Only a regular file: a device such as /dev/zero would be read forever,
     // and a pipe with no writer would hang the game.
     return est_fichier_ordinaire(nom);
-}
-
-bool ouvrir_flux(const std::string& nom, T_FLUX& flux, int& numero) {
-    const int descripteur = ouvrir_en_lecture(nom, numero);
-    if (descripteur < 0) return false;
-    flux = T_FLUX{};
-    flux.descripteur = descripteur;
-    flux.tampon.resize(TAILLE_BLOC_FICHIER + 1);
-    return true;
 }
 
 bool ouvrir_fichier(const std::string& nom, T_FLUX& flux) {
@@ -244,219 +222,53 @@ void fermer_fichier(T_FLUX& flux) {
         erreur_es(code_erreur_systeme(numero), LIEU_FERMETURE);
 }
 
-namespace {
-
-// Reads the next bytes of the stream's file as lire_descripteur does, from
-// the stream's own position in the file when it keeps one.
-long lire_suite(T_FLUX& flux, char* octets, std::size_t taille, int& numero) {
-    if (flux.position < 0) return lire_descripteur(flux.descripteur, octets, taille, numero);
-    const long lus = lire_a_la_position(flux.descripteur, flux.position, octets, taille, numero);
-    if (lus > 0) flux.position += lus;
-    return lus;
-}
-
-// Reads the next bytes into the buffer as lire_suite does, converted as the
-// Unix line ends of the file will be: a block that converts to nothing
-// (carriage returns only) is followed by the next.
-long lire_converti(T_FLUX& flux, int& numero) {
-    const std::size_t place = (flux.tampon.size() - 1) / CROISSANCE_CONVERSION;
-    T_TAMPON lus(place);
-    for (;;) {
-        const long taille = lire_suite(flux, lus.data(), place, numero);
-        if (taille < 0) return taille;
-        char* const converti = flux.tampon.data();
-        const std::size_t convertis =
-            taille == 0 ? finir_conversion(flux.conversion, converti)
-                        : convertir_bloc(flux.conversion, lus.data(),
-                                         static_cast<std::size_t>(taille), converti);
-        if (convertis > 0 || taille == 0) return static_cast<long>(convertis);
-    }
-}
-
-}   // namespace
-
-bool remplir(T_FLUX& flux) {
-    if (flux.termine) return false;
-    if (flux.descripteur < 0) {
-        flux.termine = true;
-        return false;
-    }
-    if (flux.entree_standard) envoyer_sortie();
-    int numero = 0;
-    const long lus = flux.conversion.active
-                         ? lire_converti(flux, numero)
-                         : lire_suite(flux, flux.tampon.data(), flux.tampon.size() - 1, numero);
-    if (lus > 0) {
-        flux.octets_avant += static_cast<std::int64_t>(flux.fin);
-        flux.debut = 0;
-        flux.fin = static_cast<std::size_t>(lus);
-        flux.tampon[flux.fin] = '\0';
-        return true;
-    }
-    if (lus == 0 || (flux.entree_standard && (numero == EPIPE || numero == ECONNRESET))) {
-        flux.termine = true;
-        return false;
-    }
-    if (!flux.erreur_fatale) {
-        flux.erreur = numero;
-        flux.termine = true;
-        return false;
-    }
-    echec_flux(flux, code_erreur_systeme(numero),
-               flux.entree_standard ? LIEU_ENTREE : LIEU_LECTURE);
-}
-
-bool passer_marque_d_ordre(T_FLUX& flux) {
-    static constexpr std::string_view MARQUE = "\xEF\xBB\xBF";
-    if (regarder(flux) == FIN_ENTREE ||
-        std::string_view(flux.tampon.data() + flux.debut, flux.fin - flux.debut)
-                .substr(0, MARQUE.size()) != MARQUE)
-        return false;
-    flux.debut += MARQUE.size();
-    return true;
-}
-
-bool commence_en_utf16(T_FLUX& flux) {
-    if (regarder(flux) == FIN_ENTREE || flux.fin - flux.debut < 2) return false;
-    const std::string_view debut(flux.tampon.data() + flux.debut, 2);
-    return debut == "\xFF\xFE" || debut == "\xFE\xFF";
-}
-
-bool suite_apres_code_26(T_FLUX& flux) {
-    if (!flux.fin_par_code_26 || flux.octets_apres_code_26) return flux.octets_apres_code_26;
-    if (flux.descripteur < 0) return false;
-    char octet = 0;
-    int numero = 0;
-    return lire_suite(flux, &octet, 1, numero) > 0;
-}
-
-void sauter_ligne(T_FLUX& flux) {
-    for (int c = regarder(flux); c != FIN_ENTREE; c = regarder(flux)) {
-        avancer(flux);
-        if (c == '\n') return;
-    }
-}
-
-std::size_t prefixe_hexadecimal(std::string_view jeton) {
-    if (!jeton.empty() && (jeton[0] == '$' || jeton[0] == 'x' || jeton[0] == 'X')) return 1;
-    if (jeton.size() >= 2 && jeton[0] == '0' && (jeton[1] == 'x' || jeton[1] == 'X')) return 2;
-    return 0;
-}
-
-bool convertir_entier(std::string_view jeton, std::int32_t& valeur) {
-    if (const std::size_t prefixe = prefixe_hexadecimal(jeton); prefixe > 0) {
-        std::string_view chiffres = jeton.substr(prefixe);
-        if (chiffres.empty()) return false;
-        const auto significatifs =
-            chiffres.substr(std::min(chiffres.find_first_not_of('0'), chiffres.size() - 1));
-        std::uint32_t motif = 0;
-        const auto [fin, erreur] =
-            std::from_chars(significatifs.data(), significatifs.data() + significatifs.size(),
-                            motif, 16);
-        if (erreur != std::errc{} || fin != significatifs.data() + significatifs.size())
-            return false;
-        valeur = static_cast<std::int32_t>(motif);   // a 32-bit two's-complement pattern
-        return true;
-    }
-    std::string_view chiffres = jeton;
-    const bool negatif = !chiffres.empty() && chiffres[0] == '-';
-    if (!chiffres.empty() && (chiffres[0] == '-' || chiffres[0] == '+')) chiffres.remove_prefix(1);
-    if (chiffres.empty()) return false;
-    std::int64_t grandeur = 0;
-    for (const char c : chiffres) {
-        if (!est_chiffre(c)) return false;
-        grandeur = grandeur * 10 + (c - '0');
-        if (grandeur > std::int64_t{1} << 31) return false;
-    }
-    const std::int64_t signe = negatif ? -grandeur : grandeur;
-    if (signe > INT32_MAX) return false;
-    valeur = static_cast<std::int32_t>(signe);
-    return true;
-}
-
-namespace {
-
-// A plain decimal number, lying in the buffer with the blank that ends it:
-// the bulk of a labyrinth file. Takes it and gives its value; anything else
-// is left for the full reader.
-bool nombre_simple(T_FLUX& flux, std::int32_t& valeur) {
-    const char* const octets = flux.tampon.data();
-    std::uint64_t nombre = 0;
-    const char* const fin = nombre_decimal(octets + flux.debut, octets + flux.fin, nombre);
-    if (fin == nullptr || nombre > INT32_MAX) return false;
-    flux.debut = static_cast<std::size_t>(fin - octets);
-    valeur = static_cast<std::int32_t>(nombre);
-    return true;
-}
-
-// The token at the reader's place, cut after LONGUEUR_JETON_MAX bytes, then
-// converted; false when it is no integer. Its bytes are all above the blanks:
-// neither a line feed nor code 26 is among them, so they are taken straight
-// from the buffer.
-bool lire_jeton(T_FLUX& flux, std::int32_t& valeur) {
-    char jeton[LONGUEUR_JETON_MAX];
-    std::size_t longueur = 0;
-    while (longueur < sizeof jeton && (flux.debut < flux.fin || remplir(flux))) {
-        const std::size_t fin = std::min(flux.fin, flux.debut + (sizeof jeton - longueur));
-        std::size_t i = flux.debut;
-        for (; i < fin && ' ' < static_cast<unsigned char>(flux.tampon[i]); ++i)
-            jeton[longueur++] = flux.tampon[i];
-        flux.debut = i;
-        if (i < fin) break;   // a blank ends the token
-    }
-    flux.jeton_hexadecimal = prefixe_hexadecimal(std::string_view(jeton, longueur)) > 0;
-    return convertir_entier(std::string_view(jeton, longueur), valeur);
-}
-
-}   // namespace
-
-bool lire_jeton_entier(T_FLUX& flux, std::int32_t& valeur) {
-    flux.jeton_hexadecimal = false;
-    int c = regarder(flux);
-    while (c != FIN_ENTREE && c <= ' ') {
-        avancer(flux);
-        c = regarder(flux);
-    }
-    if (c == FIN_ENTREE) {
-        if (flux.entree_standard) fin_entree_standard();
-        valeur = 0;
-        return true;
-    }
-    return nombre_simple(flux, valeur) || lire_jeton(flux, valeur);
+void verifier_lecture(T_FLUX& flux) {
+    if (flux.erreur != 0)
+        echec_flux(flux, code_erreur_systeme(flux.erreur),
+                   flux.entree_standard ? LIEU_ENTREE : LIEU_LECTURE);
 }
 
 std::int32_t lire_entier(T_FLUX& flux) {
+    if (flux.entree_standard && regarder_apres_blancs(flux) == FIN_ENTREE)
+        fin_entree_standard(flux);
     std::int32_t valeur = 0;
-    if (!lire_jeton_entier(flux, valeur))
-        echec_flux(flux, ERREUR_SAISIE_NUMERIQUE, LIEU_CONVERSION);
-    if (flux.entree_standard) sauter_ligne(flux);
+    const bool entier = lire_jeton_entier(flux, valeur);
+    verifier_lecture(flux);
+    if (!entier) echec_flux(flux, ERREUR_SAISIE_NUMERIQUE, LIEU_CONVERSION);
+    if (flux.entree_standard) {
+        sauter_ligne(flux);
+        verifier_lecture(flux);
+    }
     return valeur;
 }
 
 char lire_caractere(T_FLUX& flux) {
     const int c = regarder(flux);
     if (c == FIN_ENTREE) {
-        if (flux.entree_standard) fin_entree_standard();
+        if (flux.entree_standard) fin_entree_standard(flux);
+        verifier_lecture(flux);
         return static_cast<char>(CODE_FIN_DE_TEXTE);
     }
-    avancer(flux);
+    prendre_octet(flux);
     // A line fed by a bare line feed is already over: the next line is an answer.
     if (c != '\n') sauter_ligne(flux);
+    verifier_lecture(flux);
     return static_cast<char>(c);
 }
 
 std::string lire_ligne(T_FLUX& flux) {
-    if (regarder(flux) == FIN_ENTREE && flux.entree_standard) fin_entree_standard();
+    if (regarder(flux) == FIN_ENTREE && flux.entree_standard) fin_entree_standard(flux);
     // An answer is held up to one byte more than the longest path: a longer
     // one names no file all the same, and memory does not grow with it.
     const std::size_t longueur_max =
         flux.entree_standard ? longueur_chemin_max() + 1 : std::string::npos;
     std::string ligne;
     for (int c = regarder(flux); c != FIN_ENTREE; c = regarder(flux)) {
-        avancer(flux);
+        prendre_octet(flux);
         if (c == '\n') break;
         if (c != '\r' && ligne.size() < longueur_max) ligne += static_cast<char>(c);
     }
+    verifier_lecture(flux);
     return ligne;
 }
 

@@ -1,53 +1,14 @@
 // Console text of the game: how values are written, how the player's answers
-// and the labyrinth file are read, and the fatal input/output report.
+// and the labyrinth file are read, and the fatal input/output report, which
+// a stream's failed read ends the game with.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "U_FINS_UNIX.h"
-
-// A token of the integer reader is cut after this many characters: longer
-// answers keep their tail for the next read, in a file as on standard input.
-inline constexpr int LONGUEUR_JETON_MAX = 32;
-
-// The byte that marks the end of input inside a stream (Ctrl-Z).
-inline constexpr int CODE_FIN_DE_TEXTE = 26;
-
-// Blocks read from the labyrinth file: a few hundred kilobytes make few
-// reads of even the largest file.
-inline constexpr std::size_t TAILLE_BLOC_FICHIER = 1 << 18;
-
-// A page of memory on every system the game is built for. The system reads
-// into a buffer that starts on one at its full speed: four times faster here
-// than into one that starts 16 bytes past it.
-inline constexpr std::size_t TAILLE_PAGE = 4096;
-
-// Takes a buffer's bytes from the start of a page.
-template <class T>
-struct T_ALLOCATION_PAGE {
-    using value_type = T;
-    T_ALLOCATION_PAGE() = default;
-    template <class U>
-    constexpr explicit T_ALLOCATION_PAGE(const T_ALLOCATION_PAGE<U>& /*autre*/) noexcept {}
-    T* allocate(std::size_t nombre) {
-        return static_cast<T*>(::operator new (nombre * sizeof(T), std::align_val_t{TAILLE_PAGE}));
-    }
-    void deallocate(T* place, std::size_t /*nombre*/) noexcept {
-        ::operator delete (place, std::align_val_t{TAILLE_PAGE});
-    }
-    friend bool operator==(const T_ALLOCATION_PAGE&, const T_ALLOCATION_PAGE&) { return true; }
-};
-
-// The bytes a reader takes from the system, a page at their start.
-using T_TAMPON = std::vector<char, T_ALLOCATION_PAGE<char>>;
-
-// Returned by regarder() at the end of input.
-inline constexpr int FIN_ENTREE = -1;
+#include "U_FLUX.h"
 
 // Where a fatal error happened: the address the report shows, one per place.
 enum T_LIEU : std::uint32_t {
@@ -59,30 +20,6 @@ enum T_LIEU : std::uint32_t {
     LIEU_ENTREE = 0x00401C10,       // reading standard input
     LIEU_SORTIE = 0x00401C20,       // writing standard output
     LIEU_MEMOIRE = 0x00401D10,      // the tables of a labyrinth that does not fit in memory
-};
-
-// A stream of input bytes: standard input, the open labyrinth file, or a text
-// held in memory.
-struct T_FLUX {
-    int descripteur = -1;           // -1: nothing more than what the buffer holds
-    std::int64_t position = -1;     // from 0: where in the file the next block is read,
-                                    // whatever the descriptor's own place (a file being written)
-    bool entree_standard = false;   // its end ends the program (see lire_entier)
-    bool termine = false;           // physical end or code 26 met: nothing more is read
-    // Bytes debut to fin of tampon are to be read, then a NUL that is none of
-    // them: a reader may look at tampon[fin].
-    T_TAMPON tampon;
-    std::size_t debut = 0;
-    std::size_t fin = 0;
-    std::int64_t ligne = 1;              // line of the next byte, counted in line feeds
-    std::int64_t octets_avant = 0;       // bytes of the stream before the buffer's first
-    std::int64_t debut_de_ligne = 0;     // where in the stream the line of the next byte starts
-    bool erreur_fatale = true;           // a failed read ends the program (else only the stream)
-    int erreur = 0;                      // the error number of a read that ended the stream
-    bool fin_par_code_26 = false;        // the stream ended at a code 26
-    bool octets_apres_code_26 = false;   // its buffer held more after that code 26
-    bool jeton_hexadecimal = false;      // the last integer read was written in hexadecimal
-    T_CONVERSION_UNIX conversion;        // a file read as once its Unix line ends are converted
 };
 
 // Remembers the program's name for the fatal report (its folder left out),
@@ -118,105 +55,18 @@ void sortie_ecrite(std::size_t taille);
 // The 23-character form of a real, as ecrire_reel writes it.
 std::string texte_reel(double valeur);
 
+// The player's answers.
 T_FLUX& entree_standard();
-// From now on standard input is these bytes: the readers treat them as the
-// player's answers (their end ends the program). For tests and fuzzing.
-void remplacer_entree_standard(std::string_view octets);
-// A stream over bytes held in memory (tests and fuzzing).
-T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard);
 // True when a regular file has that name (a folder or a device does not count).
 bool fichier_existe(const std::string& nom);
-// Opens the named regular file for the readers into flux; false with the
-// system's error number, or PAS_UN_FICHIER_ORDINAIRE (systeme.h) when what
-// opened is no regular file.
-bool ouvrir_flux(const std::string& nom, T_FLUX& flux, int& numero);
-// The same for the game: a failure is fatal, and false only tells that what
+// Opens the named file for the game: a failure is fatal, and false only tells that what
 // opened is no regular file (it was swapped since it was checked).
 bool ouvrir_fichier(const std::string& nom, T_FLUX& flux);
 void fermer_fichier(T_FLUX& flux);
+// Ends the game with the fatal report when a read of the stream failed: the
+// stream only records it.
+void verifier_lecture(T_FLUX& flux);
 
-// Refills the buffer; returns false at the end of input.
-bool remplir(T_FLUX& flux);
-
-// The next byte without taking it, or FIN_ENTREE.
-inline int regarder(T_FLUX& flux) {
-    if (flux.debut == flux.fin && !remplir(flux)) return FIN_ENTREE;
-    const int c = static_cast<unsigned char>(flux.tampon[flux.debut]);
-    if (c == CODE_FIN_DE_TEXTE) {
-        flux.termine = true;   // nothing after a code 26 is ever read
-        flux.fin_par_code_26 = true;
-        flux.octets_apres_code_26 = flux.debut + 1 < flux.fin;
-        flux.debut = flux.fin;
-        return FIN_ENTREE;
-    }
-    return c;
-}
-
-// Counts the line that starts at the reader's place, just past a line feed.
-inline void passer_a_la_ligne(T_FLUX& flux) {
-    ++flux.ligne;
-    flux.debut_de_ligne = flux.octets_avant + static_cast<std::int64_t>(flux.debut);
-}
-
-// Where the next byte stands in its line, from 1: the checker's findings
-// are told in the order of their places.
-inline std::int64_t colonne(const T_FLUX& flux) {
-    return flux.octets_avant + static_cast<std::int64_t>(flux.debut) - flux.debut_de_ligne + 1;
-}
-
-// Takes the byte regarder() showed.
-inline void avancer(T_FLUX& flux) {
-    if (flux.tampon[flux.debut++] == '\n') passer_a_la_ligne(flux);
-}
-
-// True at a carriage return, at code 26 or at the end: a room's list stops here.
-inline bool est_fin_de_ligne(T_FLUX& flux) {
-    const int c = regarder(flux);
-    return c == '\r' || c == FIN_ENTREE;
-}
-// Takes the UTF-8 byte-order mark that some editors put at the start of a
-// text, when the stream stands there; returns whether it did.
-bool passer_marque_d_ordre(T_FLUX& flux);
-// True when the stream stands at a UTF-16 byte-order mark, in either byte
-// order (Notepad's "Unicode" text): nothing is taken.
-bool commence_en_utf16(T_FLUX& flux);
-// True when the stream ended at a code 26 that bytes follow, in its buffer
-// or further in its file: the checker tells the author that they are unread.
-bool suite_apres_code_26(T_FLUX& flux);
-// Skips past the next line feed, or to the end of input.
-void sauter_ligne(T_FLUX& flux);
-
-// The most digits a plain decimal number is read with straight from a
-// buffer: 2147483647, the largest answer, has ten, and any ten digits still
-// hold in 64 bits, so that the bound is tested after the value is made.
-inline constexpr std::ptrdiff_t CHIFFRES_DECIMAUX_MAX = 10;
-
-inline bool est_chiffre(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-
-// A plain decimal number at p: one to CHIFFRES_DECIMAUX_MAX digits, then a
-// blank before fin. Returns where its digits end, its value in valeur, or
-// nullptr for anything else. However long a run of digits, no more than one
-// past the limit is looked at, so that a run of megabytes costs the readers
-// no more than a number does each time they meet it. The byte at fin must
-// be no digit (a stream's buffer ends with a NUL).
-inline const char* nombre_decimal(const char* p, const char* fin, std::uint64_t& valeur) {
-    if (!est_chiffre(*p)) return nullptr;
-    std::uint64_t nombre = static_cast<std::uint64_t>(*p - '0');
-    std::ptrdiff_t chiffres = 1;
-    for (; est_chiffre(p[chiffres]); ++chiffres) {
-        if (chiffres == CHIFFRES_DECIMAUX_MAX) return nullptr;
-        nombre = nombre * 10 + static_cast<std::uint64_t>(p[chiffres] - '0');
-    }
-    const char* const q = p + chiffres;
-    if (q == fin || static_cast<unsigned char>(*q) > ' ') return nullptr;
-    valeur = nombre;
-    return q;
-}
-
-// One integer token, the blanks before it skipped; false when the token is no
-// integer (the stream then stands after it). At the end of a file it reads
-// 0; at the end of standard input, as every reader, it ends the program.
-bool lire_jeton_entier(T_FLUX& flux, std::int32_t& valeur);
 // One integer answer. On standard input the rest of the line is discarded and
 // the end of input ends the program; in a file the end reads as 0. A token
 // that is no integer ends the program with the report.
@@ -226,12 +76,6 @@ char lire_caractere(T_FLUX& flux = entree_standard());
 // A whole line without its line end; on standard input, only its first
 // longueur_chemin_max() + 1 bytes are kept.
 std::string lire_ligne(T_FLUX& flux = entree_standard());
-
-// The length of the prefix that makes a token hexadecimal ($, x, X, 0x,
-// 0X), or 0 when there is none.
-std::size_t prefixe_hexadecimal(std::string_view jeton);
-// Converts one token of the integer reader; false when it is no integer.
-bool convertir_entier(std::string_view jeton, std::int32_t& valeur);
 
 // The codes of the fatal report's texts; a code the table does not name is
 // shown as "Erreur E/S" and its number.

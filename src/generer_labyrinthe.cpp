@@ -192,10 +192,8 @@ int ecrire_puis_relire(T_LABY_TIRE& laby, const T_DEMANDE_LABY& demande, int des
                        std::string& defaut) {
     T_TRACE trace;
     if (const int numero = ecrire_labyrinthe(laby, descripteur, trace); numero != 0) return numero;
-    T_FLUX relu;
-    relu.descripteur = descripteur;
+    T_FLUX relu = flux_sur(descripteur);
     relu.position = 0;
-    relu.tampon.resize(TAILLE_BLOC_FICHIER + 1);
     defaut = defaut_du_labyrinthe(relu, trace, demande);
     return relu.erreur;
 }

@@ -236,7 +236,7 @@ int verifier(T_DEMANDE demande, T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs)
     }
     // The way is the one of the labyrinth the game plays: a file it refuses
     // gets the report alone.
-    if (lu.releve.refuse) demande.chemin = -1;
+    if (lu.verdict.refuse) demande.chemin = -1;
     const bool report_seul = !demande.dot && demande.chemin < 0;
     T_CONSTATS constats;
     relever_constats(constats, nom, lu);

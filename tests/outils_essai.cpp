@@ -12,7 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "U_FINS_UNIX.h"
+#include "console.h"
 
 // Windows reads and writes its files as text unless told otherwise.
 #ifndef O_BINARY
@@ -104,4 +104,53 @@ std::string convertir_fins_unix(std::string_view octets) {
     taille += finir_conversion(conversion, texte.data() + taille);
     texte.resize(taille);
     return texte;
+}
+
+T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard) {
+    T_FLUX flux;
+    flux.entree_standard = comme_entree_standard;
+    // Room for the NUL too: growing the buffer for it would copy every byte.
+    flux.tampon.reserve(octets.size() + 1);
+    flux.tampon.assign(octets.begin(), octets.end());
+    flux.fin = flux.tampon.size();
+    flux.tampon.push_back('\0');
+    return flux;
+}
+
+void remplacer_entree_standard(std::string_view octets) {
+    entree_standard() = flux_de_texte(octets, true);
+}
+
+T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets) {
+    T_FLUX flux = flux_de_texte(octets, false);
+    return lire_labyrinthe_du_flux(flux);
+}
+
+T_PASSAGE cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j) {
+    return passage_de(i == j, bit_de(ligne_de(mat, T_GENRE::chatiere, i), j),
+                      bit_de(ligne_de(mat, T_GENRE::secret, i), j));
+}
+
+namespace {
+
+// The mix of row i of both planes, different for nearly any two rows that
+// differ: the check compares the rows read back with those written.
+std::uint64_t melange_de(const T_MAT_LAB& mat, std::int32_t i) {
+    std::uint64_t melange = 0;
+    for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
+        const T_MOT* ligne = ligne_de(mat, genre, i);
+        const std::size_t decalage = genre == T_GENRE::chatiere ? 0 : mat.mots_par_ligne;
+        for (std::size_t m = 0; m < mat.mots_par_ligne; ++m)
+            if (ligne[m] != 0) melange += melange_du_mot(decalage + m, ligne[m]);
+    }
+    return melange;
+}
+
+}   // namespace
+
+T_TRACE trace_de(const T_LABY_TIRE& laby, std::int64_t octets) {
+    T_TRACE trace{laby.mat.cote, {}, laby.retour, octets};
+    for (std::int32_t i = 0; i < laby.mat.cote; ++i)
+        trace.lignes.push_back(melange_de(laby.mat, i));
+    return trace;
 }

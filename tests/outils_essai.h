@@ -1,4 +1,6 @@
-// What the unit tests and the fuzz targets share, without GoogleTest:
+// What the unit tests, the fuzz targets and the benchmarks share, without
+// GoogleTest: texts read as a stream, as the player's answers or as the
+// checker reads a file, a cell of the matrix, the trace of a labyrinth made;
 // temporary files and folders, the process's descriptors, comparisons and
 // counts of the game's records, and a labyrinth's Unix line ends converted.
 #pragma once
@@ -8,6 +10,9 @@
 #include <string_view>
 
 #include "U_CHAT.h"
+#include "U_CONSTATS.h"
+#include "U_FLUX.h"
+#include "U_GENERE.h"
 #include "U_GRAPH.h"
 
 // A fresh, empty folder in the system's temporary folder.
@@ -37,5 +42,19 @@ void marquer_par_chatieres(const T_MAT_LAB& mat, TTab_Marque& marques, std::int3
 bool meme_chat(const T_CHAT& a, const T_CHAT& b);
 
 // A whole text converted as the checker's advice converts Unix line ends
-// (U_FINS_UNIX), in one block.
+// (convertir_bloc), in one block.
 std::string convertir_fins_unix(std::string_view octets);
+
+// A stream over bytes held in memory; comme_entree_standard, read as the
+// player's answers are.
+T_FLUX flux_de_texte(std::string_view octets, bool comme_entree_standard);
+// From now on standard input is these bytes: the readers treat them as the
+// player's answers (their end ends the program).
+void remplacer_entree_standard(std::string_view octets);
+// These bytes read as the checker reads a file.
+T_LABY_LU lire_labyrinthe_en_memoire(std::string_view octets);
+// The cell from room i to room j, as the game's interface gives it.
+T_PASSAGE cellule(const T_MAT_LAB& mat, std::int32_t i, std::int32_t j);
+// The trace of a labyrinth whose file holds octets bytes, as writing it
+// would keep it.
+T_TRACE trace_de(const T_LABY_TIRE& laby, std::int64_t octets);

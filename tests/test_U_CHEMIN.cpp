@@ -6,6 +6,7 @@
 
 #include "U_CHEMIN.h"
 #include "U_VERIF.h"
+#include "outils_essai.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(Chemin, LeMoinsDeToursDepuisLaSalle0AEgaliteParLesPlusPetitesSalles) {
     };
     for (const T_CAS_CHEMIN& c : cas) {
         const T_LABY_LU lu = lire_labyrinthe_en_memoire(c.octets);
-        ASSERT_FALSE(lu.releve.refuse) << c.nom;
+        ASSERT_FALSE(lu.verdict.refuse) << c.nom;
         EXPECT_EQ(texte(chemin_vers(lu.mat, c.salle)), c.attendu) << c.nom;
     }
 }

@@ -9,6 +9,7 @@
 #include "U_GENERE.h"
 #include "U_OPTIONS.h"
 #include "U_VERIF.h"
+#include "outils_essai.h"
 #include "systeme.h"
 
 namespace {
@@ -29,10 +30,8 @@ T_FAIT faire(const T_DEMANDE_LABY& demande) {
     T_TRACE trace;
     EXPECT_EQ(ecrire_labyrinthe(laby, provisoire, trace), 0);
     EXPECT_TRUE(laby.mat.chatieres.empty() && laby.mat.secrets.empty()) << "matrix kept";
-    T_FLUX relu;
-    relu.descripteur = provisoire;
+    T_FLUX relu = flux_sur(provisoire);
     relu.position = 0;
-    relu.tampon.resize(TAILLE_BLOC_FICHIER + 1);
     T_FAIT fait{{}, defaut_du_labyrinthe(relu, trace, demande)};
     std::string bloc(TAILLE_BLOC_FICHIER, '\0');
     long lus = 0;

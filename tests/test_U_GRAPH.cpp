@@ -132,21 +132,21 @@ TEST(LireLabyrinthe, UnFichierQuiNePeutEtreJoueEstFatal) {
 std::string lecture_detaillee(const std::string& octets) {
     std::int32_t n = 0;
     T_RELEVE releve;
-    releve.detaille = true;
-    const T_MAT_LAB mat = matrice_de(octets, n, releve);
-    std::string texte = std::to_string(n) + (releve.refuse ? " refus " : " ") +
-                        std::to_string(releve.lieu_refus) + "\n";
+    T_VERDICT verdict;
+    const T_MAT_LAB mat = matrice_de(octets, n, releve, verdict);
+    std::string texte = std::to_string(n) + (verdict.refuse ? " refus " : " ") +
+                        std::to_string(verdict.lieu) + "\n";
     for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
         const T_PLAN_BITS& plan = plan_de(mat, genre);
         for (std::size_t m = 0; m < plan.size(); ++m)
             if (plan[m] != 0) texte += std::to_string(m) + ":" + std::to_string(plan[m]) + " ";
     }
-    for (const T_SORTE_RELEVEE& sorte : releve.sortes) {
-        const T_CONSTAT& c = sorte.premier;
+    for (const T_NATURE_RELEVEE& nature : releve.natures) {
+        const T_CONSTAT& c = nature.premier;
         for (const std::int64_t v :
-             {static_cast<std::int64_t>(c.sorte), c.ligne, std::int64_t{c.salle},
-              static_cast<std::int64_t>(c.genre), std::int64_t{c.valeur}, sorte.lignes.premiere,
-              sorte.lignes.nombre, sorte.lignes.derniere})
+             {static_cast<std::int64_t>(c.nature), c.ligne, std::int64_t{c.salle},
+              static_cast<std::int64_t>(c.genre), std::int64_t{c.valeur}, nature.lignes.premiere,
+              nature.lignes.nombre, nature.lignes.derniere})
             texte.append(" ").append(std::to_string(v));
         texte += "\n";
     }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "U_FINS_UNIX.h"
 #include "U_VERIF.h"
 #include "outils_essai.h"
 #include "systeme.h"
@@ -15,7 +14,7 @@ namespace {
 // The lines on which the reading met a finding, all kinds together.
 std::int64_t lignes_relevees(const T_RELEVE& releve) {
     std::int64_t lignes = 0;
-    for (const T_SORTE_RELEVEE& sorte : releve.sortes) lignes += sorte.lignes.nombre;
+    for (const T_NATURE_RELEVEE& nature : releve.natures) lignes += nature.lignes.nombre;
     return lignes;
 }
 
@@ -43,7 +42,7 @@ TEST(Releve, LeVerificateurLitLeLabyrintheQueLeJeuJoue) {
         const T_LABY_LU lu = lire_labyrinthe_en_memoire(octets);
         EXPECT_EQ(lu.n, n) << octets;
         EXPECT_TRUE(memes_matrices(lu.mat, mat)) << octets;
-        EXPECT_FALSE(lu.releve.refuse) << octets;
+        EXPECT_FALSE(lu.verdict.refuse) << octets;
     }
 }
 
@@ -65,14 +64,13 @@ TEST(Releve, LeJeuSArreteAuPremierRefusLeVerificateurContinue) {
         T_FLUX flux = flux_de_texte(c.octets, false);
         T_MAT_LAB mat;
         std::int32_t n = 0;
-        T_RELEVE releve;
-        lire_labyrinthe(flux, mat, n, releve);
-        EXPECT_TRUE(releve.refuse) << c.octets;
-        EXPECT_EQ(releve.lieu_refus, c.lieu) << c.octets;
-        EXPECT_EQ(lignes_relevees(releve), 1) << c.octets;
-        EXPECT_EQ(lignes_relevees(lire_labyrinthe_en_memoire(c.octets).releve),
-                  c.lignes_du_verificateur)
-            << c.octets;
+        const T_VERDICT verdict = lire_labyrinthe(flux, mat, n, nullptr);
+        EXPECT_TRUE(verdict.refuse) << c.octets;
+        EXPECT_EQ(verdict.lieu, c.lieu) << c.octets;
+        const T_LABY_LU lu = lire_labyrinthe_en_memoire(c.octets);
+        EXPECT_TRUE(lu.verdict.refuse) << c.octets;
+        EXPECT_EQ(lu.verdict.lieu, c.lieu) << c.octets;
+        EXPECT_EQ(lignes_relevees(lu.releve), c.lignes_du_verificateur) << c.octets;
     }
 }
 
@@ -94,8 +92,8 @@ TEST(Releve, UnNombreHexadecimalEstNoteAvecLeNombreLu) {
     };
     for (const T_CAS& c : cas) {
         const T_LABY_LU lu = lire_labyrinthe_en_memoire(c.octets);
-        const T_SORTE_RELEVEE& hexa =
-            lu.releve.sortes[static_cast<std::size_t>(T_SORTE_CONSTAT::nombre_hexadecimal)];
+        const T_NATURE_RELEVEE& hexa =
+            lu.releve.natures[static_cast<std::size_t>(T_NATURE_CONSTAT::nombre_hexadecimal)];
         EXPECT_EQ(hexa.lignes.premiere, c.ligne) << c.octets;
         EXPECT_EQ(hexa.lignes.nombre, c.lignes) << c.octets;
         EXPECT_EQ(hexa.premier.salle, c.salle) << c.octets;
@@ -104,7 +102,7 @@ TEST(Releve, UnNombreHexadecimalEstNoteAvecLeNombreLu) {
     // Decimal numbers, and words that only look hexadecimal, are no such finding.
     for (const char* octets : {"2\r\n1\r\n0\r\n", "2\r\n0y1\r\n", "2\r\n+1 -0\r\n"}) {
         const T_LABY_LU lu = lire_labyrinthe_en_memoire(octets);
-        EXPECT_EQ(lu.releve.sortes[static_cast<std::size_t>(T_SORTE_CONSTAT::nombre_hexadecimal)]
+        EXPECT_EQ(lu.releve.natures[static_cast<std::size_t>(T_NATURE_CONSTAT::nombre_hexadecimal)]
                       .lignes.nombre,
                   0)
             << octets;
@@ -149,13 +147,13 @@ TEST(FinsUnix, LaLectureConvertieDUnFichierVautCelleDuTexteConverti) {
         const T_LABY_LU attendu = lire_labyrinthe_en_memoire(convertir_fins_unix(octets));
         EXPECT_EQ(lu.n, attendu.n);
         EXPECT_TRUE(memes_matrices(lu.mat, attendu.mat));
-        for (std::size_t sorte = 0; sorte < NB_SORTES_CONSTAT; ++sorte) {
-            EXPECT_EQ(lu.releve.sortes[sorte].lignes.premiere,
-                      attendu.releve.sortes[sorte].lignes.premiere)
-                << sorte;
-            EXPECT_EQ(lu.releve.sortes[sorte].lignes.nombre,
-                      attendu.releve.sortes[sorte].lignes.nombre)
-                << sorte;
+        for (std::size_t nature = 0; nature < NB_NATURES_CONSTAT; ++nature) {
+            EXPECT_EQ(lu.releve.natures[nature].lignes.premiere,
+                      attendu.releve.natures[nature].lignes.premiere)
+                << nature;
+            EXPECT_EQ(lu.releve.natures[nature].lignes.nombre,
+                      attendu.releve.natures[nature].lignes.nombre)
+                << nature;
         }
     }
 }
@@ -176,13 +174,13 @@ TEST(Graphe, ChaqueFlecheEstCelleDuTexteAttendu) {
         attendu += "  " + std::to_string(k) + (k == 0 ? " [shape=doublecircle];\n" : ";\n");
     for (std::int32_t i = 0; i < SALLES; ++i)
         for (std::int32_t j = 0; j < SALLES; ++j) {
-            const auto sorte = hasard() % 4;
+            const auto nature = hasard() % 4;
             const std::string fleche = "  " + std::to_string(i) + " -> " + std::to_string(j);
-            if ((sorte & 1U) != 0) {
+            if ((nature & 1U) != 0) {
                 poser_chatiere(mat, i, j);
                 attendu += fleche + ";\n";
             }
-            if ((sorte & 2U) != 0) {
+            if ((nature & 2U) != 0) {
                 poser_secret(mat, i, j);
                 attendu += fleche + " [style=dashed, color=red];\n";
             }

@@ -36,10 +36,11 @@ inline T_MAT_LAB matrice_de(const std::string& octets, std::int32_t& n) {
 
 // The same, read as the checker reads it: what the reading met goes into
 // releve, and a file the game refuses does not end the program.
-inline T_MAT_LAB matrice_de(const std::string& octets, std::int32_t& n, T_RELEVE& releve) {
+inline T_MAT_LAB matrice_de(const std::string& octets, std::int32_t& n, T_RELEVE& releve,
+                            T_VERDICT& verdict) {
     T_FLUX fichier = flux_de_texte(octets, false);
     T_MAT_LAB mat;
-    lire_labyrinthe(fichier, mat, n, releve);
+    verdict = lire_labyrinthe(fichier, mat, n, &releve);
     return mat;
 }
 

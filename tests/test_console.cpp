@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include "U_CHIFFRES.h"
 #include "console.h"
 #include "systeme.h"
 #include "test_commun.h"
@@ -426,6 +428,27 @@ TEST(LireEntier, NombreAChevalSurDeuxBlocsDuFichier) {
     EXPECT_EQ(lire_entier(flux), 0);
     fermer_fichier(flux);
     effacer(nom);
+}
+
+// A failed read ends the stream and is kept in it; only the game's readers
+// make it the fatal report.
+TEST(Flux, UneLectureQuiEchoueFinitLeFluxEtSeGarde) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder cannot be opened as a file there";
+#else
+    const std::string dossier = dossier_temporaire();
+    const int descripteur = open(dossier.c_str(), O_RDONLY);
+    ASSERT_GE(descripteur, 0);
+    T_FLUX flux = flux_sur(descripteur);
+    std::int32_t valeur = 1;
+    EXPECT_TRUE(lire_jeton_entier(flux, valeur));
+    EXPECT_EQ(valeur, 0);
+    EXPECT_EQ(flux.erreur, EISDIR);
+    EXPECT_EQ(regarder(flux), FIN_ENTREE);
+    EXPECT_EXIT(verifier_lecture(flux), testing::ExitedWithCode(1), "");
+    close(descripteur);
+    effacer(dossier);
+#endif
 }
 
 // Only a regular file is a labyrinth; a NUL byte would silently cut the name short.

@@ -122,10 +122,8 @@ TEST(Console, CtrlZPuisEntreeFinitLEntree) {
     GTEST_SKIP() << "only a Windows console reads Ctrl-Z then Enter as the end of input";
 #else
     saisir_a_la_console(L"\u00E9t\u00E9 Micha\u0142.txt\r\n\x1a\r\n");
-    T_FLUX flux;
-    flux.descripteur = DESCRIPTEUR_ENTREE;
+    T_FLUX flux = flux_sur(DESCRIPTEUR_ENTREE, 63);
     flux.entree_standard = true;
-    flux.tampon.resize(64);
     EXPECT_EQ(lire_ligne(flux), "\xE9t\xE9 Micha?.txt");
     EXPECT_EQ(regarder(flux), FIN_ENTREE);
     EXPECT_TRUE(flux.fin_par_code_26);
