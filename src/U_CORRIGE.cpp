@@ -230,14 +230,13 @@ T_FLUX* flux_a_corriger(const std::string& nom, T_FLUX& entree, T_FLUX& simple, 
         return &simple;
     }
     if (ligne > 0)
-        dire_illisible(erreurs, nom,
-                       "caractère hors de l'ASCII dans le texte UTF-16, ligne " +
-                           std::to_string(ligne) +
-                           " : un octet ne peut le tenir, rien n'est écrit");
+        dire_echec(erreurs, nom,
+                   "caractère hors de l'ASCII dans le texte UTF-16, ligne " +
+                       std::to_string(ligne) + " : un octet ne peut le tenir, rien n'est écrit");
     else if (entree.erreur != 0)
-        dire_illisible(erreurs, nom, raison_illisible(numero));
+        dire_echec(erreurs, nom, raison_illisible(numero));
     else
-        dire_illisible(erreurs, nom, "fichier provisoire : " + raison_ecriture_impossible(numero));
+        dire_echec(erreurs, nom, "fichier provisoire : " + raison_ecriture_impossible(numero));
     return nullptr;
 }
 
@@ -249,7 +248,7 @@ bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_COR
     T_FLUX entree;
     int numero = 0;
     if (!ouvrir_flux(nom, entree, numero))
-        return dire_illisible(erreurs, nom, raison_illisible(numero));
+        return dire_echec(erreurs, nom, raison_illisible(numero));
     entree.erreur_fatale = false;
     T_FLUX simple;
     T_FLUX* const lu = flux_a_corriger(nom, entree, simple, corrige, erreurs);
@@ -263,8 +262,8 @@ bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_COR
     // Held open until the mended file takes SORTIE's place, which must
     // then still be another file than this one.
     if (numero != 0 || lu->erreur != 0) fermer_descripteur(entree.descripteur);
-    if (lu->erreur != 0) return dire_illisible(erreurs, nom, raison_illisible(lu->erreur));
-    return numero == 0 || dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
+    if (lu->erreur != 0) return dire_echec(erreurs, nom, raison_illisible(lu->erreur));
+    return numero == 0 || dire_echec(erreurs, nom_sortie, raison_ecriture_impossible(numero));
 }
 
 }   // namespace
@@ -297,7 +296,7 @@ bool preparer_corrige(const std::string& nom_sortie, const std::string& nom, T_C
     if (!ecrire_corrige(nom_sortie, nom, corrige, erreurs)) return false;
     const int numero = relire_provisoire(corrige);
     if (numero != 0) fermer_descripteur(corrige.remplacement.lu);
-    return numero == 0 || dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
+    return numero == 0 || dire_echec(erreurs, nom_sortie, raison_ecriture_impossible(numero));
 }
 
 bool remplacer_par_corrige(const std::string& nom_sortie, const std::string& nom,
@@ -308,7 +307,7 @@ bool remplacer_par_corrige(const std::string& nom_sortie, const std::string& nom
     rapport.tampon.reserve(rapport.tampon.size() + corrections.size());
     const int numero = achever_remplacement(corrige.remplacement);
     fermer_descripteur(corrige.remplacement.lu);
-    if (numero != 0) return dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
+    if (numero != 0) return dire_echec(erreurs, nom_sortie, raison_ecriture_impossible(numero));
     ecrire(rapport, corrections);
     vider(rapport);
     return true;
@@ -320,7 +319,8 @@ int rapporter_corrige(const std::string& nom_sortie, const T_CORRIGE& corrige,
     ecrire_resume(rapport, nom_sortie, corrige.lu, restants);
     vider(rapport);
     if (rapport.erreur == 0) return restants == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
-    ecrire(erreurs, "verifier_labyrinthe: " + nom_affiche(nom_sortie) + std::string(CORRIGE_ECRIT) +
-                        raison_ecriture_impossible(rapport.erreur) + "\n");
-    return STATUT_ILLISIBLE;
+    ecrire(erreurs,
+           ligne_d_echec(VERIFICATEUR, nom_affiche(nom_sortie) + std::string(CORRIGE_ECRIT) +
+                                           raison_ecriture_impossible(rapport.erreur)));
+    return STATUT_NON_ECRIT;
 }

@@ -10,6 +10,8 @@ namespace {
 // Bytes gathered before each write of an output.
 constexpr std::size_t TAILLE_BLOC_ECRIT = 1 << 16;
 
+constexpr std::string_view MEMOIRE_INSUFFISANTE = "mémoire insuffisante\n";
+
 // What the system means by an error number that a tool meets reading or
 // writing a file, in French; empty for one it does not name.
 std::string_view sens_erreur_systeme(int numero) {
@@ -53,6 +55,20 @@ void vider(T_SORTIE_TEXTE& sortie) {
     if (sortie.erreur == 0)
         sortie.erreur = ecrire_utf8(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
     sortie.tampon.clear();
+}
+
+std::string ligne_d_echec(std::string_view programme, std::string_view texte) {
+    std::string ligne(programme);
+    return ligne.append(": ").append(texte).append("\n");
+}
+
+T_TEXTE_MANQUE_DE_MEMOIRE manque_de_memoire(std::string_view programme) {
+    return {programme, ": ", MEMOIRE_INSUFFISANTE};
+}
+
+T_TEXTE_MANQUE_DE_MEMOIRE manque_de_memoire(std::string_view programme, std::string_view nom,
+                                            std::string_view apres_le_nom) {
+    return {programme, ": ", nom, apres_le_nom, MEMOIRE_INSUFFISANTE};
 }
 
 std::string raison_illisible(int numero) {

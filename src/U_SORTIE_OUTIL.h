@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "U_FIN.h"
+
 // One of a tool's outputs, written in blocks as the text is made. A write
 // that fails (a pipe closed early, a full disk) is kept in erreur, and
 // nothing more is written there: the tool goes on with its other output
@@ -19,6 +21,15 @@ struct T_SORTIE_TEXTE {
 
 void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte);
 void vider(T_SORTIE_TEXTE& sortie);
+
+// A tool's failure line: its name, a colon, then what failed and why.
+std::string ligne_d_echec(std::string_view programme, std::string_view texte);
+// The same line for a lack of memory, in the pieces finir_faute_de_memoire
+// keeps ready: the tool's name alone, or with the file it works on and what
+// follows that name (what became of the file, if anything).
+T_TEXTE_MANQUE_DE_MEMOIRE manque_de_memoire(std::string_view programme);
+T_TEXTE_MANQUE_DE_MEMOIRE manque_de_memoire(std::string_view programme, std::string_view nom,
+                                            std::string_view apres_le_nom = ": ");
 
 // Why a file cannot be read, in French.
 std::string raison_illisible(int numero);

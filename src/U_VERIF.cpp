@@ -80,7 +80,7 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
 // The checker's own mending of the file, as the author types it. Standard
 // input cannot be mended where it stands: it is saved to a file first.
 std::string correction_conseillee(const std::string& nom) {
-    return "verifier_labyrinthe --corriger SORTIE " +
+    return std::string(VERIFICATEUR) + " --corriger SORTIE " +
            (nom == NOM_ENTREE_STANDARD ? std::string("FICHIER") : nom_pour_la_commande(nom));
 }
 
@@ -316,8 +316,8 @@ std::string ligne_de_rapport(const std::string& nom, const T_LIGNES& lignes,
     return ligne + "\n";
 }
 
-bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison) {
-    ecrire(erreurs, "verifier_labyrinthe: " + nom_affiche(nom) + ": " + raison + "\n");
+bool dire_echec(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison) {
+    ecrire(erreurs, ligne_d_echec(VERIFICATEUR, nom_affiche(nom) + ": " + raison));
     return false;
 }
 

@@ -35,7 +35,7 @@ T_CORRECTION_ESSAYEE corriger_dans(const std::string& sortie, const std::string&
     T_CORRIGE corrige;
     if (!preparer_corrige(sortie, fichier, corrige, erreurs) ||
         !remplacer_par_corrige(sortie, fichier, corrige, rapport, erreurs))
-        return {STATUT_ILLISIBLE, erreurs.tampon};
+        return {STATUT_NON_CORRIGE, erreurs.tampon};
     return {rapporter_corrige(sortie, corrige, rapport, erreurs), erreurs.tampon};
 }
 
@@ -100,7 +100,7 @@ TEST(Corriger, LaSortieEstRemplaceeMaisJamaisLeFichierLu) {
     EXPECT_EQ(contenu_du_fichier(sortie), "1\r\n0\r\n0\r\n");
     for (const std::string& meme : {fichier, dossier + "/./laby.txt", dossier + "//laby.txt"}) {
         essai = corriger_dans(meme, fichier);
-        EXPECT_EQ(essai.statut, STATUT_ILLISIBLE);
+        EXPECT_EQ(essai.statut, STATUT_NON_CORRIGE);
         // On Windows the temporary folder's name holds backslashes, written \\ in the report.
         EXPECT_EQ(essai.erreurs,
                   "verifier_labyrinthe: " + nom_affiche(meme) +
@@ -157,7 +157,7 @@ TEST(Corriger, UnTexteUtf16EstCorrigeEnOctetsSimples) {
         ecrire_fichier(sortie, "avant");
         ecrire_fichier(fichier, octets);
         const T_CORRECTION_ESSAYEE essai = corriger_dans(sortie, fichier);
-        EXPECT_EQ(essai.statut, STATUT_ILLISIBLE);
+        EXPECT_EQ(essai.statut, STATUT_NON_CORRIGE);
         EXPECT_NE(essai.erreurs.find("hors de l'ASCII dans le texte UTF-16, " + ligne),
                   std::string::npos)
             << essai.erreurs;
