@@ -146,7 +146,7 @@ std::string texte_des_corrections(const std::string& nom, const T_CORRECTIONS& f
 int ecrire_provisoire(T_FLUX& entree, T_CORRIGE& corrige) {
     T_SORTIE_TEXTE ecrit{corrige.remplacement.descripteur, {}};
     corriger(entree, ecrit, corrige.faites);
-    vider(ecrit);
+    envoyer(ecrit);
     if (ecrit.erreur == 0 && entree.erreur == 0) return 0;
     abandonner_remplacement(corrige.remplacement);
     return ecrit.erreur;
@@ -205,7 +205,7 @@ std::int64_t en_octets_simples(T_FLUX& entree, T_FLUX& simple, int& numero) {
     bool ascii = true;
     while (ascii && (entree.debut < entree.fin || remplir(entree)))
         ascii = ecrire_unites(entree, texte, sortie);
-    vider(sortie);
+    envoyer(sortie);
     numero = entree.erreur != 0 ? entree.erreur : sortie.erreur;
     if (numero == 0 && ascii && texte.premier < 0) numero = revenir_au_debut(sortie.descripteur);
     if (numero != 0 || !ascii || texte.premier >= 0) {
@@ -304,12 +304,12 @@ bool remplacer_par_corrige(const std::string& nom_sortie, const std::string& nom
     // Made before SORTIE is replaced, and room taken for them: once it is,
     // they are written with no memory to find.
     const std::string corrections = texte_des_corrections(nom, corrige.faites);
-    rapport.tampon.reserve(rapport.tampon.size() + corrections.size());
+    prevoir(rapport, corrections.size());
     const int numero = achever_remplacement(corrige.remplacement);
     fermer_descripteur(corrige.remplacement.lu);
     if (numero != 0) return dire_echec(erreurs, nom_sortie, raison_ecriture_impossible(numero));
     ecrire(rapport, corrections);
-    vider(rapport);
+    envoyer(rapport);
     return true;
 }
 
@@ -317,7 +317,7 @@ int rapporter_corrige(const std::string& nom_sortie, const T_CORRIGE& corrige,
                       T_SORTIE_TEXTE& rapport, T_SORTIE_TEXTE& erreurs) {
     const std::int64_t restants = ecrire_constats(rapport, nom_sortie, corrige.lu);
     ecrire_resume(rapport, nom_sortie, corrige.lu, restants);
-    vider(rapport);
+    envoyer(rapport);
     if (rapport.erreur == 0) return restants == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
     ecrire(erreurs,
            ligne_d_echec(VERIFICATEUR, nom_affiche(nom_sortie) + std::string(CORRIGE_ECRIT) +

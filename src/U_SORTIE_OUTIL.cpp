@@ -1,14 +1,10 @@
 #include "U_SORTIE_OUTIL.h"
 
 #include <cerrno>
-#include <cstddef>
 
 #include "systeme.h"
 
 namespace {
-
-// Bytes gathered before each write of an output.
-constexpr std::size_t TAILLE_BLOC_ECRIT = 1 << 16;
 
 constexpr std::string_view MEMOIRE_INSUFFISANTE = "mémoire insuffisante\n";
 
@@ -43,19 +39,6 @@ std::string raison_systeme(std::string_view a_defaut, int numero) {
 }
 
 }   // namespace
-
-void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte) {
-    if (sortie.erreur != 0) return;
-    sortie.tampon += texte;
-    if (sortie.tampon.size() >= TAILLE_BLOC_ECRIT) vider(sortie);
-}
-
-void vider(T_SORTIE_TEXTE& sortie) {
-    if (sortie.descripteur < 0) return;
-    if (sortie.erreur == 0)
-        sortie.erreur = ecrire_utf8(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
-    sortie.tampon.clear();
-}
 
 std::string ligne_d_echec(std::string_view programme, std::string_view texte) {
     std::string ligne(programme);

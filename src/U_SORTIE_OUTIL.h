@@ -1,26 +1,14 @@
-// What the tools for authors write and why a file fails them: their output
-// in blocks, and the French reasons of a file that cannot be read or
-// written. Their texts are UTF-8 with bare line feeds, for an author's
-// terminal and editor, unlike the game's own.
+// How the tools for authors say that they failed: their failure line, and
+// the French reasons of a file that cannot be read or written. Their texts
+// are UTF-8 with bare line feeds, for an author's terminal and editor,
+// unlike the game's own.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "U_FIN.h"
-
-// One of a tool's outputs, written in blocks as the text is made. A write
-// that fails (a pipe closed early, a full disk) is kept in erreur, and
-// nothing more is written there: the tool goes on with its other output
-// (the checker's graph, when the findings cannot be written), then says why.
-struct T_SORTIE_TEXTE {
-    int descripteur = 1;   // -1: the whole text stays in tampon (tests, fuzzing)
-    std::string tampon;
-    int erreur = 0;   // the system's error number of the first failed write
-};
-
-void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte);
-void vider(T_SORTIE_TEXTE& sortie);
+#include "U_SORTIE_TEXTE.h"
 
 // A tool's failure line: its name, a colon, then what failed and why.
 std::string ligne_d_echec(std::string_view programme, std::string_view texte);

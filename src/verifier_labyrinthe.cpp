@@ -274,12 +274,12 @@ int corriger_puis_verifier(const T_DEMANDE& demande, const std::string& sortie_a
 // Writes what remains of both outputs; a failure of standard output is said
 // on the error output. Returns the status, STATUT_NON_ECRIT when either failed.
 int finir(T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs, int statut) {
-    vider(sortie);
+    envoyer(sortie);
     if (sortie.erreur != 0)
         ecrire(erreurs,
                ligne_d_echec(PROGRAMME.nom,
                              "sortie standard: " + raison_ecriture_impossible(sortie.erreur)));
-    vider(erreurs);
+    envoyer(erreurs);
     return sortie.erreur != 0 || erreurs.erreur != 0 ? STATUT_NON_ECRIT : statut;
 }
 

@@ -15,7 +15,7 @@ std::string corrige_en_memoire(const std::string& octets, T_CORRECTIONS& faites)
     T_FLUX entree = flux_de_texte(octets, false);
     T_SORTIE_TEXTE sortie{-1, {}};
     corriger(entree, sortie, faites);
-    return sortie.tampon;
+    return std::string(texte(sortie));
 }
 
 void ecrire_fichier(const std::string& chemin, const std::string& octets) {
@@ -35,8 +35,8 @@ T_CORRECTION_ESSAYEE corriger_dans(const std::string& sortie, const std::string&
     T_CORRIGE corrige;
     if (!preparer_corrige(sortie, fichier, corrige, erreurs) ||
         !remplacer_par_corrige(sortie, fichier, corrige, rapport, erreurs))
-        return {STATUT_NON_CORRIGE, erreurs.tampon};
-    return {rapporter_corrige(sortie, corrige, rapport, erreurs), erreurs.tampon};
+        return {STATUT_NON_CORRIGE, std::string(texte(erreurs))};
+    return {rapporter_corrige(sortie, corrige, rapport, erreurs), std::string(texte(erreurs))};
 }
 
 }   // namespace
