@@ -146,7 +146,8 @@ TEST(Noms, LeDossierProvisoirePeutPorterTousLesCaracteres) {
     const std::wstring ancien = _wgetenv(L"TMP") != nullptr ? _wgetenv(L"TMP") : L"";
     SetEnvironmentVariableW(L"TMP", provisoire.wstring().c_str());
     int numero = 0;
-    const int descripteur = ouvrir_provisoire(numero);
+    std::string dossier_pris;
+    const int descripteur = ouvrir_provisoire(dossier_pris, numero);
     SetEnvironmentVariableW(L"TMP", ancien.empty() ? nullptr : ancien.c_str());
     ASSERT_GE(descripteur, 0) << numero;
     EXPECT_FALSE(std::filesystem::is_empty(provisoire));
