@@ -75,7 +75,7 @@ std::string corrige(std::string_view octets, bool& change) {
     corriger(entree, sortie, faites);
     change = false;
     for (const T_LIGNES& faite : faites) change = change || faite.nombre > 0;
-    return sortie.tampon;
+    return std::string(texte(sortie));
 }
 
 void verifier_correction(std::string_view octets) {
@@ -124,10 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     T_SORTIE_TEXTE rapport{-1, {}};
     const std::int64_t nb_constats = ecrire_constats(rapport, NOM, lu);
     ecrire_resume(rapport, NOM, lu, nb_constats);
-    verifier_rapport(rapport.tampon, nb_constats);
+    verifier_rapport(std::string(texte(rapport)), nb_constats);
     T_SORTIE_TEXTE graphe{-1, {}};
     ecrire_graphe_dot(graphe, lu.mat, dessin_du_labyrinthe(lu));
-    verifier_graphe(graphe.tampon, lu.mat);
+    verifier_graphe(std::string(texte(graphe)), lu.mat);
     verifier_correction(fichier);
     verifier_conversion(fichier);
     verifier_noms(fichier.substr(0, LONGUEUR_NOM_ESSAI));

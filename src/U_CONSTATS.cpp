@@ -71,7 +71,7 @@ std::string texte_constat(const T_CONSTAT& constat, std::int32_t n) {
 // The checker's own mending of the file, as the author types it. Standard
 // input cannot be mended where it stands: it is saved to a file first.
 std::string correction_conseillee(const std::string& nom) {
-    return "verifier_labyrinthe --corriger SORTIE " +
+    return std::string(VERIFICATEUR) + " --corriger SORTIE " +
            (nom == NOM_ENTREE_STANDARD ? std::string("FICHIER") : nom_pour_la_commande(nom));
 }
 

@@ -146,7 +146,7 @@ std::string texte_des_corrections(const std::string& nom, const T_CORRECTIONS& f
 int ecrire_provisoire(T_FLUX& entree, T_CORRIGE& corrige) {
     T_SORTIE_TEXTE ecrit{corrige.remplacement.descripteur, {}};
     corriger(entree, ecrit, corrige.faites);
-    vider(ecrit);
+    envoyer(ecrit);
     if (ecrit.erreur == 0 && entree.erreur == 0) return 0;
     abandonner_remplacement(corrige.remplacement);
     return ecrit.erreur;
@@ -205,7 +205,7 @@ std::int64_t en_octets_simples(T_FLUX& entree, T_FLUX& simple, int& numero) {
     bool ascii = true;
     while (ascii && (entree.debut < entree.fin || remplir(entree)))
         ascii = ecrire_unites(entree, texte, sortie);
-    vider(sortie);
+    envoyer(sortie);
     numero = entree.erreur != 0 ? entree.erreur : sortie.erreur;
     if (numero == 0 && ascii && texte.premier < 0) numero = revenir_au_debut(sortie.descripteur);
     if (numero != 0 || !ascii || texte.premier >= 0) {
@@ -228,14 +228,13 @@ T_FLUX* flux_a_corriger(const std::string& nom, T_FLUX& entree, T_FLUX& simple, 
         return &simple;
     }
     if (ligne > 0)
-        dire_illisible(erreurs, nom,
-                       "caractère hors de l'ASCII dans le texte UTF-16, ligne " +
-                           std::to_string(ligne) +
-                           " : un octet ne peut le tenir, rien n'est écrit");
+        dire_echec(erreurs, nom,
+                   "caractère hors de l'ASCII dans le texte UTF-16, ligne " +
+                       std::to_string(ligne) + " : un octet ne peut le tenir, rien n'est écrit");
     else if (entree.erreur != 0)
-        dire_illisible(erreurs, nom, raison_illisible(numero));
+        dire_echec(erreurs, nom, raison_illisible(numero));
     else
-        dire_illisible(erreurs, nom, "fichier provisoire : " + raison_ecriture_impossible(numero));
+        dire_echec(erreurs, nom, "fichier provisoire : " + raison_ecriture_impossible(numero));
     return nullptr;
 }
 
@@ -247,7 +246,7 @@ bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_COR
     T_FLUX entree;
     int numero = 0;
     if (!ouvrir_flux(nom, entree, numero))
-        return dire_illisible(erreurs, nom, raison_illisible(numero));
+        return dire_echec(erreurs, nom, raison_illisible(numero));
     T_FLUX simple;
     T_FLUX* const lu = flux_a_corriger(nom, entree, simple, corrige, erreurs);
     if (lu == nullptr) {
@@ -260,8 +259,8 @@ bool ecrire_corrige(const std::string& nom_sortie, const std::string& nom, T_COR
     // Held open until the mended file takes SORTIE's place, which must
     // then still be another file than this one.
     if (numero != 0 || lu->erreur != 0) fermer_descripteur(entree.descripteur);
-    if (lu->erreur != 0) return dire_illisible(erreurs, nom, raison_illisible(lu->erreur));
-    return numero == 0 || dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
+    if (lu->erreur != 0) return dire_echec(erreurs, nom, raison_illisible(lu->erreur));
+    return numero == 0 || dire_echec(erreurs, nom_sortie, raison_ecriture_impossible(numero));
 }
 
 }   // namespace
@@ -294,7 +293,7 @@ bool preparer_corrige(const std::string& nom_sortie, const std::string& nom, T_C
     if (!ecrire_corrige(nom_sortie, nom, corrige, erreurs)) return false;
     const int numero = relire_provisoire(corrige);
     if (numero != 0) fermer_descripteur(corrige.remplacement.lu);
-    return numero == 0 || dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
+    return numero == 0 || dire_echec(erreurs, nom_sortie, raison_ecriture_impossible(numero));
 }
 
 bool remplacer_par_corrige(const std::string& nom_sortie, const std::string& nom,
@@ -302,12 +301,12 @@ bool remplacer_par_corrige(const std::string& nom_sortie, const std::string& nom
     // Made before SORTIE is replaced, and room taken for them: once it is,
     // they are written with no memory to find.
     const std::string corrections = texte_des_corrections(nom, corrige.faites);
-    rapport.tampon.reserve(rapport.tampon.size() + corrections.size());
+    prevoir(rapport, corrections.size());
     const int numero = achever_remplacement(corrige.remplacement);
     fermer_descripteur(corrige.remplacement.lu);
-    if (numero != 0) return dire_illisible(erreurs, nom_sortie, raison_ecriture_impossible(numero));
+    if (numero != 0) return dire_echec(erreurs, nom_sortie, raison_ecriture_impossible(numero));
     ecrire(rapport, corrections);
-    vider(rapport);
+    envoyer(rapport);
     return true;
 }
 
@@ -315,9 +314,10 @@ int rapporter_corrige(const std::string& nom_sortie, const T_CORRIGE& corrige,
                       T_SORTIE_TEXTE& rapport, T_SORTIE_TEXTE& erreurs) {
     const std::int64_t restants = ecrire_constats(rapport, nom_sortie, corrige.lu);
     ecrire_resume(rapport, nom_sortie, corrige.lu, restants);
-    vider(rapport);
+    envoyer(rapport);
     if (rapport.erreur == 0) return restants == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
-    ecrire(erreurs, "verifier_labyrinthe: " + nom_affiche(nom_sortie) + std::string(CORRIGE_ECRIT) +
-                        raison_ecriture_impossible(rapport.erreur) + "\n");
-    return STATUT_ILLISIBLE;
+    ecrire(erreurs,
+           ligne_d_echec(VERIFICATEUR, nom_affiche(nom_sortie) + std::string(CORRIGE_ECRIT) +
+                                           raison_ecriture_impossible(rapport.erreur)));
+    return STATUT_NON_ECRIT;
 }

@@ -23,7 +23,7 @@ constexpr T_FORMAT FORMAT_ETENDU = {64, -16382, 16383};
 constexpr T_FORMAT FORMAT_DOUBLE = {53, -1022, 1023};
 constexpr std::uint64_t BIT_HAUT = std::uint64_t{1} << 63;
 constexpr std::uint64_t FRACTION_DOUBLE = (std::uint64_t{1} << 52) - 1;
-constexpr T_ETENDU PAS_UN_NOMBRE = {.sorte = T_CLASSE_REEL::pas_un_nombre};
+constexpr T_ETENDU PAS_UN_NOMBRE = {.classe = T_CLASSE_REEL::pas_un_nombre};
 
 bool est_nul(T_LARGE x) { return (x.haut | x.bas) == 0; }
 
@@ -81,10 +81,11 @@ T_LARGE multiplier(std::uint64_t a, std::uint64_t b) {
 // The digits kept, worth garde x 2^(exposant - 63), back in the record.
 T_ETENDU normaliser(bool negatif, std::uint64_t garde, std::int32_t exposant,
                     const T_FORMAT& format) {
-    if (garde == 0) return {.sorte = T_CLASSE_REEL::nul, .negatif = negatif};
+    if (garde == 0) return {.classe = T_CLASSE_REEL::nul, .negatif = negatif};
     const std::int32_t decalage = std::countl_zero(garde);
     exposant -= decalage;
-    if (exposant > format.exposant_max) return {.sorte = T_CLASSE_REEL::infini, .negatif = negatif};
+    if (exposant > format.exposant_max)
+        return {.classe = T_CLASSE_REEL::infini, .negatif = negatif};
     return {T_CLASSE_REEL::fini, negatif, garde << decalage, exposant};
 }
 
@@ -111,7 +112,7 @@ T_ETENDU arrondir(bool negatif, T_LARGE v, std::int32_t exposant, const T_FORMAT
 
 // |a| > |b|, neither a NaN: the sorts come in order of size.
 bool plus_grand_en_valeur(T_ETENDU a, T_ETENDU b) {
-    if (a.sorte != b.sorte) return a.sorte > b.sorte;
+    if (a.classe != b.classe) return a.classe > b.classe;
     if (a.exposant != b.exposant) return a.exposant > b.exposant;
     return a.mantisse > b.mantisse;
 }
@@ -156,53 +157,54 @@ T_ETENDU etendu(double x) {
     const std::uint64_t fraction = bits & FRACTION_DOUBLE;
     if (champ == 0x7FF) {
         if (fraction != 0) return PAS_UN_NOMBRE;
-        return {.sorte = T_CLASSE_REEL::infini, .negatif = negatif};
+        return {.classe = T_CLASSE_REEL::infini, .negatif = negatif};
     }
-    if (champ == 0 && fraction == 0) return {.sorte = T_CLASSE_REEL::nul, .negatif = negatif};
+    if (champ == 0 && fraction == 0) return {.classe = T_CLASSE_REEL::nul, .negatif = negatif};
     return fini_du_double(negatif, champ, fraction);
 }
 
 T_ETENDU somme(T_ETENDU a, T_ETENDU b) {
-    if (a.sorte == T_CLASSE_REEL::pas_un_nombre || b.sorte == T_CLASSE_REEL::pas_un_nombre)
+    if (a.classe == T_CLASSE_REEL::pas_un_nombre || b.classe == T_CLASSE_REEL::pas_un_nombre)
         return PAS_UN_NOMBRE;
-    if (a.sorte == T_CLASSE_REEL::infini && b.sorte == T_CLASSE_REEL::infini &&
+    if (a.classe == T_CLASSE_REEL::infini && b.classe == T_CLASSE_REEL::infini &&
         a.negatif != b.negatif)
         return PAS_UN_NOMBRE;
-    if (a.sorte == T_CLASSE_REEL::infini || b.sorte == T_CLASSE_REEL::nul) {
-        if (a.sorte == T_CLASSE_REEL::nul) a.negatif = a.negatif && b.negatif;
+    if (a.classe == T_CLASSE_REEL::infini || b.classe == T_CLASSE_REEL::nul) {
+        if (a.classe == T_CLASSE_REEL::nul) a.negatif = a.negatif && b.negatif;
         return a;
     }
-    if (b.sorte == T_CLASSE_REEL::infini || a.sorte == T_CLASSE_REEL::nul) return b;
+    if (b.classe == T_CLASSE_REEL::infini || a.classe == T_CLASSE_REEL::nul) return b;
     return somme_finie(a, b);
 }
 
 T_ETENDU produit(T_ETENDU a, T_ETENDU b) {
     const bool negatif = a.negatif != b.negatif;
-    if (a.sorte == T_CLASSE_REEL::pas_un_nombre || b.sorte == T_CLASSE_REEL::pas_un_nombre)
+    if (a.classe == T_CLASSE_REEL::pas_un_nombre || b.classe == T_CLASSE_REEL::pas_un_nombre)
         return PAS_UN_NOMBRE;
-    if (a.sorte == T_CLASSE_REEL::infini || b.sorte == T_CLASSE_REEL::infini) {
-        if (a.sorte == T_CLASSE_REEL::nul || b.sorte == T_CLASSE_REEL::nul) return PAS_UN_NOMBRE;
-        return {.sorte = T_CLASSE_REEL::infini, .negatif = negatif};
+    if (a.classe == T_CLASSE_REEL::infini || b.classe == T_CLASSE_REEL::infini) {
+        if (a.classe == T_CLASSE_REEL::nul || b.classe == T_CLASSE_REEL::nul) return PAS_UN_NOMBRE;
+        return {.classe = T_CLASSE_REEL::infini, .negatif = negatif};
     }
-    if (a.sorte == T_CLASSE_REEL::nul || b.sorte == T_CLASSE_REEL::nul)
-        return {.sorte = T_CLASSE_REEL::nul, .negatif = negatif};
+    if (a.classe == T_CLASSE_REEL::nul || b.classe == T_CLASSE_REEL::nul)
+        return {.classe = T_CLASSE_REEL::nul, .negatif = negatif};
     return arrondir(negatif, multiplier(a.mantisse, b.mantisse), a.exposant + b.exposant + 1,
                     FORMAT_ETENDU);
 }
 
 bool plus_grand(T_ETENDU a, T_ETENDU b) {
-    if (a.sorte == T_CLASSE_REEL::pas_un_nombre || b.sorte == T_CLASSE_REEL::pas_un_nombre)
+    if (a.classe == T_CLASSE_REEL::pas_un_nombre || b.classe == T_CLASSE_REEL::pas_un_nombre)
         return false;
-    if (a.sorte == T_CLASSE_REEL::nul && b.sorte == T_CLASSE_REEL::nul) return false;   // +0 == -0
+    if (a.classe == T_CLASSE_REEL::nul && b.classe == T_CLASSE_REEL::nul)
+        return false;   // +0 == -0
     if (a.negatif != b.negatif) return b.negatif;
     return a.negatif ? plus_grand_en_valeur(b, a) : plus_grand_en_valeur(a, b);
 }
 
 double en_double(T_ETENDU x) {
-    if (x.sorte == T_CLASSE_REEL::fini)
+    if (x.classe == T_CLASSE_REEL::fini)
         x = arrondir(x.negatif, {x.mantisse, 0}, x.exposant, FORMAT_DOUBLE);
     const std::uint64_t signe = x.negatif ? BIT_HAUT : 0;
-    switch (x.sorte) {
+    switch (x.classe) {
         case T_CLASSE_REEL::nul: return std::bit_cast<double>(signe);
         case T_CLASSE_REEL::infini: return std::bit_cast<double>(signe | 0x7FF0000000000000);
         case T_CLASSE_REEL::pas_un_nombre: return std::bit_cast<double>(0x7FF8000000000000);

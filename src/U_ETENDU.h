@@ -11,7 +11,7 @@ enum class T_CLASSE_REEL : std::uint8_t { nul, fini, infini, pas_un_nombre };
 // Worth (-1)^negatif x mantisse x 2^(exposant - 63) when fini, the top bit of
 // mantisse set; mantisse and exposant stay 0 for the other classes.
 struct T_ETENDU {
-    T_CLASSE_REEL sorte = T_CLASSE_REEL::nul;
+    T_CLASSE_REEL classe = T_CLASSE_REEL::nul;
     bool negatif = false;
     std::uint64_t mantisse = 0;
     std::int32_t exposant = 0;

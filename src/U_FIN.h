@@ -24,8 +24,9 @@ void garder_la_fenetre_ouverte();
 int finir_outil(int statut);
 
 // The pieces a tool's report of a lack of memory is written in: its own
-// name, the file it was working on, and the reason.
-inline constexpr std::size_t MORCEAUX_MANQUE_DE_MEMOIRE = 3;
+// name and a colon, the file it was working on and what follows its name,
+// and the reason.
+inline constexpr std::size_t MORCEAUX_MANQUE_DE_MEMOIRE = 5;
 using T_TEXTE_MANQUE_DE_MEMOIRE = std::array<std::string_view, MORCEAUX_MANQUE_DE_MEMOIRE>;
 
 // From now on, where memory cannot be had, a tool for authors writes the

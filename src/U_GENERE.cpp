@@ -9,6 +9,7 @@
 
 #include "U_CONSTATS.h"
 #include "U_HASARD.h"
+#include "U_SORTIE_TEXTE.h"
 #include "systeme.h"
 
 namespace {
@@ -157,51 +158,23 @@ std::int32_t culs_de_sac_voulus(const T_DEMANDE_LABY& demande) {
 
 // --- Writing the file ---------------------------------------------------
 
-// Bytes gathered before each write: a few writes for even the largest file.
-constexpr std::size_t TAILLE_BLOC_ECRIT = 1 << 18;
+// Bytes gathered before each write of the file: a few writes for even the largest one.
+constexpr std::size_t TAILLE_BLOC_LABYRINTHE = 1 << 18;
 // The most bytes one number takes, with the space before it, or a line end.
 constexpr std::size_t LONGUEUR_NOMBRE_MAX = 12;
 
-// The file being written: the block being filled, and what became of it.
-struct T_ECRITURE {
-    int descripteur = -1;
-    T_TAMPON bloc;
-    std::size_t rempli = 0;
-    std::int64_t octets = 0;   // written so far, the block's included
-    int erreur = 0;            // the system's error number of the first failed write
-};
-
-void vider(T_ECRITURE& ecriture) {
-    if (ecriture.erreur == 0)
-        ecriture.erreur =
-            ecrire_descripteur(ecriture.descripteur, ecriture.bloc.data(), ecriture.rempli);
-    ecriture.rempli = 0;
-}
-
-// Where the next bytes go, with room for LONGUEUR_NOMBRE_MAX of them.
-char* place(T_ECRITURE& ecriture) {
-    if (ecriture.bloc.size() - ecriture.rempli < LONGUEUR_NOMBRE_MAX) vider(ecriture);
-    return ecriture.bloc.data() + ecriture.rempli;
-}
-
-void avancer(T_ECRITURE& ecriture, const char* fin) {
-    const auto taille = static_cast<std::size_t>(fin - (ecriture.bloc.data() + ecriture.rempli));
-    ecriture.rempli += taille;
-    ecriture.octets += static_cast<std::int64_t>(taille);
-}
-
 // A number of the file's line, spaced from the one it follows.
-void ajouter_a_la_ligne(T_ECRITURE& ecriture, std::int32_t nombre, bool apres_un_autre) {
-    char* debut = place(ecriture);
+void ajouter_a_la_ligne(T_SORTIE_TEXTE& fichier, std::int32_t nombre, bool apres_un_autre) {
+    char* debut = place_libre(fichier, LONGUEUR_NOMBRE_MAX);
     if (apres_un_autre) *debut++ = ' ';
-    avancer(ecriture, std::to_chars(debut, debut + LONGUEUR_NOMBRE_MAX - 1, nombre).ptr);
+    marquer_ecrit(fichier, std::to_chars(debut, debut + LONGUEUR_NOMBRE_MAX - 1, nombre).ptr);
 }
 
-void finir_ligne(T_ECRITURE& ecriture) {
-    char* fin = place(ecriture);
+void terminer_la_ligne(T_SORTIE_TEXTE& fichier) {
+    char* fin = place_libre(fichier, LONGUEUR_NOMBRE_MAX);
     *fin++ = '\r';
     *fin++ = '\n';
-    avancer(ecriture, fin);
+    marquer_ecrit(fichier, fin);
 }
 
 // --- What the check keeps and counts ------------------------------------
@@ -209,7 +182,7 @@ void finir_ligne(T_ECRITURE& ecriture) {
 // Writes a line of the file, the rooms whose bits are set in the row in
 // order; returns what the row adds to its room's mix, place being where
 // melange_de counts its words from.
-std::uint64_t ecrire_rangee(T_ECRITURE& ecriture, const T_MOT* ligne, std::size_t mots,
+std::uint64_t ecrire_rangee(T_SORTIE_TEXTE& fichier, const T_MOT* ligne, std::size_t mots,
                             std::size_t place) {
     std::uint64_t melange = 0;
     bool apres_un_autre = false;
@@ -217,11 +190,11 @@ std::uint64_t ecrire_rangee(T_ECRITURE& ecriture, const T_MOT* ligne, std::size_
         if (ligne[m] == 0) continue;
         melange += melange_du_mot(place + m, ligne[m]);
         for (T_MOT mot = ligne[m]; mot != 0; mot &= mot - 1) {
-            ajouter_a_la_ligne(ecriture, colonne_de(m, std::countr_zero(mot)), apres_un_autre);
+            ajouter_a_la_ligne(fichier, colonne_de(m, std::countr_zero(mot)), apres_un_autre);
             apres_un_autre = true;
         }
     }
-    finir_ligne(ecriture);
+    terminer_la_ligne(fichier);
     return melange;
 }
 
@@ -384,19 +357,19 @@ int ecrire_labyrinthe(T_LABY_TIRE& laby, int descripteur, T_TRACE& trace) {
     const T_MAT_LAB& mat = laby.mat;
     trace = {mat.cote, std::vector<std::uint64_t>(static_cast<std::size_t>(mat.cote), 0),
              std::move(laby.retour), 0};
-    T_ECRITURE ecriture{descripteur, T_TAMPON(TAILLE_BLOC_ECRIT)};
-    ajouter_a_la_ligne(ecriture, mat.cote, false);
-    finir_ligne(ecriture);
+    T_SORTIE_TEXTE fichier{descripteur, {}, ecrire_descripteur, TAILLE_BLOC_LABYRINTHE};
+    ajouter_a_la_ligne(fichier, mat.cote, false);
+    terminer_la_ligne(fichier);
     for (const T_GENRE genre : {T_GENRE::chatiere, T_GENRE::secret}) {
         const std::size_t place = genre == T_GENRE::chatiere ? 0 : mat.mots_par_ligne;
-        for (std::int32_t i = 0; i < mat.cote && ecriture.erreur == 0; ++i)
+        for (std::int32_t i = 0; i < mat.cote && fichier.erreur == 0; ++i)
             trace.lignes[static_cast<std::size_t>(i)] +=
-                ecrire_rangee(ecriture, ligne_de(mat, genre, i), mat.mots_par_ligne, place);
+                ecrire_rangee(fichier, ligne_de(mat, genre, i), mat.mots_par_ligne, place);
     }
-    vider(ecriture);
+    envoyer(fichier);
     laby = {};
-    trace.octets = ecriture.octets;
-    return ecriture.erreur;
+    trace.octets = fichier.octets;
+    return fichier.erreur;
 }
 
 std::string defaut_du_labyrinthe(T_FLUX& fichier, const T_TRACE& trace,

@@ -477,6 +477,7 @@ void charger_labyrinthe(T_MAT_LAB& mat, std::int32_t& n) {
 void afficher_matrice(const T_MAT_LAB& mat, std::int32_t n) {
     // Written as the output buffer fills, even on a console: a flush per
     // cell or per row would only multiply the writes.
+    static_assert(BITS_PAR_MOT * LARGEUR_CELLULE <= PLACE_EN_SORTIE_MAX);
     for (std::int32_t i = 0; i < n; ++i) {
         for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
             char* const place = place_en_sortie(BITS_PAR_MOT * LARGEUR_CELLULE);

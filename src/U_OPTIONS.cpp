@@ -35,7 +35,7 @@ T_DEMANDE_SEULE demande_seule(int argc, char* argv[]) {
 std::string faute_pas_seule(const T_PROGRAMME& programme, std::string_view option) {
     std::string faute(option);
     faute += " s'emploie seul";
-    if (programme.seule_en_entier) faute += "e sur la ligne de commande";
+    if (programme.au_feminin_d_une_option) faute += "e sur la ligne de commande";
     return faute;
 }
 

@@ -18,7 +18,7 @@ struct T_PROGRAMME {
     std::string_view usage;   // its usage line, without its line end
     // Says where --help and --version stand alone ("sur la ligne de
     // commande"), in the feminine of "une option", as the maker's manual does.
-    bool seule_en_entier = false;
+    bool au_feminin_d_une_option = false;
 };
 
 // What a text is, read as a whole number within bounds.

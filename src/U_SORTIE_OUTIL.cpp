@@ -1,14 +1,12 @@
 #include "U_SORTIE_OUTIL.h"
 
 #include <cerrno>
-#include <cstddef>
 
 #include "systeme.h"
 
 namespace {
 
-// Bytes gathered before each write of an output.
-constexpr std::size_t TAILLE_BLOC_ECRIT = 1 << 16;
+constexpr std::string_view MEMOIRE_INSUFFISANTE = "mémoire insuffisante\n";
 
 // What the system means by an error number that a tool meets reading or
 // writing a file, in French; empty for one it does not name.
@@ -42,17 +40,18 @@ std::string raison_systeme(std::string_view a_defaut, int numero) {
 
 }   // namespace
 
-void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte) {
-    if (sortie.erreur != 0) return;
-    sortie.tampon += texte;
-    if (sortie.tampon.size() >= TAILLE_BLOC_ECRIT) vider(sortie);
+std::string ligne_d_echec(std::string_view programme, std::string_view texte) {
+    std::string ligne(programme);
+    return ligne.append(": ").append(texte).append("\n");
 }
 
-void vider(T_SORTIE_TEXTE& sortie) {
-    if (sortie.descripteur < 0) return;
-    if (sortie.erreur == 0)
-        sortie.erreur = ecrire_utf8(sortie.descripteur, sortie.tampon.data(), sortie.tampon.size());
-    sortie.tampon.clear();
+T_TEXTE_MANQUE_DE_MEMOIRE manque_de_memoire(std::string_view programme) {
+    return {programme, ": ", MEMOIRE_INSUFFISANTE};
+}
+
+T_TEXTE_MANQUE_DE_MEMOIRE manque_de_memoire(std::string_view programme, std::string_view nom,
+                                            std::string_view apres_le_nom) {
+    return {programme, ": ", nom, apres_le_nom, MEMOIRE_INSUFFISANTE};
 }
 
 std::string raison_illisible(int numero) {

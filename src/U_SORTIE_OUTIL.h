@@ -1,24 +1,23 @@
-// What the tools for authors write and why a file fails them: their output
-// in blocks, and the French reasons of a file that cannot be read or
-// written. Their texts are UTF-8 with bare line feeds, for an author's
-// terminal and editor, unlike the game's own.
+// How the tools for authors say that they failed: their failure line, and
+// the French reasons of a file that cannot be read or written. Their texts
+// are UTF-8 with bare line feeds, for an author's terminal and editor,
+// unlike the game's own.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// One of a tool's outputs, written in blocks as the text is made. A write
-// that fails (a pipe closed early, a full disk) is kept in erreur, and
-// nothing more is written there: the tool goes on with its other output
-// (the checker's graph, when the findings cannot be written), then says why.
-struct T_SORTIE_TEXTE {
-    int descripteur = 1;   // -1: the whole text stays in tampon (tests, fuzzing)
-    std::string tampon;
-    int erreur = 0;   // the system's error number of the first failed write
-};
+#include "U_FIN.h"
+#include "U_SORTIE_TEXTE.h"
 
-void ecrire(T_SORTIE_TEXTE& sortie, std::string_view texte);
-void vider(T_SORTIE_TEXTE& sortie);
+// A tool's failure line: its name, a colon, then what failed and why.
+std::string ligne_d_echec(std::string_view programme, std::string_view texte);
+// The same line for a lack of memory, in the pieces finir_faute_de_memoire
+// keeps ready: the tool's name alone, or with the file it works on and what
+// follows that name (what became of the file, if anything).
+T_TEXTE_MANQUE_DE_MEMOIRE manque_de_memoire(std::string_view programme);
+T_TEXTE_MANQUE_DE_MEMOIRE manque_de_memoire(std::string_view programme, std::string_view nom,
+                                            std::string_view apres_le_nom = ": ");
 
 // Why a file cannot be read, in French.
 std::string raison_illisible(int numero);

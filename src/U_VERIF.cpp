@@ -5,7 +5,6 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
-#include <memory>
 
 #include "U_NOMS.h"
 #include "systeme.h"
@@ -46,19 +45,23 @@ using T_MORCEAU_COURT = T_MORCEAU<16>;
 constexpr auto FIN_CHATIERE = morceau_de<32>(";\n");
 constexpr auto FIN_SECRET = morceau_de<32>(" [style=dashed, color=red];\n");
 
-// Bytes of arrows gathered before each write, and the room left at the
-// block's end for the two arrows of a cell, each piece copied whole.
-constexpr std::size_t TAILLE_BLOC_FLECHES = 1 << 17;
-constexpr std::size_t MARGE_FLECHE =
+// The room an arrow's pieces take at the end of the output's block, with
+// the two arrows of a cell, each piece copied whole.
+constexpr std::size_t PLACE_FLECHES =
     2 * (2 * sizeof(T_MORCEAU_COURT::octets) + FIN_SECRET.octets.size());
 
-// The arrows of a graph as they are made: the block being filled, and the
-// text of every room number, made once.
-struct T_FLECHES {
-    std::array<char, TAILLE_BLOC_FLECHES> bloc;
-    char* place = bloc.data();
-    std::vector<T_MORCEAU_COURT> numeros;
+// Where the arrows go: the room at the end of the output's block, and the
+// last place where an arrow still fits. Kept here, not read again in the
+// output for each of the 10^8 arrows of a dense labyrinth.
+struct T_PLACE_FLECHES {
+    char* place;
+    const char* limite;
 };
+
+T_PLACE_FLECHES prendre_place(T_SORTIE_TEXTE& sortie) {
+    char* const place = place_libre(sortie, PLACE_FLECHES);
+    return {place, fin_du_bloc(sortie) - PLACE_FLECHES};
+}
 
 T_MORCEAU_COURT texte_numero(std::string_view avant, std::int32_t numero, std::string_view apres) {
     T_MORCEAU_COURT morceau = morceau_de<16>(avant);
@@ -69,40 +72,32 @@ T_MORCEAU_COURT texte_numero(std::string_view avant, std::int32_t numero, std::s
     return morceau;
 }
 
-// Writes the block out, straight to the output's descriptor where it has
-// one: a graph of 1.5 GB is not copied once more into the output's buffer.
-void vider_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches) {
-    const std::string_view bloc(fleches.bloc.data(),
-                                static_cast<std::size_t>(fleches.place - fleches.bloc.data()));
-    fleches.place = fleches.bloc.data();
-    if (sortie.descripteur < 0) return ecrire(sortie, bloc);
-    vider(sortie);
-    if (sortie.erreur == 0)
-        sortie.erreur = ecrire_utf8(sortie.descripteur, bloc.data(), bloc.size());
-}
-
 // The passages leaving room i, in the order of the rooms they lead to: a
 // dense labyrinth has 10^8 of them, each the row's own start, the number of
 // the room it leads to and its end, copied.
-void ecrire_fleches(T_SORTIE_TEXTE& sortie, T_FLECHES& fleches, const T_MAT_LAB& mat,
-                    std::int32_t i, const T_MOT* vers_dessinees) {
+void ecrire_fleches(T_SORTIE_TEXTE& sortie, const std::vector<T_MORCEAU_COURT>& numeros,
+                    const T_MAT_LAB& mat, std::int32_t i, const T_MOT* vers_dessinees) {
     const T_MORCEAU_COURT debut = texte_numero("  ", i, " -> ");
     const T_MOT* chatieres = ligne_de(mat, T_GENRE::chatiere, i);
     const T_MOT* secrets = ligne_de(mat, T_GENRE::secret, i);
-    const char* const limite = fleches.bloc.data() + fleches.bloc.size() - MARGE_FLECHE;
+    T_PLACE_FLECHES fleches = prendre_place(sortie);
     for (std::size_t m = 0; m < mat.mots_par_ligne; ++m) {
         for (T_MOT mot = (chatieres[m] | secrets[m]) & vers_dessinees[m]; mot != 0;
              mot &= mot - 1) {
             const T_MOT bit = mot & (~mot + 1);
             const T_MORCEAU_COURT& vers =
-                fleches.numeros[static_cast<std::size_t>(colonne_de(m, std::countr_zero(mot)))];
-            if (fleches.place > limite) vider_fleches(sortie, fleches);
+                numeros[static_cast<std::size_t>(colonne_de(m, std::countr_zero(mot)))];
+            if (fleches.place > fleches.limite) {
+                marquer_ecrit(sortie, fleches.place);
+                fleches = prendre_place(sortie);
+            }
             if ((chatieres[m] & bit) != 0)
                 fleches.place = poser(poser(poser(fleches.place, debut), vers), FIN_CHATIERE);
             if ((secrets[m] & bit) != 0)
                 fleches.place = poser(poser(poser(fleches.place, debut), vers), FIN_SECRET);
         }
     }
+    marquer_ecrit(sortie, fleches.place);
 }
 
 // How the picture draws a room: room 0 apart, as it always was; a room
@@ -120,8 +115,8 @@ std::string attributs_de_salle(const T_DESSIN& dessin, std::int32_t salle) {
 
 }   // namespace
 
-bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison) {
-    ecrire(erreurs, "verifier_labyrinthe: " + nom_affiche(nom) + ": " + raison + "\n");
+bool dire_echec(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison) {
+    ecrire(erreurs, ligne_d_echec(VERIFICATEUR, nom_affiche(nom) + ": " + raison));
     return false;
 }
 
@@ -199,12 +194,12 @@ void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, const T_DES
         ecrire_nombre(sortie, k);
         ecrire(sortie, attributs_de_salle(dessin, k));
     }
-    // The block is large: on the heap, with the numbers.
-    auto fleches = std::make_unique<T_FLECHES>();
-    for (std::int32_t k = 0; k < mat.cote; ++k) fleches->numeros.push_back(texte_numero("", k, ""));
+    // The text of every room number, made once.
+    std::vector<T_MORCEAU_COURT> numeros;
+    numeros.reserve(static_cast<std::size_t>(mat.cote));
+    for (std::int32_t k = 0; k < mat.cote; ++k) numeros.push_back(texte_numero("", k, ""));
     for (std::int32_t i = 0; i < mat.cote; ++i)
         if (dessin.dessinees.empty() || dessin.dessinees[static_cast<std::size_t>(i)])
-            ecrire_fleches(sortie, *fleches, mat, i, dessinees.data());
-    vider_fleches(sortie, *fleches);
+            ecrire_fleches(sortie, numeros, mat, i, dessinees.data());
     ecrire(sortie, "}\n");
 }

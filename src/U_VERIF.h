@@ -16,13 +16,20 @@
 // The checker's exit statuses.
 inline constexpr int STATUT_SANS_CONSTAT = 0;   // nothing to report
 inline constexpr int STATUT_CONSTATS = 1;       // at least one finding
-// No file to read, a corrected file that cannot be written, a wrong command
-// line, a lack of memory, or a report that cannot be written.
-inline constexpr int STATUT_ILLISIBLE = 2;
+// What was asked cannot be done: each cause under its own name, all of
+// them the one status the manual gives.
+inline constexpr int STATUT_ILLISIBLE = 2;            // no file to read
+inline constexpr int STATUT_HORS_DU_LABYRINTHE = 2;   // the room of --chemin or --autour
+inline constexpr int STATUT_LIGNE_FAUSSE = 2;
+inline constexpr int STATUT_MANQUE_DE_MEMOIRE = 2;
+// The file cannot be mended into SORTIE: it cannot be read, or SORTIE written.
+inline constexpr int STATUT_NON_CORRIGE = 2;
+// A report that cannot be written, the corrected file's or standard output.
+inline constexpr int STATUT_NON_ECRIT = 2;
 
-// Says on erreurs why the named file cannot be read or written, as the
-// checker says it; returns false.
-bool dire_illisible(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison);
+// Says on erreurs, in the checker's failure line, why the named file cannot
+// be read or written; returns false.
+bool dire_echec(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison);
 
 // Writes the finding lines in the order of the file: by line, then by place
 // in the line, then those of no line. Returns how many it wrote.

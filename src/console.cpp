@@ -11,12 +11,11 @@
 
 #include "U_CHIFFRES.h"
 #include "U_FIN.h"
+#include "U_SORTIE_TEXTE.h"
 #include "systeme.h"
 
 namespace {
 
-// Output is gathered here and written in large blocks.
-constexpr std::size_t TAILLE_TAMPON_SORTIE = 1 << 16;
 // Blocks read from standard input.
 constexpr std::size_t TAILLE_BLOC_ENTREE = 1 << 16;
 
@@ -36,24 +35,26 @@ constexpr int CHIFFRES_EXACTS = 800;
 // The fatal report with the longest program name a system gives (255 bytes).
 constexpr std::size_t TAILLE_RAPPORT_MAX = 512;
 
-char sortie[TAILLE_TAMPON_SORTIE];
-std::size_t remplissage = 0;
 bool sortie_console = false;
 bool en_erreur = false;   // the report is being written: a failed write no longer reports
 // Kept in a buffer of its own: the report of a lack of memory needs it.
 char nom_module[LONGUEUR_NOM_PROGRAMME_MAX + 1] = "chat_souris";
 
+// The dialogue's bytes to standard output. The game's first failed write is
+// also its last: it ends the game with the report, which says why.
+int envoyer_au_joueur(int /*descripteur*/, const char* octets, std::size_t taille) {
+    const int numero = ecrire_sortie(octets, taille);
+    if (numero != 0 && !en_erreur) erreur_es(code_erreur_systeme(numero), LIEU_SORTIE);
+    return numero;
+}
+
+T_SORTIE_TEXTE sortie{DESCRIPTEUR_SORTIE, {}, envoyer_au_joueur};
+
+static_assert(PLACE_EN_SORTIE_MAX <= TAILLE_BLOC_SORTIE,
+              "place_en_sortie gives its room in the block it has");
+
 void ecrire_octets(const char* octets, std::size_t taille) {
-    if (taille > TAILLE_TAMPON_SORTIE - remplissage) {
-        envoyer_sortie();
-        if (taille > TAILLE_TAMPON_SORTIE) {
-            if (const int numero = ecrire_sortie(octets, taille); numero != 0 && !en_erreur)
-                erreur_es(code_erreur_systeme(numero), LIEU_SORTIE);
-            return;
-        }
-    }
-    std::memcpy(sortie + remplissage, octets, taille);
-    remplissage += taille;
+    ecrire(sortie, std::string_view(octets, taille));
 }
 
 // At the end of standard input there is no answer left to wait for: the game
@@ -121,19 +122,11 @@ void init_console(const char* nom_programme) {
     sortie_console = sortie_sur_terminal();
 }
 
-void envoyer_sortie() {
-    const std::size_t taille = remplissage;
-    remplissage = 0;
-    if (const int numero = ecrire_sortie(sortie, taille); numero != 0 && !en_erreur)
-        erreur_es(code_erreur_systeme(numero), LIEU_SORTIE);
-}
+void envoyer_sortie() { envoyer(sortie); }
 
-char* place_en_sortie(std::size_t taille) {
-    if (taille > TAILLE_TAMPON_SORTIE - remplissage) envoyer_sortie();
-    return sortie + remplissage;
-}
+char* place_en_sortie(std::size_t taille) { return place_libre(sortie, taille); }
 
-void sortie_ecrite(std::size_t taille) { remplissage += taille; }
+void sortie_ecrite(std::size_t taille) { marquer_ecrit(sortie, place_libre(sortie, 0) + taille); }
 
 void vider_sortie() {
     if (sortie_console) envoyer_sortie();

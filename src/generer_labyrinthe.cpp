@@ -19,8 +19,11 @@
 namespace {
 
 constexpr int STATUT_ECRIT = 0;
-// A wrong command line, or a labyrinth that cannot be made or written here.
-constexpr int STATUT_REFUS = 2;
+// The labyrinth cannot be had, each cause under its own name, all of them
+// the one status the manual gives.
+constexpr int STATUT_LIGNE_FAUSSE = 2;
+constexpr int STATUT_NON_ECRIT = 2;   // it cannot be written here
+constexpr int STATUT_MANQUE_DE_MEMOIRE = 2;
 // The labyrinth made fails its own checks: a fault of this program.
 constexpr int STATUT_ERREUR_INTERNE = 3;
 
@@ -75,7 +78,7 @@ std::string aide() {
         {"",
          {"Code de retour : 0 labyrinthe écrit ; 2 ligne de commande fausse, ou fichier",
           "impossible à écrire ; 3 erreur interne, rien n'est écrit (" +
-              page_du_manuel("generer_labyrinthe") + ")."}}};
+              page_du_manuel(PROGRAMME.nom) + ")."}}};
     return texte_aide({COLONNE_AIDE, {usage, options, statuts}});
 }
 
@@ -154,21 +157,19 @@ std::string faute_de_valeur(const T_LIGNE_ECRITE& ligne, T_DEMANDE_LABY& demande
 // Says what is wrong, how the command line goes and where to learn more.
 int refuser_la_ligne(const std::string& faute) {
     dire(texte_ligne_fausse(PROGRAMME, faute));
-    return STATUT_REFUS;
+    return STATUT_LIGNE_FAUSSE;
 }
 
 // The status of a write to lieu (standard output, or a file) that ended
 // with numero: the reason said when it failed, then the conseil if any.
 int statut_d_ecriture(int numero, std::string_view lieu, std::string_view conseil = {}) {
     if (numero == 0) return STATUT_ECRIT;
-    std::string ligne = "generer_labyrinthe: ";
-    ligne += lieu;
-    ligne += ": ";
-    ligne += raison_ecriture_impossible(numero);
-    ligne += conseil;
-    ligne += '\n';
-    dire(ligne);
-    return STATUT_REFUS;
+    std::string texte(lieu);
+    texte += ": ";
+    texte += raison_ecriture_impossible(numero);
+    texte += conseil;
+    dire(ligne_d_echec(PROGRAMME.nom, texte));
+    return STATUT_NON_ECRIT;
 }
 
 int ecrire_sur_la_sortie(std::string_view texte) {
@@ -179,9 +180,10 @@ int ecrire_sur_la_sortie(std::string_view texte) {
 // Says that the labyrinth made fails its checks, with the request in full,
 // so that the fault can be made again.
 int erreur_interne(const T_DEMANDE_LABY& demande, const std::string& defaut) {
-    dire("generer_labyrinthe: erreur interne, rien n'est écrit (--salles " +
-         std::to_string(demande.salles) + " --secrets " + std::to_string(demande.secrets) +
-         " --graine " + std::to_string(demande.graine) + ") : " + defaut + "\n");
+    dire(ligne_d_echec(PROGRAMME.nom, "erreur interne, rien n'est écrit (--salles " +
+                                          std::to_string(demande.salles) + " --secrets " +
+                                          std::to_string(demande.secrets) + " --graine " +
+                                          std::to_string(demande.graine) + ") : " + defaut));
     return STATUT_ERREUR_INTERNE;
 }
 
@@ -290,6 +292,6 @@ int executer(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     prendre_arguments(argc, argv);
     preparer_systeme();
-    finir_faute_de_memoire({"generer_labyrinthe: mémoire insuffisante\n"}, STATUT_REFUS);
+    finir_faute_de_memoire(manque_de_memoire(PROGRAMME.nom), STATUT_MANQUE_DE_MEMOIRE);
     return finir_outil(executer(argc, argv));
 }

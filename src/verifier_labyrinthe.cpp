@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view USAGE =
     "usage : verifier_labyrinthe [--dot [--autour N [--rayon K]] | --chemin N | --corriger SORTIE] "
     "FICHIER";
-constexpr T_PROGRAMME PROGRAMME = {"verifier_labyrinthe", USAGE};
+constexpr T_PROGRAMME PROGRAMME = {VERIFICATEUR, USAGE};
 
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 12;
@@ -31,8 +31,8 @@ constexpr std::size_t COLONNE_AIDE = 12;
 std::string aide() {
     const T_PARAGRAPHE_AIDE presentation = {
         {"",
-         {"verifier_labyrinthe: vérifie un fichier de labyrinthe du jeu du chat et de la "
-          "souris."}}};
+         {std::string(PROGRAMME.nom) +
+          ": vérifie un fichier de labyrinthe du jeu du chat et de la souris."}}};
     const T_PARAGRAPHE_AIDE usage = {
         {"", {std::string(USAGE), "        verifier_labyrinthe --help | --version"}}};
     const T_PARAGRAPHE_AIDE options = {
@@ -60,8 +60,8 @@ std::string aide() {
         {"",
          {"Code de retour : 0 sans constat, 1 avec au moins un, 2 quand le fichier ne",
           "peut pas être lu, que la salle de --chemin ou de --autour n'est pas dans le",
-          "labyrinthe ou que la ligne de commande est fausse (" +
-              page_du_manuel("verifier_labyrinthe") + ")."}}};
+          "labyrinthe ou que la ligne de commande est fausse (" + page_du_manuel(PROGRAMME.nom) +
+              ")."}}};
     return texte_aide({COLONNE_AIDE, {presentation, usage, options, statuts}});
 }
 
@@ -196,7 +196,7 @@ int relire_converti(const std::string& nom, T_LABY_LU& lu, T_RELEVE& converti) {
 }
 
 // The room --chemin or --autour names, when it lies outside the labyrinth:
-// a finding, of no line, after which the checker ends with STATUT_ILLISIBLE.
+// a finding, of no line, after which the checker ends with STATUT_HORS_DU_LABYRINTHE.
 bool hors_du_labyrinthe(T_CONSTATS& constats, const std::string& nom, const T_LABY_LU& lu,
                         std::int32_t salle) {
     if (salle < lu.mat.cote) return false;
@@ -231,7 +231,7 @@ int verifier(T_DEMANDE demande, T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs)
     const std::string& nom = demande.nom;
     T_LABY_LU lu;
     if (int numero = 0; !lire_labyrinthe_nomme(nom, lu, numero)) {
-        dire_illisible(erreurs, nom, raison_illisible(numero));
+        dire_echec(erreurs, nom, raison_illisible(numero));
         return STATUT_ILLISIBLE;
     }
     // The way is the one of the labyrinth the game plays: a file it refuses
@@ -247,14 +247,14 @@ int verifier(T_DEMANDE demande, T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs)
     if (fins_de_ligne_unix(lu.releve) && nom != NOM_ENTREE_STANDARD) {
         T_RELEVE converti;
         if (const int numero = relire_converti(nom, lu, converti); numero != 0) {
-            dire_illisible(erreurs, nom, raison_illisible(numero));
+            dire_echec(erreurs, nom, raison_illisible(numero));
             return STATUT_ILLISIBLE;
         }
         relever_constats_apres_conversion(constats, nom, lu.releve, converti, lu.n);
     }
     const std::int64_t nb_constats = ecrire_en_ordre(report_seul ? sortie : erreurs, constats);
     if (report_seul) ecrire_resume(sortie, nom, resume, nb_constats);
-    if (!dans_le_labyrinthe) return STATUT_ILLISIBLE;
+    if (!dans_le_labyrinthe) return STATUT_HORS_DU_LABYRINTHE;
     return nb_constats == 0 ? STATUT_SANS_CONSTAT : STATUT_CONSTATS;
 }
 
@@ -265,22 +265,22 @@ int corriger_puis_verifier(const T_DEMANDE& demande, const std::string& sortie_a
     T_CORRIGE corrige;
     if (!preparer_corrige(demande.sortie, demande.nom, corrige, erreurs) ||
         !remplacer_par_corrige(demande.sortie, demande.nom, corrige, sortie, erreurs))
-        return STATUT_ILLISIBLE;
-    finir_faute_de_memoire({"verifier_labyrinthe: ", sortie_affichee,
-                            ": fichier corrigé écrit, rapport incomplet : mémoire insuffisante\n"},
-                           STATUT_ILLISIBLE);
+        return STATUT_NON_CORRIGE;
+    finir_faute_de_memoire(manque_de_memoire(PROGRAMME.nom, sortie_affichee, CORRIGE_ECRIT),
+                           STATUT_MANQUE_DE_MEMOIRE);
     return rapporter_corrige(demande.sortie, corrige, sortie, erreurs);
 }
 
 // Writes what remains of both outputs; a failure of standard output is said
-// on the error output. Returns the status, STATUT_ILLISIBLE when either failed.
+// on the error output. Returns the status, STATUT_NON_ECRIT when either failed.
 int finir(T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs, int statut) {
-    vider(sortie);
+    envoyer(sortie);
     if (sortie.erreur != 0)
-        ecrire(erreurs, "verifier_labyrinthe: sortie standard: " +
-                            raison_ecriture_impossible(sortie.erreur) + "\n");
-    vider(erreurs);
-    return sortie.erreur != 0 || erreurs.erreur != 0 ? STATUT_ILLISIBLE : statut;
+        ecrire(erreurs,
+               ligne_d_echec(PROGRAMME.nom,
+                             "sortie standard: " + raison_ecriture_impossible(sortie.erreur)));
+    envoyer(erreurs);
+    return sortie.erreur != 0 || erreurs.erreur != 0 ? STATUT_NON_ECRIT : statut;
 }
 
 }   // namespace
@@ -288,11 +288,11 @@ int finir(T_SORTIE_TEXTE& sortie, T_SORTIE_TEXTE& erreurs, int statut) {
 int main(int argc, char* argv[]) {
     prendre_arguments(argc, argv);
     preparer_systeme();
-    finir_faute_de_memoire({"verifier_labyrinthe: mémoire insuffisante\n"}, STATUT_ILLISIBLE);
+    finir_faute_de_memoire(manque_de_memoire(PROGRAMME.nom), STATUT_MANQUE_DE_MEMOIRE);
     T_SORTIE_TEXTE sortie{DESCRIPTEUR_SORTIE, {}};
     T_SORTIE_TEXTE erreurs{DESCRIPTEUR_ERREUR, {}};
     T_DEMANDE demande;
-    int statut = STATUT_ILLISIBLE;
+    int statut = STATUT_LIGNE_FAUSSE;
     if (demande_d_information(argc, argv, sortie)) {
         statut = STATUT_SANS_CONSTAT;
     } else if (const std::string faute = lire_arguments(argc, argv, demande); !faute.empty()) {
@@ -301,8 +301,7 @@ int main(int argc, char* argv[]) {
         // Written as every other line that names the file: one line of UTF-8.
         const std::string nom = nom_affiche(demande.nom);
         const std::string sortie_affichee = nom_affiche(demande.sortie);
-        finir_faute_de_memoire({"verifier_labyrinthe: ", nom, ": mémoire insuffisante\n"},
-                               STATUT_ILLISIBLE);
+        finir_faute_de_memoire(manque_de_memoire(PROGRAMME.nom, nom), STATUT_MANQUE_DE_MEMOIRE);
         statut = demande.sortie.empty()
                      ? verifier(demande, sortie, erreurs)
                      : corriger_puis_verifier(demande, sortie_affichee, sortie, erreurs);

@@ -15,7 +15,7 @@ std::string corrige_en_memoire(const std::string& octets, T_CORRECTIONS& faites)
     T_FLUX entree = flux_de_texte(octets, false);
     T_SORTIE_TEXTE sortie{-1, {}};
     corriger(entree, sortie, faites);
-    return sortie.tampon;
+    return std::string(texte(sortie));
 }
 
 void ecrire_fichier(const std::string& chemin, const std::string& octets) {
@@ -35,8 +35,8 @@ T_CORRECTION_ESSAYEE corriger_dans(const std::string& sortie, const std::string&
     T_CORRIGE corrige;
     if (!preparer_corrige(sortie, fichier, corrige, erreurs) ||
         !remplacer_par_corrige(sortie, fichier, corrige, rapport, erreurs))
-        return {STATUT_ILLISIBLE, erreurs.tampon};
-    return {rapporter_corrige(sortie, corrige, rapport, erreurs), erreurs.tampon};
+        return {STATUT_NON_CORRIGE, std::string(texte(erreurs))};
+    return {rapporter_corrige(sortie, corrige, rapport, erreurs), std::string(texte(erreurs))};
 }
 
 }   // namespace
@@ -100,7 +100,7 @@ TEST(Corriger, LaSortieEstRemplaceeMaisJamaisLeFichierLu) {
     EXPECT_EQ(contenu_du_fichier(sortie), "1\r\n0\r\n0\r\n");
     for (const std::string& meme : {fichier, dossier + "/./laby.txt", dossier + "//laby.txt"}) {
         essai = corriger_dans(meme, fichier);
-        EXPECT_EQ(essai.statut, STATUT_ILLISIBLE);
+        EXPECT_EQ(essai.statut, STATUT_NON_CORRIGE);
         // On Windows the temporary folder's name holds backslashes, written \\ in the report.
         EXPECT_EQ(essai.erreurs,
                   "verifier_labyrinthe: " + nom_affiche(meme) +
@@ -157,7 +157,7 @@ TEST(Corriger, UnTexteUtf16EstCorrigeEnOctetsSimples) {
         ecrire_fichier(sortie, "avant");
         ecrire_fichier(fichier, octets);
         const T_CORRECTION_ESSAYEE essai = corriger_dans(sortie, fichier);
-        EXPECT_EQ(essai.statut, STATUT_ILLISIBLE);
+        EXPECT_EQ(essai.statut, STATUT_NON_CORRIGE);
         EXPECT_NE(essai.erreurs.find("hors de l'ASCII dans le texte UTF-16, " + ligne),
                   std::string::npos)
             << essai.erreurs;

@@ -25,10 +25,10 @@ constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
 // The hardware's value in the module's terms, read through its significand
 // and exponent.
 T_ETENDU etendu_materiel(long double x) {
-    if (std::isnan(x)) return {.sorte = T_CLASSE_REEL::pas_un_nombre};
+    if (std::isnan(x)) return {.classe = T_CLASSE_REEL::pas_un_nombre};
     const bool negatif = std::signbit(x);
-    if (std::isinf(x)) return {.sorte = T_CLASSE_REEL::infini, .negatif = negatif};
-    if (x == 0) return {.sorte = T_CLASSE_REEL::nul, .negatif = negatif};
+    if (std::isinf(x)) return {.classe = T_CLASSE_REEL::infini, .negatif = negatif};
+    if (x == 0) return {.classe = T_CLASSE_REEL::nul, .negatif = negatif};
     int exposant = 0;
     const long double mantisse = std::frexp(std::fabs(x), &exposant);   // from 1/2 to 1
     return {T_CLASSE_REEL::fini, negatif, static_cast<std::uint64_t>(std::ldexp(mantisse, 64)),
@@ -37,8 +37,8 @@ T_ETENDU etendu_materiel(long double x) {
 
 // A NaN's sign and payload mean nothing to the game.
 bool memes(T_ETENDU a, T_ETENDU b) {
-    if (a.sorte == T_CLASSE_REEL::pas_un_nombre) return b.sorte == T_CLASSE_REEL::pas_un_nombre;
-    return a.sorte == b.sorte && a.negatif == b.negatif && a.mantisse == b.mantisse &&
+    if (a.classe == T_CLASSE_REEL::pas_un_nombre) return b.classe == T_CLASSE_REEL::pas_un_nombre;
+    return a.classe == b.classe && a.negatif == b.negatif && a.mantisse == b.mantisse &&
            a.exposant == b.exposant;
 }
 
@@ -49,7 +49,7 @@ bool memes(double a, double b) {
 
 std::string texte(T_ETENDU x) {
     std::ostringstream flux;
-    flux << "sorte " << static_cast<int>(x.sorte) << (x.negatif ? " -" : " +") << std::hex
+    flux << "sorte " << static_cast<int>(x.classe) << (x.negatif ? " -" : " +") << std::hex
          << x.mantisse << std::dec << " 2^" << x.exposant;
     return flux.str();
 }

@@ -242,7 +242,14 @@ TEST(Generation, LesVerificationsTrouventChaqueDefaut) {
 TEST(Generation, UneEcritureRefuseeEstDite) {
     T_LABY_TIRE laby = tirer_labyrinthe({2000, 2000 * 1999, 1});
     T_TRACE trace;
-    EXPECT_EQ(ecrire_labyrinthe(laby, -1, trace), EBADF);
+    // A file open for reading only refuses every write.
+    const std::string chemin = fichier_temporaire("");
+    int numero = 0;
+    const int descripteur = ouvrir_en_lecture(chemin, numero);
+    ASSERT_GE(descripteur, 0) << numero;
+    EXPECT_EQ(ecrire_labyrinthe(laby, descripteur, trace), EBADF);
+    fermer_descripteur(descripteur);
+    effacer(chemin);
     EXPECT_TRUE(laby.mat.chatieres.empty());
     EXPECT_LT(trace.octets, 1 << 20);
 }

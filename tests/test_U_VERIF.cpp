@@ -188,13 +188,13 @@ TEST(Graphe, ChaqueFlecheEstCelleDuTexteAttendu) {
     attendu += "}\n";
     T_SORTIE_TEXTE entier{-1, {}};
     ecrire_graphe_dot(entier, mat, {});
-    EXPECT_TRUE(entier.tampon == attendu);
+    EXPECT_TRUE(texte(entier) == attendu);
     int numero = 0;
     std::string dossier;
     T_SORTIE_TEXTE fichier{ouvrir_provisoire(dossier, numero), {}};
     ASSERT_GE(fichier.descripteur, 0) << numero;
     ecrire_graphe_dot(fichier, mat, {});
-    vider(fichier);
+    envoyer(fichier);
     EXPECT_EQ(fichier.erreur, 0);
     std::string ecrit;
     std::string bloc(TAILLE_BLOC_FICHIER, '\0');
