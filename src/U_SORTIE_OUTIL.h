@@ -12,7 +12,7 @@
 // nothing more is written there: the tool goes on with its other output
 // (the checker's graph, when the findings cannot be written), then says why.
 struct T_SORTIE_TEXTE {
-    int descripteur = 1;   // -1: the whole text stays in tampon (tests, fuzzing)
+    int descripteur = 1;   // -1: written nowhere, the whole text kept in tampon for the caller
     std::string tampon;
     int erreur = 0;   // the system's error number of the first failed write
 };
