@@ -1,4 +1,7 @@
-// The operating system on Linux and other POSIX systems.
+// The operating system on Linux and other POSIX systems: the standard
+// streams and the terminal, the files read, the program's own path, the
+// planes' pages, and the ending signals a temporary file must not outlive
+// (the file written in the place of another is remplacement_posix.cpp's).
 #include <algorithm>
 #include <cerrno>
 #include <climits>

@@ -1,5 +1,8 @@
 // The operating system on Windows, through its C runtime's descriptors, and
-// the console's own wide-character output.
+// the console's own wide-character output: the standard streams, the names
+// in UTF-16, the files read, the program's own path, the planes' pages, and
+// the ending signals a temporary file must not outlive (the file written in
+// the place of another is remplacement_windows.cpp's).
 #include <algorithm>
 #include <cerrno>
 #include <climits>
