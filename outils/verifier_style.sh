@@ -65,7 +65,8 @@ verifier_modules() {
   python3 - src <<'EOF'
 import os, re, sys
 dossier = sys.argv[1]
-# systeme_posix.cpp and systeme_windows.cpp are the two bodies of systeme (and so for U_FENETRE).
+# systeme_posix.cpp and systeme_windows.cpp are the two bodies of systeme (and so for
+# remplacement and U_FENETRE).
 module = lambda nom: re.sub(r"_(posix|windows)$", "", os.path.splitext(nom)[0])
 inclus = {}
 for nom in os.listdir(dossier):

@@ -1,8 +1,10 @@
 // The operating system, as the game meets it: its standard input and output,
 // the labyrinth file, and the program's own name. Every call to the system
-// lives behind these few functions, one implementation per platform
-// (systeme_posix.cpp, systeme_windows.cpp), so that every build writes the
-// same bytes for the same answers.
+// but the console window's (U_FENETRE.h) lives behind these few functions,
+// one implementation per platform (systeme_posix.cpp, systeme_windows.cpp,
+// and for a file written in the place of another remplacement_posix.cpp,
+// remplacement_windows.cpp), so that every build writes the same bytes for
+// the same answers.
 #pragma once
 
 #include <algorithm>

@@ -4,19 +4,21 @@
 #   ligne_de_commande.sh CASE_FOLDER SYSTEM VERSION GAME CHECKER MAKER
 # SYSTEM is CMake's name of the system the programs are built for, VERSION
 # the project's; GAME, CHECKER and MAKER are chat_souris,
-# verifier_labyrinthe and generer_labyrinthe as built. The program runs in a
-# scratch folder. The case's folder holds:
-#   arguments        the program's name on the first line, then one argument
-#                    a line, read as printf's %b reads it (\n a line feed,
-#                    \0033 an escape, \\ a backslash; an empty line is an
-#                    empty argument)
+# verifier_labyrinthe and generer_labyrinthe as built. The case's name says
+# which one runs: jeu.NAME the game, verificateur.NAME the checker,
+# generateur.NAME the maker. The program runs in a scratch folder with
+# nothing on its standard input (a game started by mistake writes its
+# banner, then ends at the menu; a game given answers is a transcript, see
+# transcript.sh). The case's folder holds:
+#   arguments        optional: its arguments, one a line, read as printf's %b
+#                    reads them (\n a line feed, \0033 an escape, \\ a
+#                    backslash; an empty line is an empty argument; see
+#                    avec_arguments, prologue.sh)
 #   attendu          every byte it must write on standard output, where
 #                    @VERSION@ stands for VERSION
 #   erreurs          optional: every byte it must write on the error output
 #                    (none when it is absent)
 #   statut           the exit status it must end with
-#   reponses         optional: its standard input (else none: a game started
-#                    by mistake writes its banner, then ends at the menu)
 #   fichiers/        optional: copied into the scratch folder first, for the
 #                    files and folders the arguments name, which the run
 #                    must leave as they were (no file made, changed or
@@ -43,24 +45,12 @@ if [ -f "$cas/sortie" ]; then
   vers=$(cat "$cas/sortie")
   [ "$vers" = - ] || [ -w "$vers" ] || { echo "skipped: no $vers here"; exit 77; }
 fi
-entree=/dev/null
-[ -f "$cas/reponses" ] && entree=$cas/reponses
-
-# The words are read whole, a line each; the x keeps a final line feed that
-# command substitution would drop.
-{
-  IFS= read -r nom
-  set --
-  while IFS= read -r mot; do
-    mot=$(printf '%bx' "$mot")
-    set -- "$@" "${mot%x}"
-  done
-} <"$cas/arguments"
+nom=$(basename "$cas")
 case $nom in
-  chat_souris) programme=$jeu ;;
-  verifier_labyrinthe) programme=$verificateur ;;
-  generer_labyrinthe) programme=$generateur ;;
-  *) echo "arguments names \"$nom\", which is none of the programs"; exit 1 ;;
+  jeu.*) programme=$jeu ;;
+  verificateur.*) programme=$verificateur ;;
+  generateur.*) programme=$generateur ;;
+  *) echo "$nom names none of the programs: jeu.NAME, verificateur.NAME or generateur.NAME"; exit 1 ;;
 esac
 
 mkdir "$dossier/essai" || exit 1
@@ -69,7 +59,7 @@ mkdir "$dossier/essai" || exit 1
 (
   cd "$dossier/essai" || exit 1
   if [ "$vers" = - ]; then exec >&-; else exec >"$vers"; fi
-  $lanceur "$programme" "$@" <"$entree" 2>"$dossier/erreurs"
+  avec_arguments "$cas/arguments" $lanceur "$programme" </dev/null 2>"$dossier/erreurs"
 )
 statut=$?
 # No case writes a file: the folder must be left as it was, nothing made,

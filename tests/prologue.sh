@@ -14,7 +14,13 @@
 #     with REASON when SYSTEM, CMake's name of the system the programs are
 #     built for, is not Linux;
 #   - exiger COMMAND PACKAGE, which skips the test when COMMAND is missing,
-#     naming the Debian package that holds it.
+#     naming the Debian package that holds it;
+#   - avec_arguments FILE COMMAND..., which runs COMMAND with the words of
+#     FILE after it, the one form of every case's arguments: one word a line,
+#     read as printf's %b reads it (\n a line feed, \0033 an escape, \\ a
+#     backslash; an empty line an empty word), so that a blank or a line feed
+#     inside a word survives; none when FILE is absent. premier_argument FILE
+#     gives the first of them alone.
 set -u
 essais=$(cd "${essais:-$(dirname "$0")}" && pwd) || exit 1
 . "$essais/comparer.sh"
@@ -31,4 +37,26 @@ seulement_sous_linux() {
 }
 exiger() {
   command -v "$1" >/dev/null 2>&1 || { echo "skipped: $1 is missing (Debian package $2)"; exit 77; }
+}
+# The word a line of arguments stands for; the x keeps a final line feed
+# that command substitution would drop.
+mot_de_la_ligne() {
+  mot_de_la_ligne=$(printf '%bx' "$1")
+  mot_de_la_ligne=${mot_de_la_ligne%x}
+}
+avec_arguments() {
+  fichier_des_arguments=$1
+  shift
+  if [ -f "$fichier_des_arguments" ]; then
+    while IFS= read -r ligne_d_argument; do
+      mot_de_la_ligne "$ligne_d_argument"
+      set -- "$@" "$mot_de_la_ligne"
+    done <"$fichier_des_arguments"
+  fi
+  "$@"
+}
+premier_argument() {
+  IFS= read -r ligne_d_argument <"$1"
+  mot_de_la_ligne "$ligne_d_argument"
+  printf '%s' "$mot_de_la_ligne"
 }

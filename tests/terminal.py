@@ -158,12 +158,22 @@ def lire(dossier, nom, defaut=None):
         return fichier.read()
 
 
+def mots(arguments):
+    """The words of a case's arguments, one a line as printf's %b reads them
+    (avec_arguments, prologue.sh): the shell's own reading of each line."""
+    return [
+        subprocess.run(["sh", "-c", 'printf "%bx" "$1"', "sh", ligne], stdout=subprocess.PIPE,
+                       check=True).stdout[:-1]
+        for ligne in arguments.decode().split("\n")[:-1]
+    ]
+
+
 def partie(jeu, cas, locale, tube=False):
     dossier = os.path.join(os.path.dirname(os.path.abspath(__file__)), "transcripts", cas)
     if lire(dossier, "horloge") is not None:
         sys.exit("%s runs on a clock of its own, which a terminal case does not take" % cas)
     reponses = lire(dossier, "reponses", b"")
-    arguments = lire(dossier, "arguments", b"").decode().split()
+    arguments = mots(lire(dossier, "arguments", b""))
     env = environnement(locale)
     # The report names the program file that runs.
     attendu = lire(dossier, "attendu").replace(

@@ -143,8 +143,8 @@ TEST(Noms, LeDossierProvisoirePeutPorterTousLesCaracteres) {
     ASSERT_TRUE(std::filesystem::create_directory(provisoire));
     const std::wstring ancien = _wgetenv(L"TMP") != nullptr ? _wgetenv(L"TMP") : L"";
     SetEnvironmentVariableW(L"TMP", provisoire.wstring().c_str());
-    int numero = 0;
     std::string choisi;
+    int numero = 0;
     const int descripteur = ouvrir_provisoire(choisi, numero);
     SetEnvironmentVariableW(L"TMP", ancien.empty() ? nullptr : ancien.c_str());
     ASSERT_GE(descripteur, 0) << numero;

@@ -4,14 +4,15 @@
 # The checker runs on a copy of the case's laby.txt, in a temporary folder.
 # The folder holds:
 #   laby.txt         the labyrinth file, byte-exact
-#   nom              optional: the name the file is given, its bytes as they
-#                    are but the last line feed (- feeds it on standard input)
+#   arguments        optional: the checker's arguments, one word a line (see
+#                    avec_arguments, prologue.sh), the first the name the
+#                    file is given (- feeds it on standard input), then
+#                    options such as --dot; absent, laby.txt alone
 #   linux_seulement  optional: why the case runs on Linux only (SYSTEM, CMake's
 #                    name of the system the checker is built for, Linux by default)
 #                    On Windows the advice names no sed and quotes the name
 #                    as cmd.exe takes it, "NAME", where attendu says sed and
 #                    quotes it for a POSIX shell: one text serves both.
-#   options          optional: more arguments, such as --dot
 #   attendu          every byte the checker must write on standard output
 #   erreurs          optional: every byte it must write on the error output
 #                    (none when it is absent)
@@ -27,8 +28,12 @@
 cas=$(cd "$1" && pwd) || exit 1
 verificateur=$(absolu "$2")
 [ -f "$cas/linux_seulement" ] && seulement_sous_linux "${3:-Linux}" "$(cat "$cas/linux_seulement")"
-nom=laby.txt
-[ -f "$cas/nom" ] && nom=$(cat "$cas/nom")
+arguments=$cas/arguments
+if [ ! -f "$arguments" ]; then
+  arguments=$dossier/arguments
+  echo laby.txt >"$arguments"
+fi
+nom=$(premier_argument "$arguments")
 entree=/dev/null
 if [ "$nom" = - ]; then
   entree=$cas/laby.txt
@@ -36,10 +41,7 @@ else
   cp "$cas/laby.txt" "$dossier/$nom" || exit 1
 fi
 cd "$dossier" || exit 1
-options=
-[ -f "$cas/options" ] && options=$(cat "$cas/options")
-# $options is split into words on purpose: it holds only the checker's options.
-$lanceur "$verificateur" "$nom" $options <"$entree" >rapport 2>erreurs
+avec_arguments "$arguments" $lanceur "$verificateur" <"$entree" >rapport 2>erreurs
 statut=$?
 if [ -f "$cas/corrige" ]; then
   $lanceur "$verificateur" --corriger corrige.txt "$nom" >rapport_corrige 2>/dev/null

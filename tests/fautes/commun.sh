@@ -1,6 +1,7 @@
 # What the fault cases of the game (jeu.sh) and of the tools for authors
-# (outils.sh) share, sourced by both:
-#   jeu.sh GAME CASE    outils.sh GAME CASE
+# (verificateur.sh, corriger.sh, generateur.sh, remplacement.sh, through
+# outils_commun.sh) share, sourced by each:
+#   jeu.sh GAME CASE    verificateur.sh GAME CASE    ...
 # Each case is a function cas_CASE of the script, run in a fresh scratch
 # folder (the prologue's); it writes its inputs and the expected bytes
 # (attendu), runs a program and checks what it wrote, on both outputs, and
@@ -65,7 +66,7 @@ repeter() {
 }
 
 # EXPECTED_STATUS: compares what the program wrote with attendu, and ends the case.
-verifier() {
+comparer_et_finir() {
   comparer obtenu "$statut" attendu "$1" erreurs
   exit $?
 }

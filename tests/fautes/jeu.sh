@@ -100,7 +100,7 @@ cas_entree_fermee() {
   lancer <&- >obtenu 2>erreurs
   statut=$?
   { printf -- "$BANNIERE"; rapport 00401C10 'Erreur E/S 9'; } >attendu
-  verifier 1
+  comparer_et_finir 1
 }
 
 # The reader takes 10 bytes and goes; the listing of 300 rooms (1.4 MB) cannot
@@ -111,7 +111,7 @@ cas_tube_ferme() {
   { lancer <reponses 2>erreurs; echo $? >statut_jeu; } | head -c 10 >obtenu
   statut=$(cat statut_jeu)
   printf '%s' ---------- >attendu
-  verifier 1
+  comparer_et_finir 1
 }
 
 # Bad file names: asked again, as a name of no file.
@@ -134,7 +134,7 @@ cas_fichier_interdit() {
   fi
   statut=$?
   { printf -- "$BANNIERE$NOM"; rapport 00401B10 "$REFUS"; } >attendu
-  verifier 1
+  comparer_et_finir 1
 }
 
 # Only a regular file is a labyrinth: /dev/zero would be read forever and a
@@ -145,7 +145,7 @@ cas_nom_peripherique() {
   repondre c /dev/zero /dev/null tube une_salle.txt
   jouer
   une_salle_attendue 4 >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 # Longer than NAME_MAX (255), then than PATH_MAX (4096) in short parts; a
@@ -156,14 +156,14 @@ cas_nom_long() {
   repondre c "$(repeter a 256)" "$(repeter ./ 6000)une_salle.txt" "$long"
   jouer
   une_salle_attendue 3 >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 cas_million_nom() {
   repondre c "$(repeter x 1000000)"
   jouer
   printf -- "$BANNIERE$NOM$NOM$FIN" >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 # Lines of a million characters: a letter answer is its first character and a
@@ -176,7 +176,7 @@ cas_million_zeros() {
   jouer
   sans_hasard
   une_salle_attendue 1 "$TOUR$SEPARATEUR$GAGNE$BANNIERE$FIN" >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 cas_million_chiffres() {
@@ -185,7 +185,7 @@ cas_million_chiffres() {
   jouer
   sans_hasard
   { une_salle_attendue 1 "$TOUR"; rapport 00401A10 "$SAISIE"; } >attendu
-  verifier 1
+  comparer_et_finir 1
 }
 
 cas_million_fichier() {
@@ -193,7 +193,7 @@ cas_million_fichier() {
   repondre c laby.txt
   jouer
   printf -- "$BANNIERE$NOM(TRUE 5 FALSE) (TRUE 5 FALSE) \r\n(FALSE 0 FALSE) (TRUE 0 FALSE) \r\n$NIVEAU$FIN" >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 cas_mot_de_zeros() {
@@ -202,7 +202,7 @@ cas_mot_de_zeros() {
   (ulimit -t 5 && lancer <reponses >obtenu 2>erreurs)
   statut=$?
   printf -- "$BANNIERE$NOM(TRUE 5 FALSE) \r\n$NIVEAU$FIN" >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 # The most rooms a labyrinth may have, with flaps from 0 to 1 and from 9999
@@ -226,7 +226,7 @@ cas_salles_max() {
   } | md5sum >attendu
   wait
   statut=$(cat statut_jeu)
-  verifier 0
+  comparer_et_finir 0
 }
 
 cas_salles_trop() {
@@ -234,7 +234,7 @@ cas_salles_trop() {
   repondre c trop.txt
   jouer
   { printf -- "$BANNIERE$NOM"; rapport 00401A20 "$SAISIE"; } >attendu
-  verifier 1
+  comparer_et_finir 1
 }
 
 # The end of input at each kind of question ends the game: a line end, status 0.
@@ -246,7 +246,7 @@ fin_dans_le_tour() {
   jouer
   sans_hasard
   une_salle_attendue 1 "$TOUR$2$FIN" >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 cas_fin_choix() { fin_dans_le_tour '' ''; }
@@ -267,7 +267,7 @@ cas_memoire_insuffisante() {
   (ulimit -v 12000 && lancer <reponses >obtenu 2>erreurs)
   statut=$?
   { printf -- "$BANNIERE$NOM"; rapport 00401D10 "$(printf 'M\351moire insuffisante')" EOutOfMemory; } >attendu
-  verifier 1
+  comparer_et_finir 1
 }
 
 # Every secret passage of 1000 rooms, 999 000 of them: the room table keeps
@@ -290,7 +290,7 @@ cas_tous_les_passages_secrets() {
     liste_uniforme $n '(TRUE 0 FALSE) ' '(TRUE 0 TRUE) '
     printf "$NIVEAU$FIN"
   } >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 # Under an address space of 5.6 to 40 MB, from where the system can barely
@@ -321,7 +321,7 @@ cas_memoire_au_demarrage() {
   : >attendu
   : >erreurs
   statut=0
-  verifier 0
+  comparer_et_finir 0
 }
 
 # Twenty games of a labyrinth of 5000 rooms in one run, under an address
@@ -363,7 +363,7 @@ cas_taille_limitee() {
   { printf -- "$BANNIERE$NOM"; liste_sans_passage 300; } | head -c 1000 >attendu
   prlimit --fsize=1000 $lanceur "$jeu" <reponses >obtenu 2>erreurs
   statut=$?
-  verifier 1
+  comparer_et_finir 1
 }
 
 # A file name of 300 MB under a limit of 200 MB: read to its end, held only up
@@ -375,7 +375,7 @@ cas_nom_immense() {
     (ulimit -v 200000 && lancer >obtenu 2>erreurs)
   statut=$?
   une_salle_attendue 2 >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 # Standard input left non-blocking, and empty when the game first reads it.
@@ -386,7 +386,7 @@ cas_entree_non_bloquante() {
   python3 "$ici/non_bloquant.py" entree reponses obtenu $lanceur "$jeu" 2>erreurs
   statut=$?
   une_salle_attendue 1 >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 # Standard output left non-blocking, read slowly: the listing of 300 rooms
@@ -398,7 +398,7 @@ cas_sortie_non_bloquante() {
   python3 "$ici/non_bloquant.py" sortie reponses obtenu $lanceur "$jeu" 2>erreurs
   statut=$?
   { printf -- "$BANNIERE$NOM"; liste_sans_passage 300; printf -- "$NIVEAU$FIN"; } >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 # A close of the labyrinth file that a signal interrupted has closed it all the same.
@@ -409,7 +409,7 @@ cas_fermeture_interrompue() {
   CHAT_SOURIS_FERMETURE_INTERROMPUE=1 LD_PRELOAD=$interception "$jeu" <reponses >obtenu 2>erreurs
   statut=$?
   une_salle_attendue 1 >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 # The labyrinth swapped for a named pipe between the check of its name and
@@ -423,7 +423,7 @@ cas_fichier_echange() {
   CHAT_SOURIS_ECHANGE=laby.txt:tube LD_PRELOAD=$interception "$jeu" <reponses >obtenu 2>erreurs
   statut=$?
   une_salle_attendue 2 >attendu
-  verifier 0
+  comparer_et_finir 0
 }
 
 # Through a link and under another name, the report names the program's own file.
@@ -437,7 +437,7 @@ cas_nom_par_lien() {
   statut=$?
   { printf -- "$BANNIERE$NOM"; rapport 00401A10 "$SAISIE"; } >une_partie
   cat une_partie une_partie >attendu
-  verifier 1
+  comparer_et_finir 1
 }
 
 lancer_cas
