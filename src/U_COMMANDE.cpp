@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr std::string_view USAGE = "usage : chat_souris [--graine S | --help | --version]";
-constexpr T_PROGRAMME PROGRAMME = {"chat_souris", USAGE};
+constexpr T_PROGRAMME PROGRAMME = {NOM_DU_JEU, "[--graine S | --help | --version]"};
 
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 12;
@@ -45,8 +44,10 @@ std::uint64_t graine_de(std::string_view texte) {
 // What the game is, how it is started, and where its rules are told.
 std::string aide() {
     const T_PARAGRAPHE_AIDE presentation = {
-        {"", {"chat_souris: le jeu du chat et de la souris, dans un labyrinthe de salles."}}};
-    const T_PARAGRAPHE_AIDE usage = {{"", {std::string(USAGE)}}};
+        {"",
+         {std::string(PROGRAMME.nom) +
+          ": le jeu du chat et de la souris, dans un labyrinthe de salles."}}};
+    const T_PARAGRAPHE_AIDE usage = {{"", {ligne_d_usage(PROGRAMME)}}};
     const T_PARAGRAPHE_AIDE options =
         {{"",
           {"Sans argument, le jeu commence : au menu, C commence une partie et Q quitte ;",
@@ -60,7 +61,7 @@ std::string aide() {
     const T_PARAGRAPHE_AIDE regles = {
         {"",
          {"Les règles, une première partie, les niveaux et le fichier de labyrinthe :",
-          page_du_manuel("chat_souris") + "."}}};
+          page_du_manuel(PROGRAMME.nom) + "."}}};
     return texte_aide({COLONNE_AIDE, {presentation, usage, options, regles}});
 }
 

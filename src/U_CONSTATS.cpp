@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "U_NOMS.h"
+#include "U_OPTIONS.h"
 #include "systeme.h"
 
 namespace {

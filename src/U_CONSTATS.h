@@ -14,9 +14,6 @@
 #include "U_GRAPH.h"
 #include "U_RELEVE.h"
 
-// The checker's name, which begins its failure lines and its advice.
-inline constexpr std::string_view VERIFICATEUR = "verifier_labyrinthe";
-
 // A labyrinth file as the game reads it, with everything the reader noted.
 struct T_LABY_LU {
     T_MAT_LAB mat;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "U_NOMS.h"
+#include "U_OPTIONS.h"
 #include "systeme.h"
 
 namespace {

@@ -44,10 +44,17 @@ std::string texte_version(const T_PROGRAMME& programme) {
     return texte.append(" " CHAT_SOURIS_VERSION "\n");
 }
 
+std::string ligne_d_usage(const T_PROGRAMME& programme) {
+    std::string ligne("usage : ");
+    ligne.append(programme.nom);
+    if (!programme.arguments.empty()) ligne.append(" ").append(programme.arguments);
+    return ligne;
+}
+
 std::string texte_ligne_fausse(const T_PROGRAMME& programme, std::string_view faute) {
     std::string texte(programme.nom);
     texte.append(": ").append(faute).append("\n");
-    texte.append(programme.usage).append("\n");
+    texte.append(ligne_d_usage(programme)).append("\n");
     texte.append("Essayez : ").append(programme.nom).append(" --help\n");
     return texte;
 }

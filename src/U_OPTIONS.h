@@ -9,13 +9,20 @@
 #include <string>
 #include <string_view>
 
+// The three programs' names: each begins its own lines, the checker's its
+// advice too, and the game's fatal report names the game by it when the
+// system does not say how it was started.
+inline constexpr char NOM_DU_JEU[] = "chat_souris";
+inline constexpr std::string_view VERIFICATEUR = "verifier_labyrinthe";
+inline constexpr std::string_view GENERATEUR = "generer_labyrinthe";
+
 // Every seed the generator of chance takes: a whole 64-bit word.
 inline constexpr std::uint64_t GRAINE_MAX = std::numeric_limits<std::uint64_t>::max();
 
 // How a program tells of its command line, in its own words.
 struct T_PROGRAMME {
-    std::string_view nom;     // as the line that points to --help gives it
-    std::string_view usage;   // its usage line, without its line end
+    std::string_view nom;         // as the line that points to --help gives it
+    std::string_view arguments;   // what its usage line gives after its name
     // Says where --help and --version stand alone ("sur la ligne de
     // commande"), in the feminine of "une option", as the maker's manual does.
     bool au_feminin_d_une_option = false;
@@ -44,4 +51,6 @@ std::string texte_version(const T_PROGRAMME& programme);
 
 // What is wrong, after the program's name and a colon, then the usage line, then
 // "Essayez : PROGRAMME --help", each line ended by a line feed.
+// Its usage line: "usage : ", its name and its arguments, if any.
+std::string ligne_d_usage(const T_PROGRAMME& programme);
 std::string texte_ligne_fausse(const T_PROGRAMME& programme, std::string_view faute);

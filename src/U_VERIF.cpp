@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "U_NOMS.h"
+#include "U_OPTIONS.h"
 #include "systeme.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "U_CHIFFRES.h"
 #include "U_FIN.h"
+#include "U_OPTIONS.h"
 #include "U_SORTIE_TEXTE.h"
 #include "systeme.h"
 
@@ -38,7 +39,9 @@ constexpr std::size_t TAILLE_RAPPORT_MAX = 512;
 bool sortie_console = false;
 bool en_erreur = false;   // the report is being written: a failed write no longer reports
 // Kept in a buffer of its own: the report of a lack of memory needs it.
-char nom_module[LONGUEUR_NOM_PROGRAMME_MAX + 1] = "chat_souris";
+// The game's own name until the system says how it was started.
+char nom_module[LONGUEUR_NOM_PROGRAMME_MAX + 1] = {};
+[[maybe_unused]] const bool nom_module_pret = (copier_nom_de_base(NOM_DU_JEU, nom_module), true);
 
 // The dialogue's bytes to standard output. The game's first failed write is
 // also its last: it ends the game with the report, which says why.

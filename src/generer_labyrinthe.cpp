@@ -27,13 +27,11 @@ constexpr int STATUT_MANQUE_DE_MEMOIRE = 2;
 // The labyrinth made fails its own checks: a fault of this program.
 constexpr int STATUT_ERREUR_INTERNE = 3;
 
-constexpr std::string_view USAGE =
-    "usage : generer_labyrinthe [--salles N] [--graine S] [--secrets K] [FICHIER]";
-
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 14;
 
-constexpr T_PROGRAMME PROGRAMME = {"generer_labyrinthe", USAGE, true};
+constexpr T_PROGRAMME PROGRAMME = {GENERATEUR, "[--salles N] [--graine S] [--secrets K] [FICHIER]",
+                                   true};
 
 // What a failure is said about when the temporary file behind standard
 // output, in dossier, cannot be made or written.
@@ -58,10 +56,12 @@ void dire(std::string_view texte) { ecrire_utf8(DESCRIPTEUR_ERREUR, texte.data()
 std::string aide() {
     const T_PARAGRAPHE_AIDE usage = {
         {"",
-         {std::string(USAGE),
-          "Fait un labyrinthe de N salles pour chat_souris et l'écrit dans FICHIER",
+         {ligne_d_usage(PROGRAMME),
+          "Fait un labyrinthe de N salles pour " + std::string(NOM_DU_JEU) +
+              " et l'écrit dans FICHIER",
           "(remplacé s'il existe) ou sur la sortie standard, sans aucun piège, après",
-          "l'avoir relu avec le lecteur du jeu et vérifié comme verifier_labyrinthe."}}};
+          "l'avoir relu avec le lecteur du jeu et vérifié comme " + std::string(VERIFICATEUR) +
+              "."}}};
     const T_PARAGRAPHE_AIDE options =
         {{"--salles N",
           {"le nombre de salles, de 1 à " + std::to_string(NB_SALLES_MAX) + " (" +

@@ -19,10 +19,8 @@
 
 namespace {
 
-constexpr std::string_view USAGE =
-    "usage : verifier_labyrinthe [--dot [--autour N [--rayon K]] | --chemin N | --corriger SORTIE] "
-    "FICHIER";
-constexpr T_PROGRAMME PROGRAMME = {VERIFICATEUR, USAGE};
+constexpr T_PROGRAMME PROGRAMME =
+    {VERIFICATEUR, "[--dot [--autour N [--rayon K]] | --chemin N | --corriger SORTIE] FICHIER"};
 
 // How wide the help pads the options' names.
 constexpr std::size_t COLONNE_AIDE = 12;
@@ -34,7 +32,9 @@ std::string aide() {
          {std::string(PROGRAMME.nom) +
           ": vérifie un fichier de labyrinthe du jeu du chat et de la souris."}}};
     const T_PARAGRAPHE_AIDE usage = {
-        {"", {std::string(USAGE), "        verifier_labyrinthe --help | --version"}}};
+        {"",
+         {ligne_d_usage(PROGRAMME),
+          "        " + std::string(PROGRAMME.nom) + " --help | --version"}}};
     const T_PARAGRAPHE_AIDE options = {
         {"",
          {"Lit FICHIER avec le lecteur du jeu (FICHIER - : l'entrée standard) et écrit",

@@ -73,8 +73,8 @@ TEST(DemandeSeule, HelpEtVersionSeulsSurLaLigne) {
 // The three lines of a wrong command line and the fault of an option that
 // stands alone, in the words of a program of each kind.
 TEST(LigneFausse, NomFauteUsageEtRenvoiALAide) {
-    const T_PROGRAMME court = {"jeu", "usage : jeu [-x]"};
-    const T_PROGRAMME en_entier = {"outil", "usage : outil", true};
+    const T_PROGRAMME court = {"jeu", "[-x]"};
+    const T_PROGRAMME en_entier = {"outil", "", true};
     EXPECT_EQ(texte_ligne_fausse(court, faute_pas_seule(court, "--help")),
               "jeu: --help s'emploie seul\nusage : jeu [-x]\nEssayez : jeu --help\n");
     EXPECT_EQ(texte_ligne_fausse(en_entier, faute_pas_seule(en_entier, "--version")),
