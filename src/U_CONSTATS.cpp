@@ -136,7 +136,10 @@ T_CONSTAT_ECRIT constat_de_salle(const std::string& nom, const T_LABY_LU& lu, st
     const std::vector<std::int64_t>& lignes = lu.releve.lignes_des_salles;
     const auto k = static_cast<std::size_t>(salle);
     const std::int64_t ligne = k < lignes.size() ? lignes[k] : 0;
-    const std::string lieu = ligne == 0 ? ": " : ":" + std::to_string(ligne) + ": ";
+    // Appended piece by piece, which GCC 12 builds clean at -O3 with warnings as errors.
+    std::string lieu(1, ':');
+    if (ligne != 0) lieu.append(std::to_string(ligne)).append(":");
+    lieu += ' ';
     return {ligne, 1, RANG_SALLE,
             nom_affiche(nom) + lieu + "salle " + std::to_string(salle) + std::string(texte) + "\n"};
 }
