@@ -50,7 +50,8 @@ TEST(SortieTexte, ChaqueOctetEstEnvoyeUneFoisDansLOrdre) {
     EXPECT_EQ(recu, attendu);
 
     T_SORTIE_TEXTE gardee{-1, {}, recevoir, 7};
-    EXPECT_EQ(texte(gardee), ecrire_les_morceaux(gardee));
+    const std::string garde = ecrire_les_morceaux(gardee);
+    EXPECT_EQ(texte(gardee), garde);
     EXPECT_EQ(recu, attendu);
 }
 
