@@ -76,16 +76,28 @@ std::string texte_pas(const T_PAS& pas) {
                                            : " par un passage secret (la dalle, puis le passage)");
 }
 
-// Why the level's cat does not get there: the first turn it cannot end as
-// the way needs, a move refused or a game lost.
+// How turn t of the way fails, if it does: its move refused (a slab never
+// is), or the game lost at its end while turns remain.
+enum class T_ECHEC { aucun, refuse, perdu };
+
+T_ECHEC echec_au_tour(const T_FATIGUES& fatigues, std::size_t t) {
+    const T_EFFORT& tour = fatigues.tours[t];
+    if (tour.au_dela_du_max && !fatigues.dalles[t]) return T_ECHEC::refuse;
+    if (t + 1 < fatigues.tours.size() && tour.fatigue >= FATIGUE_MAX) return T_ECHEC::perdu;
+    return T_ECHEC::aucun;
+}
+
+// Why the level's cat does not get there: the first turn that fails.
 std::string texte_echec(const T_FATIGUES& fatigues) {
     for (std::size_t t = 0; t < fatigues.tours.size(); ++t) {
-        const T_EFFORT& tour = fatigues.tours[t];
         const std::string numero = std::to_string(t + 1);
-        if (tour.au_dela_du_max && !fatigues.dalles[t])
-            return "au tour " + numero + ", le déplacement est refusé (fatigue au-delà de 100)";
-        if (t + 1 < fatigues.tours.size() && tour.fatigue >= FATIGUE_MAX)
-            return "à la fin du tour " + numero + ", la fatigue atteint 100 : partie perdue";
+        switch (echec_au_tour(fatigues, t)) {
+            case T_ECHEC::refuse:
+                return "au tour " + numero + ", le déplacement est refusé (fatigue au-delà de 100)";
+            case T_ECHEC::perdu:
+                return "à la fin du tour " + numero + ", la fatigue atteint 100 : partie perdue";
+            case T_ECHEC::aucun: break;
+        }
     }
     return {};
 }
@@ -147,12 +159,8 @@ T_FATIGUES fatigues_en_chemin(const T_NIVEAU& niveau, const std::vector<T_PAS>& 
             chat.fatigue = fatigues.tours.back().fatigue;
         }
     }
-    for (std::size_t t = 0; t < fatigues.tours.size(); ++t) {
-        const T_EFFORT& tour = fatigues.tours[t];
-        const bool refuse = tour.au_dela_du_max && !fatigues.dalles[t];
-        const bool perdu = t + 1 < fatigues.tours.size() && tour.fatigue >= FATIGUE_MAX;
-        if (refuse || perdu) fatigues.arrive = false;
-    }
+    for (std::size_t t = 0; t < fatigues.tours.size() && fatigues.arrive; ++t)
+        fatigues.arrive = echec_au_tour(fatigues, t) == T_ECHEC::aucun;
     return fatigues;
 }
 
