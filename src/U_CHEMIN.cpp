@@ -8,6 +8,8 @@
 #include <limits>
 #include <utility>
 
+#include "U_CONSTATS.h"
+
 namespace {
 
 constexpr std::int32_t JAMAIS = std::numeric_limits<std::int32_t>::max();
@@ -52,10 +54,6 @@ void quitter(T_MARCHE_TOURS& marche, const T_MAT_LAB& mat, std::int32_t salle) {
 }
 
 std::string salle_(std::int32_t salle) { return "la salle " + std::to_string(salle); }
-
-std::string tours_(std::int64_t tours) {
-    return std::to_string(tours) + (tours > 1 ? " tours" : " tour");
-}
 
 // The digits of a real that the game's own text of it shows.
 constexpr int CHIFFRES_REEL = 15;
@@ -212,8 +210,8 @@ void ecrire_chemin(T_SORTIE_TEXTE& sortie, const std::string& prefixe, const T_M
     std::int64_t tours = 0;
     for (const T_PAS& pas : chemin.pas)
         tours += pas.genre == T_GENRE::chatiere ? TOURS_CHATIERE : TOURS_SECRET;
-    ecrire(sortie,
-           prefixe + "chemin de la salle 0 à " + salle_(salle) + " en " + tours_(tours) + "\n");
+    ecrire(sortie, prefixe + "chemin de la salle 0 à " + salle_(salle) + " en " +
+                       compte(tours, "tour", "tours") + "\n");
     for (const T_PAS& pas : chemin.pas) ecrire(sortie, prefixe + texte_pas(pas) + "\n");
     for (const T_NIVEAU& niveau : NIVEAUX)
         ecrire(sortie, prefixe + texte_niveau(niveau, chemin.pas) + "\n");
