@@ -8,6 +8,8 @@
 #include <limits>
 #include <utility>
 
+#include "U_CONSTATS.h"
+
 namespace {
 
 constexpr std::int32_t JAMAIS = std::numeric_limits<std::int32_t>::max();
@@ -53,10 +55,6 @@ void quitter(T_MARCHE_TOURS& marche, const T_MAT_LAB& mat, std::int32_t salle) {
 
 std::string salle_(std::int32_t salle) { return "la salle " + std::to_string(salle); }
 
-std::string tours_(std::int64_t tours) {
-    return std::to_string(tours) + (tours > 1 ? " tours" : " tour");
-}
-
 // The digits of a real that the game's own text of it shows.
 constexpr int CHIFFRES_REEL = 15;
 
@@ -76,16 +74,28 @@ std::string texte_pas(const T_PAS& pas) {
                                            : " par un passage secret (la dalle, puis le passage)");
 }
 
-// Why the level's cat does not get there: the first turn it cannot end as
-// the way needs, a move refused or a game lost.
+// How turn t of the way fails, if it does: its move refused (a slab never
+// is), or the game lost at its end while turns remain.
+enum class T_ECHEC { aucun, refuse, perdu };
+
+T_ECHEC echec_au_tour(const T_FATIGUES& fatigues, std::size_t t) {
+    const T_EFFORT& tour = fatigues.tours[t];
+    if (tour.au_dela_du_max && !fatigues.dalles[t]) return T_ECHEC::refuse;
+    if (t + 1 < fatigues.tours.size() && tour.fatigue >= FATIGUE_MAX) return T_ECHEC::perdu;
+    return T_ECHEC::aucun;
+}
+
+// Why the level's cat does not get there: the first turn that fails.
 std::string texte_echec(const T_FATIGUES& fatigues) {
     for (std::size_t t = 0; t < fatigues.tours.size(); ++t) {
-        const T_EFFORT& tour = fatigues.tours[t];
         const std::string numero = std::to_string(t + 1);
-        if (tour.au_dela_du_max && !fatigues.dalles[t])
-            return "au tour " + numero + ", le déplacement est refusé (fatigue au-delà de 100)";
-        if (t + 1 < fatigues.tours.size() && tour.fatigue >= FATIGUE_MAX)
-            return "à la fin du tour " + numero + ", la fatigue atteint 100 : partie perdue";
+        switch (echec_au_tour(fatigues, t)) {
+            case T_ECHEC::refuse:
+                return "au tour " + numero + ", le déplacement est refusé (fatigue au-delà de 100)";
+            case T_ECHEC::perdu:
+                return "à la fin du tour " + numero + ", la fatigue atteint 100 : partie perdue";
+            case T_ECHEC::aucun: break;
+        }
     }
     return {};
 }
@@ -147,12 +157,8 @@ T_FATIGUES fatigues_en_chemin(const T_NIVEAU& niveau, const std::vector<T_PAS>& 
             chat.fatigue = fatigues.tours.back().fatigue;
         }
     }
-    for (std::size_t t = 0; t < fatigues.tours.size(); ++t) {
-        const T_EFFORT& tour = fatigues.tours[t];
-        const bool refuse = tour.au_dela_du_max && !fatigues.dalles[t];
-        const bool perdu = t + 1 < fatigues.tours.size() && tour.fatigue >= FATIGUE_MAX;
-        if (refuse || perdu) fatigues.arrive = false;
-    }
+    for (std::size_t t = 0; t < fatigues.tours.size() && fatigues.arrive; ++t)
+        fatigues.arrive = echec_au_tour(fatigues, t) == T_ECHEC::aucun;
     return fatigues;
 }
 
@@ -204,8 +210,8 @@ void ecrire_chemin(T_SORTIE_TEXTE& sortie, const std::string& prefixe, const T_M
     std::int64_t tours = 0;
     for (const T_PAS& pas : chemin.pas)
         tours += pas.genre == T_GENRE::chatiere ? TOURS_CHATIERE : TOURS_SECRET;
-    ecrire(sortie,
-           prefixe + "chemin de la salle 0 à " + salle_(salle) + " en " + tours_(tours) + "\n");
+    ecrire(sortie, prefixe + "chemin de la salle 0 à " + salle_(salle) + " en " +
+                       compte(tours, "tour", "tours") + "\n");
     for (const T_PAS& pas : chemin.pas) ecrire(sortie, prefixe + texte_pas(pas) + "\n");
     for (const T_NIVEAU& niveau : NIVEAUX)
         ecrire(sortie, prefixe + texte_niveau(niveau, chemin.pas) + "\n");

@@ -203,7 +203,6 @@ void relever_constats(T_CONSTATS& constats, const std::string& nom, const T_LABY
     for (const T_NATURE_RELEVEE* nature : natures_relevees(lu.releve))
         constats.push_back({nature->lignes.premiere, nature->premier.colonne, RANG_LECTURE,
                             ligne_de_constat(nom, *nature, lu.n)});
-    if (lu.mat.cote == 0) return;
     for (std::int32_t k = 0; k < lu.mat.cote; ++k) {
         if (!lu.bilan.atteintes[static_cast<std::size_t>(k)])
             constats.push_back(constat_de_salle(nom, lu, k, " inaccessible depuis la salle 0"));

@@ -181,7 +181,7 @@ void terminer_la_ligne(T_SORTIE_TEXTE& fichier) {
 
 // Writes a line of the file, the rooms whose bits are set in the row in
 // order; returns what the row adds to its room's mix, place being where
-// melange_de counts its words from.
+// the row's words are counted from (melange_du_mot).
 std::uint64_t ecrire_rangee(T_SORTIE_TEXTE& fichier, const T_MOT* ligne, std::size_t mots,
                             std::size_t place) {
     std::uint64_t melange = 0;

@@ -117,15 +117,18 @@ struct T_LECTURE {
     T_MOT* ligne = nullptr;   // the bits of that list
 };
 
-// Notes a finding at this place of the file.
-void noter_a(T_LECTURE& lecture, T_NATURE_CONSTAT nature, std::int64_t ligne, std::int64_t place) {
+// Notes a finding at this place of the file, with the number read there
+// when it tells one.
+void noter_a(T_LECTURE& lecture, T_NATURE_CONSTAT nature, std::int64_t ligne, std::int64_t place,
+             std::int32_t valeur = 0) {
     if (lecture.releve != nullptr)
-        noter_constat(*lecture.releve, {nature, ligne, lecture.salle, lecture.genre, 0, place});
+        noter_constat(*lecture.releve,
+                      {nature, ligne, lecture.salle, lecture.genre, valeur, place});
 }
 
 // Notes a finding at the reader's place.
-void noter_ici(T_LECTURE& lecture, T_NATURE_CONSTAT nature) {
-    noter_a(lecture, nature, lecture.fichier.ligne, colonne(lecture.fichier));
+void noter_ici(T_LECTURE& lecture, T_NATURE_CONSTAT nature, std::int32_t valeur = 0) {
+    noter_a(lecture, nature, lecture.fichier.ligne, colonne(lecture.fichier), valeur);
 }
 
 // The game refuses the file here, for this: the first refusal is its
@@ -135,10 +138,8 @@ bool noter_refus(T_LECTURE& lecture, T_NATURE_CONSTAT nature, std::int32_t valeu
     if (!lecture.verdict.refuse)
         lecture.verdict = {true, nature == T_NATURE_CONSTAT::jeton_non_numerique ? LIEU_CONVERSION
                                                                                  : LIEU_SALLES};
-    if (lecture.releve == nullptr) return false;
-    noter_constat(*lecture.releve, {nature, lecture.fichier.ligne, lecture.salle, lecture.genre,
-                                    valeur, colonne(lecture.fichier)});
-    return true;
+    noter_ici(lecture, nature, valeur);
+    return lecture.releve != nullptr;
 }
 
 // Where words stop being read whole: eight bytes from there would go past
@@ -216,10 +217,8 @@ void noter_si_coupe(T_LECTURE& lecture) {
 // A number written in hexadecimal, which the game reads as such: the
 // checker tells its author which number it stands for.
 void noter_si_hexadecimal(T_LECTURE& lecture, std::int32_t valeur) {
-    if (lecture.releve != nullptr && lecture.fichier.jeton_hexadecimal)
-        noter_constat(*lecture.releve,
-                      {T_NATURE_CONSTAT::nombre_hexadecimal, lecture.fichier.ligne, lecture.salle,
-                       lecture.genre, valeur, colonne(lecture.fichier)});
+    if (lecture.fichier.jeton_hexadecimal)
+        noter_ici(lecture, T_NATURE_CONSTAT::nombre_hexadecimal, valeur);
 }
 
 // Reads one number of the list by the full rules and declares its passage;

@@ -1,6 +1,6 @@
 // The memory the readers and the matrix take their blocks from: a reader's
-// buffer aligned for the system's reads, and the planes of bits on the
-// system's fresh, zeroed pages.
+// buffer aligned for the system's reads, and the planes of bits, zeroed
+// without a write of the program's.
 #pragma once
 
 #include <cstddef>
@@ -35,19 +35,20 @@ struct T_ALLOCATION_PAGE {
 // The bytes a reader takes from the system, aligned at their start.
 using T_TAMPON = std::vector<char, T_ALLOCATION_PAGE<char>>;
 
-// taille bytes of zeros, the system's fresh pages (prendre_pages), as
-// operator new takes memory: the program's new-handler is called while there
-// are none. Given back to the system when freed, a game's planes leave
-// nothing for the next game to grow on, and the address kept is the one the
-// system gave, so that a memory checker sees every block held.
+// taille bytes of zeros from prendre_pages: the C library's below a huge
+// page, the system's fresh pages from there on. Taken as operator new takes
+// memory: the program's new-handler is called while there are none. A large
+// block freed goes back to the system, so that a game's planes leave nothing
+// for the next game to grow on, and the address kept is the one given, so
+// that a memory checker sees every block held.
 void* allouer_zeros(std::size_t taille);
 // Gives back a block of allouer_zeros, of the same taille.
 void liberer_zeros(void* debut, std::size_t taille) noexcept;
 
-// The words of a plane, the system's fresh pages: they are zero, so a new
-// plane is all zeros without a write (the set-up of a sparse labyrinth spent
-// most of its time writing them), and the words are never written when
-// made. Large ones are on the system's huge pages.
+// The words of a plane, from allouer_zeros: they come zero, so a new plane
+// is all zeros without a write of its own (the set-up of a sparse labyrinth
+// spent most of its time writing them), and the words are never written
+// when made. Large ones are on the system's huge pages.
 template <class T>
 struct T_ALLOCATION_ZERO {
     using value_type = T;

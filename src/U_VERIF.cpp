@@ -114,6 +114,11 @@ std::string attributs_de_salle(const T_DESSIN& dessin, std::int32_t salle) {
     return attributs.empty() ? ";\n" : " [" + attributs + "];\n";
 }
 
+// True when the picture draws the room: every room, unless it names some.
+bool est_dessinee(const T_DESSIN& dessin, std::int32_t salle) {
+    return dessin.dessinees.empty() || dessin.dessinees[static_cast<std::size_t>(salle)];
+}
+
 }   // namespace
 
 bool dire_echec(T_SORTIE_TEXTE& erreurs, const std::string& nom, const std::string& raison) {
@@ -189,8 +194,8 @@ void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, const T_DES
     // The words of the rooms drawn, which the arrows are masked with.
     std::vector<T_MOT> dessinees(mat.mots_par_ligne, dessin.dessinees.empty() ? ~T_MOT{0} : 0);
     for (std::int32_t k = 0; k < mat.cote; ++k) {
-        if (!dessin.dessinees.empty() && !dessin.dessinees[static_cast<std::size_t>(k)]) continue;
-        if (!dessin.dessinees.empty()) poser_bit(dessinees.data(), k);
+        if (!est_dessinee(dessin, k)) continue;
+        poser_bit(dessinees.data(), k);
         ecrire(sortie, "  ");
         ecrire_nombre(sortie, k);
         ecrire(sortie, attributs_de_salle(dessin, k));
@@ -200,7 +205,6 @@ void ecrire_graphe_dot(T_SORTIE_TEXTE& sortie, const T_MAT_LAB& mat, const T_DES
     numeros.reserve(static_cast<std::size_t>(mat.cote));
     for (std::int32_t k = 0; k < mat.cote; ++k) numeros.push_back(texte_numero("", k, ""));
     for (std::int32_t i = 0; i < mat.cote; ++i)
-        if (dessin.dessinees.empty() || dessin.dessinees[static_cast<std::size_t>(i)])
-            ecrire_fleches(sortie, numeros, mat, i, dessinees.data());
+        if (est_dessinee(dessin, i)) ecrire_fleches(sortie, numeros, mat, i, dessinees.data());
     ecrire(sortie, "}\n");
 }
