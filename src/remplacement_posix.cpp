@@ -1,7 +1,6 @@
 // A file written in the place of another on Linux and other POSIX systems:
 // the name it may take, its temporary file and the rights it keeps.
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
