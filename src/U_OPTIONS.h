@@ -49,8 +49,8 @@ std::string faute_pas_seule(const T_PROGRAMME& programme, std::string_view optio
 // The line --version writes: the program's name and the game's version.
 std::string texte_version(const T_PROGRAMME& programme);
 
-// What is wrong, after the program's name and a colon, then the usage line, then
-// "Essayez : PROGRAMME --help", each line ended by a line feed.
 // Its usage line: "usage : ", its name and its arguments, if any.
 std::string ligne_d_usage(const T_PROGRAMME& programme);
+// What is wrong, after the program's name and a colon, then the usage line, then
+// "Essayez : PROGRAMME --help", each line ended by a line feed.
 std::string texte_ligne_fausse(const T_PROGRAMME& programme, std::string_view faute);

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <new>
 
-#include "U_CHIFFRES.h"
 #include "U_FIN.h"
 #include "U_OPTIONS.h"
 #include "U_SORTIE_TEXTE.h"

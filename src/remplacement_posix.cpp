@@ -1,7 +1,6 @@
 // A file written in the place of another on Linux and other POSIX systems:
 // the name it may take, its temporary file and the rights it keeps.
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -149,23 +148,35 @@ int examiner_cible(const T_REMPLACEMENT& remplacement) {
     return ::faccessat(remplacement.dossier, nom, W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+// A file with no name in the folder that chemin names from dossier, as
+// openat takes them: -1 with errno where the system makes none.
+int ouvrir_sans_nom(int dossier, const char* chemin, mode_t mode) {
+#if defined(O_TMPFILE) && defined(__linux__)
+    return ::openat(dossier, chemin, O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+#else
+    (void)dossier;
+    (void)chemin;
+    (void)mode;
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+// A file system without nameless files says so in one of these ways.
+bool sans_fichier_sans_nom(int numero) {
+    return numero == EOPNOTSUPP || numero == EISDIR || numero == EINVAL;
+}
+
 // The temporary file with no name at all, where the system can make one
 // and give it a name later: a run killed outright leaves nothing behind.
 // -1 with errno where it cannot.
 int creer_sans_nom(const T_REMPLACEMENT& remplacement, mode_t mode) {
-#if defined(O_TMPFILE) && defined(__linux__)
     // Its name is given through /proc: without it, none could be.
     if (::access("/proc/self/fd", X_OK) != 0) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    return ::openat(remplacement.dossier, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-#else
-    (void)remplacement;
-    (void)mode;
-    errno = EOPNOTSUPP;
-    return -1;
-#endif
+    return ouvrir_sans_nom(remplacement.dossier, ".", mode);
 }
 
 // The mode the temporary file is made with: a new file's, which the user's
@@ -189,8 +200,7 @@ int creer_provisoire(T_REMPLACEMENT& remplacement) {
         remplacement.sans_nom = true;
         return 0;
     }
-    // A file system without nameless files says so in one of these ways.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    if (!sans_fichier_sans_nom(errno)) return errno;
     garder_des_signaux_de_fin();
     for (int essai = 0; essai < ESSAIS_PROVISOIRE; ++essai, tirer_provisoire(remplacement)) {
         const T_SIGNAUX_RETENUS retenus = retenir_les_signaux();
@@ -304,18 +314,6 @@ int garder_les_droits(const T_REMPLACEMENT& remplacement) {
     return numero;
 }
 
-// A file with no name in the folder, for this program alone: -1 with errno
-// where the system makes none.
-int ouvrir_sans_nom_dans(const char* dossier) {
-#if defined(O_TMPFILE) && defined(__linux__)
-    return ::open(dossier, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-#else
-    (void)dossier;
-    errno = EOPNOTSUPP;
-    return -1;
-#endif
-}
-
 // A file of the folder under a name drawn at random, removed at once, the
 // ending signals held back meanwhile: -1 with errno where none can be made.
 int ouvrir_puis_oublier(const std::string& dossier) {
@@ -427,10 +425,9 @@ void abandonner_remplacement(T_REMPLACEMENT& remplacement) {
 int ouvrir_provisoire(std::string& dossier, int& numero) {
     const char* choisi = std::getenv(std::string(VARIABLE_DOSSIER_PROVISOIRE).c_str());
     dossier = choisi != nullptr && *choisi != '\0' ? choisi : "/tmp";
-    int descripteur = ouvrir_sans_nom_dans(dossier.c_str());
-    // A file system without nameless files says so in one of these ways.
-    if (descripteur < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
-        descripteur = ouvrir_puis_oublier(dossier);
+    // For this program alone.
+    int descripteur = ouvrir_sans_nom(AT_FDCWD, dossier.c_str(), 0600);
+    if (descripteur < 0 && sans_fichier_sans_nom(errno)) descripteur = ouvrir_puis_oublier(dossier);
     if (descripteur < 0) {
         numero = errno;
         return -1;

@@ -387,8 +387,6 @@ void laisser_passer(const T_SIGNAUX_RETENUS& retenus) {
     ::sigprocmask(SIG_SETMASK, &retenus.avant, nullptr);
 }
 
-// Marks the temporary name as the one to remove at an ending signal, or, with
-// an empty name, no longer.
 void tenir_pret(const T_REMPLACEMENT& remplacement, bool pret) {
     dossier_pret = -1;
     if (!pret) return;

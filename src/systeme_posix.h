@@ -20,6 +20,6 @@ void laisser_passer(const T_SIGNAUX_RETENUS& retenus);
 // name is made: it removes the file kept ready, then ends the program.
 void garder_des_signaux_de_fin();
 
-// Marks the temporary name as the one to remove at an ending signal, or, with
-// an empty name, no longer.
+// Marks the temporary name as the one to remove at an ending signal, or,
+// pret false, no longer.
 void tenir_pret(const T_REMPLACEMENT& remplacement, bool pret);
