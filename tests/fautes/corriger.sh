@@ -30,8 +30,7 @@ cas_corriger_blancs_sans_memoire() {
   exiger truncate coreutils
   printf '1\r\n0' >creux.txt
   truncate -s 1G creux.txt
-  (ulimit -v 30000 && $lanceur "$verificateur" --corriger sortie.txt creux.txt >obtenu 2>erreurs)
-  statut=$?
+  verificateur_sous_limite -v 30000 --corriger sortie.txt creux.txt
   {
     echo 'creux.txt:2: corrigé : blancs avant la fin de ligne retirés'
     echo 'sortie.txt: 1 salle, 1 chatière, 0 passage secret, aucun constat'

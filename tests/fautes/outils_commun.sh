@@ -1,7 +1,7 @@
 # What the fault cases of the tools for authors share, sourced by
 # verificateur.sh, corriger.sh, generateur.sh and remplacement.sh after
-# commun.sh: a run compared with its error output too, a mount of a case's
-# own, and the file --corriger and the maker write in the place of another
+# commun.sh: the checker run under a limit, a run compared with its error
+# output too, a mount of a case's own, and the file --corriger and the maker write in the place of another
 # (the lines that refuse it, a --corriger that must fail, the temporary
 # files it must not leave, the seam's settings for a temporary file with a
 # name or none).
@@ -13,6 +13,14 @@ avec_montage() {
     echo "skipped: no mount namespace here (unshare -m, as root)"
     exit 77
   fi
+}
+
+# OPTION LIMIT ARGUMENTS...: the checker run with ARGUMENTS under ulimit's
+# OPTION LIMIT (-v, -t, -s), in a subshell of its own so that the limit
+# binds it alone; its outputs in obtenu and erreurs, its status in statut.
+verificateur_sous_limite() {
+  (ulimit "$1" "$2" && shift 2 && $lanceur "$verificateur" "$@" >obtenu 2>erreurs)
+  statut=$?
 }
 
 # EXPECTED_STATUS: the same for the checker, whose error output must be

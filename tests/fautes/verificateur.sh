@@ -25,8 +25,7 @@ dense() {
 
 cas_verificateur_mot_de_zeros() {
   mot_de_zeros
-  (ulimit -t 5 && $lanceur "$verificateur" zeros.txt >obtenu 2>erreurs)
-  statut=$?
+  verificateur_sous_limite -t 5 zeros.txt
   printf 'zeros.txt:2: mot de plus de 32 caract\303\250res : le jeu le coupe, et sa suite compte comme un autre nombre\nzeros.txt: 1 salle, 1 chati\303\250re, 0 passage secret, 1 constat\nzeros.txt: 0 salle quitt\303\251e seulement par un passage secret, 0 salle atteinte seulement gr\303\242ce aux passages secrets\n' >attendu
   : >attendu_erreurs
   comparer_et_finir_avec_erreurs 1
@@ -35,8 +34,7 @@ cas_verificateur_mot_de_zeros() {
 cas_verificateur_memoire() {
   limite_de_memoire_possible
   printf '10000\r\n' >grand.txt
-  (ulimit -v 12000 && $lanceur "$verificateur" grand.txt >obtenu 2>erreurs)
-  statut=$?
+  verificateur_sous_limite -v 12000 grand.txt
   : >attendu
   printf 'verifier_labyrinthe: grand.txt: m\303\251moire insuffisante\n' >attendu_erreurs
   comparer_et_finir_avec_erreurs 2
@@ -110,8 +108,7 @@ cas_verificateur_creux() {
   limite_de_memoire_possible
   exiger truncate coreutils
   truncate -s 1G creux.bin
-  (ulimit -v 100000 && $lanceur "$verificateur" creux.bin >obtenu 2>erreurs)
-  statut=$?
+  verificateur_sous_limite -v 100000 creux.bin
   printf 'creux.bin:1: nombre de salles 0 hors limites (1 \303\240 10000) : le jeu refuse ce fichier\ncreux.bin: labyrinthe illisible, 1 constat\n' >attendu
   : >attendu_erreurs
   comparer_et_finir_avec_erreurs 1
@@ -132,8 +129,7 @@ cas_verificateur_tube_ferme() {
 cas_verificateur_pile() {
   [ "$construction" = sanitizer ] && { echo "skipped: AddressSanitizer needs a larger stack"; exit 77; }
   une_salle
-  (ulimit -s 64 && $lanceur "$verificateur" une_salle.txt >obtenu 2>erreurs)
-  statut=$?
+  verificateur_sous_limite -s 64 une_salle.txt
   printf 'une_salle.txt: 1 salle, 1 chati\303\250re, 1 passage secret, aucun constat\nune_salle.txt: 0 salle quitt\303\251e seulement par un passage secret, 0 salle atteinte seulement gr\303\242ce aux passages secrets\n' >attendu
   : >attendu_erreurs
   comparer_et_finir_avec_erreurs 0
