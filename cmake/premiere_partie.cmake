@@ -92,4 +92,7 @@ endfunction()
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   premiere_partie("${CAS}" PREMIERE_PARTIE)
   configure_file("${PAGE}" "${SORTIE}" @ONLY)
+  # configure_file leaves a page that comes out the same as it was, older
+  # than what it is made from, which the build would then make again each time.
+  file(TOUCH_NOCREATE "${SORTIE}")
 endif()
