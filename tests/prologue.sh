@@ -15,6 +15,8 @@
 #     built for, is not Linux;
 #   - exiger COMMAND PACKAGE, which skips the test when COMMAND is missing,
 #     naming the Debian package that holds it;
+#   - echouer MESSAGE..., which says MESSAGE and sets echec, for a test that
+#     goes on to its other checks and ends with $echec;
 #   - avec_arguments FILE COMMAND..., which runs COMMAND with the words of
 #     FILE after it, the one form of every case's arguments: one word a line,
 #     read as printf's %b reads it (\n a line feed, \0033 an escape, \\ a
@@ -41,6 +43,7 @@ seulement_sous_linux() {
 exiger() {
   command -v "$1" >/dev/null 2>&1 || { echo "skipped: $1 is missing (Debian package $2)"; exit 77; }
 }
+echouer() { echo "$*"; echec=1; }
 # The word a line of arguments stands for; the x keeps a final line feed
 # that command substitution would drop.
 mot_de_la_ligne() {
