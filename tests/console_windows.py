@@ -130,7 +130,7 @@ def texte(octets):
 
 def main():
     dossier, attendu, saisie, *programme = sys.argv[1:]
-    attendu, saisie = (texte.replace("\\n", "\n") for texte in (attendu, saisie))
+    attendu, saisie = (argument.replace("\\n", "\n") for argument in (attendu, saisie))
     if saisie == "-":
         saisie = ""
     if not sys.platform.startswith("linux") or not os.environ.get("CHAT_SOURIS_LANCEUR"):

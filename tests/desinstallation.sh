@@ -16,10 +16,6 @@ labyrinthes=$3
 . "$essais/installation_commun.sh"
 cd "$dossier" || exit 1
 echec=0
-faute() {
-  echo "$1"
-  echec=1
-}
 # fichiers FOLDER: the files under FOLDER, one a line, sorted.
 fichiers() { (cd "$1" 2>/dev/null && find . ! -type d | sort); }
 
@@ -28,25 +24,25 @@ fichiers() { (cd "$1" 2>/dev/null && find . ! -type d | sort); }
 installer reel etape
 if [ -d "etape$dossier/reel/share/man/man6" ]; then
   grep -q "^\.I $dossier/reel/$labyrinthes\$" "etape$dossier/reel/share/man/man6/chat_souris.6" ||
-    faute "chat_souris.6 does not name $dossier/reel/$labyrinthes"
+    echouer "chat_souris.6 does not name $dossier/reel/$labyrinthes"
 fi
 cp -R "etape$dossier/reel" reel
 fichiers reel >avant
 desinstaller
-[ -z "$(fichiers etape)" ] || faute "left of the staged install: $(fichiers etape)"
-fichiers reel | cmp -s avant - || faute "the uninstall of a staged install took files of the real one"
+[ -z "$(fichiers etape)" ] || echouer "left of the staged install: $(fichiers etape)"
+fichiers reel | cmp -s avant - || echouer "the uninstall of a staged install took files of the real one"
 rm -r reel etape
 
 # Two prefixes, the first installed twice: one line a file, and both go.
 installer un
 installer deux
 installer un
-sha256sum -c --quiet "$registre" || faute "the record's sums are not those of the files"
-[ -z "$(cut -c 67- "$registre" | sort | uniq -d)" ] || faute "places recorded twice"
+sha256sum -c --quiet "$registre" || echouer "the record's sums are not those of the files"
+[ -z "$(cut -c 67- "$registre" | sort | uniq -d)" ] || echouer "places recorded twice"
 [ "$(wc -l <"$registre")" -eq $(($(fichiers un | wc -l) * 2)) ] ||
-  faute "the record lists $(wc -l <"$registre") files"
+  echouer "the record lists $(wc -l <"$registre") files"
 desinstaller
-[ -z "$(fichiers un)$(fichiers deux)" ] || faute "left of two prefixes: $(fichiers un) $(fichiers deux)"
+[ -z "$(fichiers un)$(fichiers deux)" ] || echouer "left of two prefixes: $(fichiers un) $(fichiers deux)"
 
 # A labyrinth changed and another removed since the install: both named
 # with their reason, the changed one kept, both still listed.
@@ -55,12 +51,12 @@ echo >>"p/$labyrinthes/laby1.txt"
 rm "p/$labyrinthes/laby2.txt"
 desinstaller
 grep -qF "$dossier/p/$labyrinthes/laby1.txt: it was changed since it was installed" sortie ||
-  faute "the changed labyrinth is not named: $(cat sortie)"
+  echouer "the changed labyrinth is not named: $(cat sortie)"
 grep -qF "$dossier/p/$labyrinthes/laby2.txt: it is missing" sortie ||
-  faute "the missing labyrinth is not named: $(cat sortie)"
-[ "$(fichiers p)" = "./$labyrinthes/laby1.txt" ] || faute "left after a change: $(fichiers p)"
+  echouer "the missing labyrinth is not named: $(cat sortie)"
+[ "$(fichiers p)" = "./$labyrinthes/laby1.txt" ] || echouer "left after a change: $(fichiers p)"
 [ "$(cut -c 67- "$registre" | sort)" = "$(printf '%s\n' "$dossier/p/$labyrinthes/laby1.txt" \
-  "$dossier/p/$labyrinthes/laby2.txt")" ] || faute "the record after a change: $(cat "$registre")"
+  "$dossier/p/$labyrinthes/laby2.txt")" ] || echouer "the record after a change: $(cat "$registre")"
 rm -r p "$registre"
 
 if ! command -v dpkg-query >/dev/null; then
@@ -78,16 +74,16 @@ echo "$possede" >base/info/jeu-voisin.list
 echo 'du paquet' >"$possede"
 export DPKG_ADMINDIR="$dossier/base"
 if DESTDIR='' "$cmake" --install "$construction" --prefix 'paqu[e]t' >sortie 2>&1; then
-  faute "an install over a package's file was not refused"
+  echouer "an install over a package's file was not refused"
 fi
-grep -qF "$possede (package jeu-voisin)" sortie || faute "the refusal names no package's file: $(cat sortie)"
+grep -qF "$possede (package jeu-voisin)" sortie || echouer "the refusal names no package's file: $(cat sortie)"
 [ "$(fichiers 'paqu[e]t')" = "./$labyrinthes/laby1.txt" ] && [ "$(cat "$possede")" = 'du paquet' ] ||
-  faute "the refused install wrote: $(fichiers 'paqu[e]t')"
-[ ! -f "$registre" ] || faute "the refused install was recorded"
+  echouer "the refused install wrote: $(fichiers 'paqu[e]t')"
+[ ! -f "$registre" ] || echouer "the refused install was recorded"
 # Staged over the same prefix, or into paqu*t, which matches paqu[e]t only
 # as a pattern: installed.
 installer 'paqu[e]t' etape
 installer 'paqu*t'
 desinstaller
-[ -z "$(fichiers etape)$(fichiers 'paqu*t')" ] || faute "left: $(fichiers etape) $(fichiers 'paqu*t')"
+[ -z "$(fichiers etape)$(fichiers 'paqu*t')" ] || echouer "left: $(fichiers etape) $(fichiers 'paqu*t')"
 exit $echec

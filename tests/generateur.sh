@@ -16,7 +16,6 @@ construction=$4
 graine_7=$essais/generateur/salles_12_graine_7.txt
 cd "$dossier" || exit 1
 echec=0
-echouer() { echo "$*"; echec=1; }
 
 # generer ARGUMENT...: one run, its standard output in sortie, its error
 # output in erreurs, its exit status in $statut.

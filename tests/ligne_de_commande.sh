@@ -40,11 +40,7 @@ jeu=$(absolu "$4")
 verificateur=$(absolu "$5")
 generateur=$(absolu "$6")
 [ -f "$cas/linux_seulement" ] && seulement_sous_linux "$systeme" "$(cat "$cas/linux_seulement")"
-vers=$dossier/sortie
-if [ -f "$cas/sortie" ]; then
-  vers=$(cat "$cas/sortie")
-  [ "$vers" = - ] || [ -w "$vers" ] || { echo "skipped: no $vers here"; exit 77; }
-fi
+sortie_du_cas "$cas"
 nom=$(basename "$cas")
 case $nom in
   jeu.*) programme=$jeu ;;
@@ -55,13 +51,7 @@ esac
 
 mkdir "$dossier/essai" || exit 1
 [ -d "$cas/fichiers" ] && { cp -R "$cas/fichiers/." "$dossier/essai" || exit 1; }
-: >"$dossier/sortie"
-(
-  cd "$dossier/essai" || exit 1
-  if [ "$vers" = - ]; then exec >&-; else exec >"$vers"; fi
-  avec_arguments "$cas/arguments" $lanceur "$programme" </dev/null 2>"$dossier/erreurs"
-)
-statut=$?
+lancer_le_cas "$cas" /dev/null "$programme"
 # No case writes a file: the folder must be left as it was, nothing made,
 # changed or removed (a wrong command line writes nothing but its refusal).
 mkdir "$dossier/vide" || exit 1

@@ -23,10 +23,6 @@ setpriv util-linux
 strace strace
 truncate coreutils'
 echec=0
-faute() {
-  echo "$1"
-  echec=1
-}
 cd "$source/tests" || exit 1
 scripts=$(find . \( -name '*.sh' -o -name '*.py' \) ! -name 'paquet_*' ! -name console_windows.py \
   ! -name prologue.sh | sort)
@@ -41,17 +37,17 @@ recherches=$(awk '/^[[:space:]]*#/ { next }
     gsub(/["\047]/, "", mot)
     print FILENAME, mot
   }' $scripts)
-[ -n "$recherches" ] || faute "no lookup found in the tests"
+[ -n "$recherches" ] || echouer "no lookup found in the tests"
 printf '%s\n' "$recherches" | {
   while read -r fichier commande paquet; do
     case $commande in
-      *[!_.+[:alnum:]-]*) faute "$fichier: a command not named as a word: $commande"; continue ;;
+      *[!_.+[:alnum:]-]*) echouer "$fichier: a command not named as a word: $commande"; continue ;;
     esac
     attendu=$(printf '%s\n' "$table" | awk -v c="$commande" '$1 == c { print $2 }')
     if [ -z "$attendu" ]; then
-      faute "$fichier: $commande is not in the table of commands"
+      echouer "$fichier: $commande is not in the table of commands"
     elif [ -n "$paquet" ] && [ "$paquet" != "$attendu" ]; then
-      faute "$fichier: exiger names $paquet for $commande, the table $attendu"
+      echouer "$fichier: exiger names $paquet for $commande, the table $attendu"
     fi
   done
   exit $echec
@@ -63,6 +59,6 @@ dependances=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$source/debian/control" | sed
 for paquet in $(printf '%s\n' "$table" | awk '{ print $2 }' | sort -u); do
   printf '%s\n' "$dependances" | grep -qx "$paquet" && continue
   [ "$(dpkg-query -W -f='${Essential}' "$paquet" 2>/dev/null)" = yes ] && continue
-  faute "$paquet is neither in Build-Depends nor Essential"
+  echouer "$paquet is neither in Build-Depends nor Essential"
 done
 exit $echec

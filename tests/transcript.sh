@@ -42,11 +42,7 @@ if [ -f horloge ]; then
 fi
 entree=/dev/null
 [ -f reponses ] && entree=$cas/reponses
-vers=$dossier/sortie
-if [ -f sortie ]; then
-  vers=$(cat sortie)
-  [ "$vers" = - ] || [ -w "$vers" ] || { echo "skipped: no $vers here"; exit 77; }
-fi
+sortie_du_cas "$cas"
 
 # The report names the program file (chat_souris.exe on Windows): a case
 # recorded with the game's own name is compared under the name of the one run.
@@ -58,13 +54,7 @@ if [ "$nom" != chat_souris ] && [ -f attendu ]; then
 fi
 
 cp -R "$cas/." "$dossier/essai" || exit 1
-: >"$dossier/sortie"
-(
-  cd "$dossier/essai" || exit 1
-  if [ "$vers" = - ]; then exec >&-; else exec >"$vers"; fi
-  avec_arguments "$cas/arguments" $lanceur "$jeu" <"$entree" 2>"$dossier/erreurs"
-)
-statut=$?
+lancer_le_cas "$cas" "$entree" "$jeu"
 diff -rq "$cas" "$dossier/essai" || { echo "the game changed the files of its folder"; exit 1; }
 
 enregistrer_ou_comparer "$dossier/sortie" "$statut" "$dossier/erreurs" "$attendu"

@@ -10,9 +10,6 @@
 #                    options such as --dot; absent, laby.txt alone
 #   linux_seulement  optional: why the case runs on Linux only (SYSTEM, CMake's
 #                    name of the system the checker is built for, Linux by default)
-#                    On Windows the advice names no sed and quotes the name
-#                    as cmd.exe takes it, "NAME", where attendu says sed and
-#                    quotes it for a POSIX shell: one text serves both.
 #   attendu          every byte the checker must write on standard output
 #   erreurs          optional: every byte it must write on the error output
 #                    (none when it is absent)
@@ -21,6 +18,9 @@
 #                    must write; then also
 #   rapport_corrige  what that run must write on standard output, and
 #   statut_corrige   its exit status.
+# On Windows the advice names no sed and quotes the name as cmd.exe takes
+# it, "NAME", where attendu says sed and quotes it for a POSIX shell: one
+# text serves both.
 # ENREGISTRER=1 writes the expected files from the run instead of comparing
 # (to record a --corriger case, create an empty corrige first): read what it
 # wrote before committing it.

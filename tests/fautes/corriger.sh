@@ -30,8 +30,7 @@ cas_corriger_blancs_sans_memoire() {
   exiger truncate coreutils
   printf '1\r\n0' >creux.txt
   truncate -s 1G creux.txt
-  (ulimit -v 30000 && $lanceur "$verificateur" --corriger sortie.txt creux.txt >obtenu 2>erreurs)
-  statut=$?
+  verificateur_sous_limite -v 30000 --corriger sortie.txt creux.txt
   {
     echo 'creux.txt:2: corrigé : blancs avant la fin de ligne retirés'
     echo 'sortie.txt: 1 salle, 1 chatière, 0 passage secret, aucun constat'
@@ -114,17 +113,8 @@ cas_corriger_sortie_echangee() {
 cas_corriger_disque_plein() {
   avec_montage
   echec=0
-  $lanceur "$generateur" --salles 10000 --graine 7 >avant.txt 2>/dev/null
   $lanceur "$generateur" --salles 10000 --graine 8 2>/dev/null | tr -d '\r' >laby.txt
-  mkdir disque
-  cp "$verificateur" ./verifier_labyrinthe
-  unshare -m env LANCEUR="$lanceur" sh -c 'mount -t tmpfs -o size=256k tmpfs disque && cp avant.txt disque/sortie.txt &&
-    $LANCEUR ./verifier_labyrinthe --corriger disque/sortie.txt laby.txt >obtenu 2>erreurs
-    echo $? >statut; cp disque/sortie.txt apres.txt; ls -A disque >liste'
-  statut=$(cat statut)
-  ecriture_refusee disque/sortie.txt "disque plein"
-  cmp avant.txt apres.txt || echec=1
-  [ "$(cat liste)" = sortie.txt ] || { echo "files left:"; cat liste; echec=1; }
+  sur_disque_plein "$verificateur" sortie.txt --corriger disque/sortie.txt laby.txt
   exit $echec
 }
 

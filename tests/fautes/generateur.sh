@@ -10,7 +10,6 @@
 # skipped on other systems.
 linux_seulement() {
   case $1 in
-    *taille_limitee) echo "wine itself is killed by a file-size limit (SIGXFSZ)" ;;
     generateur_*) echo "it needs the files of Linux (/proc, /dev/full, links, mounts)" ;;
   esac
 }
@@ -135,17 +134,7 @@ cas_generateur_relecture_impossible() {
 cas_generateur_disque_plein() {
   avec_montage
   echec=0
-  $lanceur "$generateur" --salles 10000 --graine 7 >avant.txt 2>/dev/null
-  mkdir disque
-  cp "$generateur" ./generer_labyrinthe
-  unshare -m env LANCEUR="$lanceur" sh -c 'mount -t tmpfs -o size=256k tmpfs disque && cp avant.txt disque/laby.txt &&
-    $LANCEUR ./generer_labyrinthe --salles 10000 --graine 8 disque/laby.txt 2>erreurs
-    echo $? >statut; cp disque/laby.txt apres.txt; ls -A disque >liste'
-  [ "$(cat statut)" = 2 ] || { echo "exit status $(cat statut), expected 2"; echec=1; }
-  printf 'generer_labyrinthe: disque/laby.txt: disque plein\n' | cmp - erreurs ||
-    { cat erreurs; echec=1; }
-  cmp avant.txt apres.txt || echec=1
-  [ "$(cat liste)" = laby.txt ] || { echo "files left:"; cat liste; echec=1; }
+  sur_disque_plein "$generateur" laby.txt --salles 10000 --graine 8 disque/laby.txt
   exit $echec
 }
 

@@ -1,10 +1,10 @@
 # What the fault cases of the tools for authors share, sourced by
 # verificateur.sh, corriger.sh, generateur.sh and remplacement.sh after
-# commun.sh: a run compared with its error output too, a mount of a case's
-# own, and the file --corriger and the maker write in the place of another
-# (the lines that refuse it, a --corriger that must fail, the temporary
-# files it must not leave, the seam's settings for a temporary file with a
-# name or none).
+# commun.sh: the checker run under a limit, a run compared with its error
+# output too, a mount of a case's own, and the file --corriger and the
+# maker write in the place of another (the lines that refuse it, a
+# --corriger that must fail, a full disk, the temporary files it must not
+# leave, the seam's settings for a temporary file with a name or none).
 . "$(dirname "$0")/commun.sh"
 
 # A case that mounts a file system of its own, seen by its commands alone.
@@ -13,6 +13,14 @@ avec_montage() {
     echo "skipped: no mount namespace here (unshare -m, as root)"
     exit 77
   fi
+}
+
+# OPTION LIMIT ARGUMENTS...: the checker run with ARGUMENTS under ulimit's
+# OPTION LIMIT (-v, -t, -s), in a subshell of its own so that the limit
+# binds it alone; its outputs in obtenu and erreurs, its status in statut.
+verificateur_sous_limite() {
+  (ulimit "$1" "$2" && shift 2 && $lanceur "$verificateur" "$@" >obtenu 2>erreurs)
+  statut=$?
 }
 
 # EXPECTED_STATUS: the same for the checker, whose error output must be
@@ -59,6 +67,31 @@ corriger_echoue() {
     rm sortie.avant
   fi
   [ -d "$(dirname "$1")" ] && provisoires_absents "$(dirname "$1")"
+}
+
+# PROGRAM FILE ARGUMENTS...: PROGRAM, the checker or the maker, run with
+# ARGUMENTS that have it write disque/FILE, on a disk of 256 kB (in a mount
+# namespace of its own) that holds FILE first, the maker's labyrinth of
+# 10000 rooms: the new file does not fit beside it. Status 2 and the line
+# of a full disk, FILE left whole and alone on the disk; a failure sets echec.
+sur_disque_plein() {
+  nom_du_programme=$(basename "$1")
+  fichier=$2
+  cp "$1" "./$nom_du_programme"
+  shift 2
+  $lanceur "$generateur" --salles 10000 --graine 7 >avant.txt 2>/dev/null
+  mkdir disque
+  unshare -m env LANCEUR="$lanceur" sh -c 'mount -t tmpfs -o size=256k tmpfs disque &&
+    cp avant.txt "disque/$0" && programme=$1 && shift &&
+    $LANCEUR "./$programme" "$@" >/dev/null 2>erreurs
+    echo $? >statut; cp "disque/$0" apres.txt; ls -A disque >liste' \
+    "$fichier" "$nom_du_programme" "$@"
+  statut=$(cat statut)
+  [ "$statut" = 2 ] || { echo "exit status $statut, expected 2"; echec=1; }
+  printf '%s: disque/%s: disque plein\n' "$nom_du_programme" "$fichier" | cmp - erreurs ||
+    { cat erreurs; echec=1; }
+  cmp avant.txt apres.txt || echec=1
+  [ "$(cat liste)" = "$fichier" ] || { echo "files left:"; cat liste; echec=1; }
 }
 
 # FOLDER: no temporary file is left there.

@@ -11,7 +11,6 @@
 # skipped on other systems.
 linux_seulement() {
   case $1 in
-    *taille_limitee) echo "wine itself is killed by a file-size limit (SIGXFSZ)" ;;
     remplacement_*) echo "it needs the files of Linux (/proc, /dev/full, links, mounts)" ;;
   esac
 }

@@ -25,18 +25,15 @@ dense() {
 
 cas_verificateur_mot_de_zeros() {
   mot_de_zeros
-  (ulimit -t 5 && $lanceur "$verificateur" zeros.txt >obtenu 2>erreurs)
-  statut=$?
+  verificateur_sous_limite -t 5 zeros.txt
   printf 'zeros.txt:2: mot de plus de 32 caract\303\250res : le jeu le coupe, et sa suite compte comme un autre nombre\nzeros.txt: 1 salle, 1 chati\303\250re, 0 passage secret, 1 constat\nzeros.txt: 0 salle quitt\303\251e seulement par un passage secret, 0 salle atteinte seulement gr\303\242ce aux passages secrets\n' >attendu
-  : >attendu_erreurs
-  comparer_et_finir_avec_erreurs 1
+  comparer_et_finir 1
 }
 
 cas_verificateur_memoire() {
   limite_de_memoire_possible
   printf '10000\r\n' >grand.txt
-  (ulimit -v 12000 && $lanceur "$verificateur" grand.txt >obtenu 2>erreurs)
-  statut=$?
+  verificateur_sous_limite -v 12000 grand.txt
   : >attendu
   printf 'verifier_labyrinthe: grand.txt: m\303\251moire insuffisante\n' >attendu_erreurs
   comparer_et_finir_avec_erreurs 2
@@ -63,8 +60,7 @@ cas_verificateur_entree_standard() {
   $lanceur "$generateur" --salles 10000 --graine 1 |
     (ulimit -v 40000 && $lanceur "$verificateur" - >obtenu 2>erreurs)
   statut=$?
-  : >attendu_erreurs
-  comparer_et_finir_avec_erreurs 0
+  comparer_et_finir 0
 }
 
 # The checker's --dot on the file $1 with a full error output: the graph
@@ -73,8 +69,7 @@ dot_sur_erreurs_pleines() {
   $lanceur "$verificateur" --dot "$1" >obtenu 2>/dev/full
   statut=$?
   : >erreurs
-  : >attendu_erreurs
-  comparer_et_finir_avec_erreurs 2
+  comparer_et_finir 2
 }
 
 # The findings of --dot on a full error output: the whole graph is written
@@ -110,11 +105,9 @@ cas_verificateur_creux() {
   limite_de_memoire_possible
   exiger truncate coreutils
   truncate -s 1G creux.bin
-  (ulimit -v 100000 && $lanceur "$verificateur" creux.bin >obtenu 2>erreurs)
-  statut=$?
+  verificateur_sous_limite -v 100000 creux.bin
   printf 'creux.bin:1: nombre de salles 0 hors limites (1 \303\240 10000) : le jeu refuse ce fichier\ncreux.bin: labyrinthe illisible, 1 constat\n' >attendu
-  : >attendu_erreurs
-  comparer_et_finir_avec_erreurs 1
+  comparer_et_finir 1
 }
 
 # The graph of 300 rooms, 90 000 arrows (1.5 MB), into a pipe whose reader
@@ -132,11 +125,9 @@ cas_verificateur_tube_ferme() {
 cas_verificateur_pile() {
   [ "$construction" = sanitizer ] && { echo "skipped: AddressSanitizer needs a larger stack"; exit 77; }
   une_salle
-  (ulimit -s 64 && $lanceur "$verificateur" une_salle.txt >obtenu 2>erreurs)
-  statut=$?
+  verificateur_sous_limite -s 64 une_salle.txt
   printf 'une_salle.txt: 1 salle, 1 chati\303\250re, 1 passage secret, aucun constat\nune_salle.txt: 0 salle quitt\303\251e seulement par un passage secret, 0 salle atteinte seulement gr\303\242ce aux passages secrets\n' >attendu
-  : >attendu_erreurs
-  comparer_et_finir_avec_erreurs 0
+  comparer_et_finir 0
 }
 
 lancer_cas
